@@ -1,0 +1,30 @@
+#include "app/failure_handling.h"
+
+#include "app/app_state.h"
+#include "app/numbers.h"
+#include "app/prompts.h"
+
+namespace dugout {
+
+void end_on_failure(Ctx& ctx, const Failure& failure) {
+    Console& con = ctx.io.console;
+    if (ctx.st.handling == Handling::general) {
+        std::string number = "ERROR NUMBER " + number_text(static_cast<float>(failure.code));
+        std::string line = "In Line " + number_text(static_cast<float>(failure.step));
+        con.new_line();
+        con.write(number);
+        con.new_line();
+        con.write(line);
+        throw ProgramEnd{1, {number, line}};
+    }
+    std::string text = failure_text(failure.code);
+    std::string where = "Failure" + number_text(static_cast<float>(failure.code)) + " at step" +
+                        number_text(static_cast<float>(failure.step));
+    con.set_colour(7, 0);
+    clear_screen(ctx);
+    show_message(ctx, 10, "Dugout has stopped: " + text);
+    show_message(ctx, 12, where);
+    throw ProgramEnd{1, {"Dugout has stopped: " + text + " (" + where.substr(0) + ")"}};
+}
+
+}  // namespace dugout

@@ -1,0 +1,25 @@
+#pragma once
+// The shared number forms of messages, file lines and reports.
+#include <string>
+#include <string_view>
+
+namespace dugout {
+
+// A blank before a number that is not negative, a minus sign before a negative
+// one, then the number in decimal to seven significant digits with no leading
+// zero before the point, no trailing zeros and never an exponent:
+// 8 -> " 8", 220 -> " 220", 2.5 -> " 2.5", -3 -> "-3", 0.5 -> " .5".
+std::string number_text(float value);
+
+// Leading blanks are skipped; an optional sign and the digits, with a decimal
+// point, are read up to the first character that cannot continue a number; a
+// text without a number reads as 0.
+float text_number(std::string_view text);
+
+// Nearest whole number, a half going to the even neighbour (27.5 -> 28, 2.5 -> 2).
+long long round_half_even(double value);
+
+// The text without its trailing blanks.
+std::string trim_right(std::string_view text);
+
+}  // namespace dugout

@@ -1,0 +1,33 @@
+#pragma once
+// The routines through which every part talks to the user.
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+
+namespace dugout {
+
+// Blanks columns 2 to 78 of the row in the current colours, writes the text
+// centred (start column (80 - length) / 2, rounded down) and sets light grey
+// on black. Columns 1, 79 and 80 keep what was there.
+void show_message(Ctx& ctx, int row, std::string_view text);
+
+// Waits for one key of the allowed set (other keys, extended keys included,
+// are ignored silently) and returns it in upper case.
+char ask_choice(Ctx& ctx, std::string_view allowed);
+
+// Waits for any key and discards it.
+void wait_for_key(Ctx& ctx);
+
+void play_tone(Ctx& ctx, int hertz, int ticks);
+// The attention tone before questions: 1200 Hz for 2 clock ticks.
+void attention_tone(Ctx& ctx);
+
+// Clears the screen and puts the cursor, hidden, at row 1, column 1.
+void clear_screen(Ctx& ctx);
+
+// A line typed at the cursor: echoed, Backspace corrects, Enter ends it; at
+// most max_length characters and never past the end of the row.
+std::string read_line(Ctx& ctx, int max_length = 255);
+
+}  // namespace dugout

@@ -1,0 +1,34 @@
+#pragma once
+// The small devices: speaker, clock and printer.
+#include <string>
+#include <string_view>
+
+namespace dugout {
+
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    // A tone of the given frequency for a number of clock ticks (18.2 a second).
+    virtual void tone(int hertz, int ticks) = 0;
+    // The console bell.
+    virtual void bell() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Today's date as ten characters, month-day-year with hyphens: "12-23-2026".
+    virtual std::string date_text() = 0;
+    // A short pause that uses no CPU (the opening screen).
+    virtual void pause_ms(int ms) = 0;
+};
+
+// The printer takes a stream of bytes: lines ended by CR LF, form feeds as
+// character 12. A failure to print raises a Failure with the code for it.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void send(std::string_view bytes, int step) = 0;
+};
+
+}  // namespace dugout

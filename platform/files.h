@@ -1,0 +1,35 @@
+#pragma once
+// Files in the current folder. Every operation opens, works and closes at once;
+// nothing stays open while the user works. Each failure raises a Failure with
+// the code chosen from the operating system's error and the caller's step.
+#include <string>
+#include <vector>
+
+namespace dugout {
+
+class Files {
+public:
+    virtual ~Files() = default;
+    // Names in the folder matching a pattern such as "*.ply", sorted. Raises
+    // "File not found" when none matches.
+    virtual std::vector<std::string> list(const std::string& pattern, int step) = 0;
+    // Opens the file for reading and closes it again; raises when that fails.
+    virtual void open_for_reading(const std::string& name, int step) = 0;
+    // The lines of a text file, ended by CR LF or by LF alone, without the ends.
+    virtual std::vector<std::string> read_lines(const std::string& name, int step) = 0;
+    // Replaces the text file whole and atomically with the lines, each ended by CR LF.
+    virtual void replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) = 0;
+    // Creates an empty file when none exists.
+    virtual void create_if_missing(const std::string& name, int step) = 0;
+    // Length in bytes.
+    virtual long long length(const std::string& name, int step) = 0;
+    // Record number n (from 1) of fixed-length records of the given size.
+    virtual std::string read_record(const std::string& name, int n, int size, int step) = 0;
+    // All whole records of the given size, in file order.
+    virtual std::vector<std::string> read_records(const std::string& name, int size, int step) = 0;
+    // Writes record number n (from 1) in place, whole, and flushes it to the disk.
+    virtual void write_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
+    virtual void remove(const std::string& name, int step) = 0;
+};
+
+}  // namespace dugout

@@ -1,0 +1,32 @@
+#pragma once
+// Files in one folder of the real file system.
+#include <string>
+
+#include "platform/files.h"
+
+namespace dugout {
+
+class PosixFiles : public Files {
+public:
+    // All names are taken inside this folder ("." for the current one).
+    explicit PosixFiles(std::string folder = ".");
+
+    std::vector<std::string> list(const std::string& pattern, int step) override;
+    void open_for_reading(const std::string& name, int step) override;
+    std::vector<std::string> read_lines(const std::string& name, int step) override;
+    void replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) override;
+    void create_if_missing(const std::string& name, int step) override;
+    long long length(const std::string& name, int step) override;
+    std::string read_record(const std::string& name, int n, int size, int step) override;
+    std::vector<std::string> read_records(const std::string& name, int size, int step) override;
+    void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
+    void remove(const std::string& name, int step) override;
+
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string path_of(const std::string& name) const;
+    std::string folder_;
+};
+
+}  // namespace dugout

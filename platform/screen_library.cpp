@@ -1,0 +1,77 @@
+#include "platform/screen_library.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/cp437.h"
+
+namespace dugout {
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+std::vector<std::string> split_rows(std::string_view utf8) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    while (start <= utf8.size() && rows.size() < screen_rows) {
+        std::size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos) end = utf8.size();
+        std::string row = utf8_to_cp437(utf8.substr(start, end - start));
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        row.resize(screen_cols, ' ');
+        rows.push_back(row);
+        start = end + 1;
+    }
+    while (rows.size() < screen_rows) rows.emplace_back(screen_cols, ' ');
+    return rows;
+}
+
+// Frames in cyan, labels in yellow, both on black, so the system's own light
+// grey texts and black-on-grey fields stand apart from the painted screen.
+int colour_of(unsigned char ch) {
+    bool frame = ch >= 0xB0 && ch <= 0xDF;
+    return frame ? 3 : 14;
+}
+
+void paint(Console& console, const std::vector<std::string>& rows) {
+    int row = console.cursor_row();
+    int col = console.cursor_col();
+    for (int r = 1; r <= screen_rows; ++r) {
+        const std::string& text = rows[r - 1];
+        for (int c = 1; c <= screen_cols; ++c) {
+            unsigned char ch = text[c - 1];
+            console.set_colour(colour_of(ch), 0);
+            console.locate(r, c);
+            console.write(std::string_view(&text[c - 1], 1));
+        }
+    }
+    console.locate(row, col);
+}
+
+}  // namespace
+
+std::vector<std::string> screen_rows_of(std::string_view name) {
+    for (const ScreenFile& file : screen_files())
+        if (same_name(file.name, name)) return split_rows(file.utf8);
+    return {};
+}
+
+void send_screen_command(Console& console, std::string_view command) {
+    if (command.size() < 6 || command.front() != '~' || command.back() != '/') return;
+    std::string_view verb = command.substr(1, 4);  // "X:L=", "x:s=", "X:S=" ...
+    std::string_view name = command.substr(5, command.size() - 6);
+    if (same_name(verb, "X:L=")) return;  // the library is built in
+    if (!same_name(verb, "X:S=")) return;
+    auto rows = screen_rows_of(name);
+    if (rows.empty()) return;
+    // The caller's colours survive the painting.
+    int fg = console.current_fg(), bg = console.current_bg();
+    paint(console, rows);
+    console.set_colour(fg, bg);
+}
+
+}  // namespace dugout

@@ -1,0 +1,9 @@
+#pragma once
+#include "app/app_state.h"
+
+namespace dugout {
+
+// Menu choice 1, "ADD A PLAYER".
+void add_players(Ctx& ctx);
+
+}  // namespace dugout

@@ -1,0 +1,9 @@
+#pragma once
+#include "app/app_state.h"
+
+namespace dugout {
+
+// Menu choice 7, "CORRECT A PLAYER".
+void correct_players(Ctx& ctx);
+
+}  // namespace dugout

@@ -1,0 +1,42 @@
+#pragma once
+// Drives the program, or one command, through the test double.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/app_state.h"
+#include "platform/test_platform.h"
+
+namespace dugout::testing {
+
+struct Harness {
+    TestPlatform tp;
+    AppState st;
+    Ctx ctx{st, tp.io};
+
+    // How the run ended: the key script ran out, or the program ended.
+    std::optional<ProgramEnd> ended;
+
+    // Runs fn until it returns, the script runs out, or the program ends.
+    // Returns true when fn returned by itself.
+    bool run(const std::function<void(Ctx&)>& fn) {
+        ended.reset();
+        try {
+            fn(ctx);
+            return true;
+        } catch (const ScriptEnd&) {
+            return false;
+        } catch (const ProgramEnd& end) {
+            ended = end;
+            return false;
+        }
+    }
+
+    void keys(const std::string& text) { tp.keyboard.type_text(text); }
+    void key(const Key& k) { tp.keyboard.type(k); }
+    std::string row(int r) const { return tp.row(r); }
+    std::string at(int r, int c, int n) const { return tp.console.text_at(r, c, n); }
+    const Cell& cell(int r, int c) const { return tp.console.cell(r, c); }
+};
+
+}  // namespace dugout::testing
