@@ -1,6 +1,7 @@
 #include "platform/screen_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "platform/cp437.h"
@@ -30,11 +31,27 @@ std::vector<std::string> split_rows(std::string_view utf8) {
     return rows;
 }
 
-// Frames in cyan, labels in yellow, both on black, so the system's own light
-// grey texts and black-on-grey fields stand apart from the painted screen.
-int colour_of(unsigned char ch) {
-    bool frame = ch >= 0xB0 && ch <= 0xDF;
-    return frame ? 3 : 14;
+// Painted colours, all on black so the system's own light grey texts and
+// black-on-grey fields stand apart from the painted screen: line drawing
+// (frames, boxes, rules) cyan, solid and shaded blocks bright white, other
+// text yellow; text standing in the top frame line is a title, bright white.
+struct ColourRange {
+    unsigned char first, last;
+    int fg;
+};
+constexpr std::array<ColourRange, 3> colour_ranges = {{
+    {0xB0, 0xB2, 15},  // shades
+    {0xB3, 0xDA, 3},   // single and double lines
+    {0xDB, 0xDF, 15},  // blocks
+}};
+constexpr int text_colour = 14;
+constexpr int title_colour = 15;
+constexpr int title_row = 1;
+
+int colour_of(unsigned char ch, int row) {
+    for (const ColourRange& range : colour_ranges)
+        if (ch >= range.first && ch <= range.last) return range.fg;
+    return row == title_row ? title_colour : text_colour;
 }
 
 void paint(Console& console, const std::vector<std::string>& rows) {
@@ -44,7 +61,7 @@ void paint(Console& console, const std::vector<std::string>& rows) {
         const std::string& text = rows[r - 1];
         for (int c = 1; c <= screen_cols; ++c) {
             unsigned char ch = text[c - 1];
-            console.set_colour(colour_of(ch), 0);
+            console.set_colour(colour_of(ch, r), 0);
             console.locate(r, c);
             console.write(std::string_view(&text[c - 1], 1));
         }
