@@ -1,8 +1,170 @@
 #include "league/select_league.h"
 
-namespace dugout {
+#include <optional>
+#include <vector>
 
-// Not built yet: returns to the main menu.
-void select_league_file(Ctx& ctx) { (void)ctx; }
+#include "app/numbers.h"
+#include "app/prompts.h"
+#include "league/steps.h"
+#include "league/team_file.h"
+#include "league/team_setup.h"
+
+namespace dugout {
+namespace {
+
+constexpr int list_first_row = 3;
+constexpr int list_last_row = 22;  // row 23 stays empty above the prompt
+constexpr int list_column_width = 16;
+constexpr int prompt_row = 24;
+constexpr int prompt_col = 5;
+constexpr int problem_row = 25;
+constexpr std::size_t base_name_length = 8;
+const std::string prompt = "File to Load or Create (Don't include extension): ";
+
+// Names side by side in columns, as many as fit above the prompt.
+void show_file_names(Ctx& ctx, const std::vector<std::string>& names) {
+    const std::size_t per_row = screen_cols / list_column_width;
+    const std::size_t fit = per_row * (list_last_row - list_first_row + 1);
+    for (std::size_t i = 0; i < names.size() && i < fit; ++i) {
+        ctx.io.console.locate(list_first_row + static_cast<int>(i / per_row),
+                              1 + static_cast<int>(i % per_row) * list_column_width);
+        ctx.io.console.write(names[i].substr(0, list_column_width - 1));
+    }
+}
+
+// Starting the listing handling also ends the general handling; a failing
+// listing (no league file at all) leaves the list empty.
+void list_league_files(Ctx& ctx) {
+    std::vector<std::string> names;
+    ctx.st.handling = Handling::listing;
+    try {
+        names = ctx.io.files.list("*.ply", step::list_league_files);
+    } catch (const Failure&) {
+    }
+    ctx.st.handling = Handling::none;
+    show_file_names(ctx, names);
+}
+
+// Asks until the answer is empty (nullopt) or forms a name that stays inside
+// the folder; a refused name is explained on the row below the prompt.
+std::optional<std::string> ask_base_name(Ctx& ctx) {
+    Console& con = ctx.io.console;
+    bool refused = false;
+    for (;;) {
+        con.locate(prompt_row, prompt_col);
+        con.write(std::string(screen_cols - prompt_col, ' '));
+        con.locate(prompt_row, prompt_col);
+        con.write(prompt);
+        const std::string typed = read_line(ctx);
+        if (typed.empty()) return std::nullopt;
+        std::string base = form_base_name(typed);
+        const char* problem = base_name_problem(base);
+        if (!problem) {
+            if (refused) show_message(ctx, problem_row, "");
+            return base;
+        }
+        show_message(ctx, problem_row, problem);
+        refused = true;
+    }
+}
+
+bool team_file_readable(Ctx& ctx) {
+    bool readable = true;
+    ctx.st.handling = Handling::team_file_test;
+    try {
+        ctx.io.files.open_for_reading(team_file_name(ctx.st.base_name), step::test_team_file);
+    } catch (const Failure&) {
+        readable = false;
+    }
+    ctx.st.handling = Handling::none;
+    return readable;
+}
+
+// Declined: only a league file made by this selection is removed, so a file
+// that was there before, with a record in it or not, stays as it was.
+void decline_new_league(Ctx& ctx, bool created_now) {
+    AppState& st = ctx.st;
+    if (created_now) ctx.io.files.remove(st.file_name, step::delete_league_file);
+    st.file_name.clear();
+    st.league_name = "NO FILE LOADED";
+    st.player_count = 0;
+    st.team_count = 0;
+}
+
+// The question is asked without the attention tone.
+bool confirm_new_league(Ctx& ctx, bool created_now) {
+    AppState& st = ctx.st;
+    clear_screen(ctx);
+    show_message(ctx, 8, "Create a new league file called " + st.file_name + "? (Y/N)");
+    if (ask_choice(ctx, "YyNn") == 'N') {
+        decline_new_league(ctx, created_now);
+        return false;
+    }
+    st.player_count = 0;
+    st.team_count = 0;
+    st.league_name = unnamed_league;
+    write_placeholder_team_file(ctx);
+    return true;
+}
+
+// Whole records only, in file order; the entries above the count become empty.
+void load_league_file(Ctx& ctx) {
+    AppState& st = ctx.st;
+    const auto records = ctx.io.files.read_records(st.file_name, record_size, step::read_league_records);
+    if (records.size() > static_cast<std::size_t>(max_players))
+        throw Failure(code::subscript_out_of_range, step::too_many_records);
+    st.player_count = static_cast<int>(records.size());
+    for (int i = 1; i <= max_players; ++i)
+        st.players[i] = i <= st.player_count ? records[static_cast<std::size_t>(i) - 1] : PlayerRecord{};
+}
+
+void start_team_setup(Ctx& ctx) {
+    clear_screen(ctx);
+    show_message(ctx, 8, "Now it's time to set up your teams.");
+    show_message(ctx, 10, "Strike any key when you're ready.");
+    wait_for_key(ctx);
+    clear_screen(ctx);
+    for (int i = 1; i <= max_teams; ++i) ctx.st.teams[i].clear();
+    run_team_setup(ctx);
+}
+
+}  // namespace
+
+std::string form_base_name(std::string_view typed) {
+    typed = typed.substr(0, typed.find('.'));
+    typed = typed.substr(0, base_name_length);
+    return trim_right(typed);
+}
+
+const char* base_name_problem(std::string_view base_name) {
+    if (base_name.empty()) return "A league name needs a character before any dot and not only blanks";
+    for (unsigned char c : base_name)
+        if (c == '/' || c == '\\' || c < 32 || c == 127)
+            return "A league name cannot hold \"/\", \"\\\" or control characters";
+    return nullptr;
+}
+
+void select_league_file(Ctx& ctx) {
+    AppState& st = ctx.st;
+    Files& files = ctx.io.files;
+    clear_screen(ctx);
+    ctx.io.console.write("These are your league files:");
+    list_league_files(ctx);
+    const auto base = ask_base_name(ctx);
+    if (!base) return;
+    st.base_name = *base;
+    st.file_name = *base + ".ply";
+
+    bool new_league = !team_file_readable(ctx);
+    const bool created_now = files.create_if_missing(st.file_name, step::open_league_file);
+    if (files.length(st.file_name, step::count_league_records) / record_size > 1) new_league = false;
+    if (new_league && !confirm_new_league(ctx, created_now)) return;
+
+    show_message(ctx, 12, (new_league ? "Creating " : "Loading ") + st.file_name);
+    load_team_file(ctx);
+    load_league_file(ctx);
+    st.sort_status = 0;
+    if (new_league) start_team_setup(ctx);
+}
 
 }  // namespace dugout

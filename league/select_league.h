@@ -1,9 +1,22 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "app/app_state.h"
 
 namespace dugout {
 
-// Menu choice 4, "SELECT DISK FILE": lists, loads or creates a league.
+// Menu choice 4, "SELECT DISK FILE": lists the league files, asks for a name,
+// then loads that league or, once confirmed, creates it and goes on to the
+// team set-up.
 void select_league_file(Ctx& ctx);
+
+// The league's base name from a typed line: everything from the first "." is
+// dropped, then all but the first 8 characters, then trailing blanks.
+std::string form_base_name(std::string_view typed);
+
+// Why a base name cannot name a league file in the folder, or nullptr when it
+// can: it is empty, or holds a path separator or a control character.
+const char* base_name_problem(std::string_view base_name);
 
 }  // namespace dugout

@@ -19,15 +19,20 @@ public:
     virtual std::vector<std::string> read_lines(const std::string& name, int step) = 0;
     // Replaces the text file whole and atomically with the lines, each ended by CR LF.
     virtual void replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) = 0;
-    // Creates an empty file when none exists.
-    virtual void create_if_missing(const std::string& name, int step) = 0;
+    // Creates an empty file when none exists (true) or opens the one there for
+    // reading and writing (false).
+    virtual bool create_if_missing(const std::string& name, int step) = 0;
     // Length in bytes.
     virtual long long length(const std::string& name, int step) = 0;
-    // Record number n (from 1) of fixed-length records of the given size.
+    // Record number n (from 1) of fixed-length records of the given size;
+    // "Input past end of file" when the file holds no whole record n.
     virtual std::string read_record(const std::string& name, int n, int size, int step) = 0;
-    // All whole records of the given size, in file order.
+    // All whole records of the given size, in file order; bytes after the last
+    // whole record are left out.
     virtual std::vector<std::string> read_records(const std::string& name, int size, int step) = 0;
-    // Writes record number n (from 1) in place, whole, and flushes it to the disk.
+    // Writes record number n (from 1, records of bytes.size()) in place into an
+    // existing file and flushes it to the disk. All bytes or none: a write that
+    // fails part way puts the old bytes back.
     virtual void write_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
     virtual void remove(const std::string& name, int step) = 0;
 };

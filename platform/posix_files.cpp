@@ -27,21 +27,6 @@ struct Fd {
     Fd& operator=(const Fd&) = delete;
 };
 
-int open_or_raise(const std::string& path, int flags, int step, mode_t mode = 0644) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) raise_errno(step);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        errno = EISDIR;
-        raise_errno(step);
-    }
-    return fd;
-}
-
 void write_all(int fd, const char* data, std::size_t size, off_t offset, int step) {
     while (size > 0) {
         ssize_t n = ::pwrite(fd, data, size, offset);
@@ -57,17 +42,44 @@ void write_all(int fd, const char* data, std::size_t size, off_t offset, int ste
     }
 }
 
-std::string read_all(int fd, int step) {
-    std::string out;
-    char buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+// Up to `size` bytes from `offset`; fewer only at the end of the file.
+std::string read_at(int fd, std::size_t size, off_t offset, int step) {
+    std::string out(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::pread(fd, out.data() + got, size - got, offset + static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) raise_errno(step);
         if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
+    out.resize(got);
     return out;
+}
+
+std::string read_all(int fd, int step) {
+    std::string out;
+    for (off_t at = 0;;) {
+        std::string part = read_at(fd, 8192, at, step);
+        if (part.empty()) return out;
+        at += static_cast<off_t>(part.size());
+        out += part;
+    }
+}
+
+long long length_of(int fd, int step) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) raise_errno(step);
+    return st.st_size;
+}
+
+// A write that stopped part way: put back the bytes that were there and cut
+// off anything appended, so the file never holds a torn record. Best effort:
+// the failure that led here is what gets reported.
+void undo_partial_write(int fd, const std::string& old_bytes, off_t offset, long long old_length) {
+    if (!old_bytes.empty()) (void)!::pwrite(fd, old_bytes.data(), old_bytes.size(), offset);
+    (void)!::ftruncate(fd, static_cast<off_t>(old_length));
+    (void)::fdatasync(fd);
 }
 
 }  // namespace
@@ -76,26 +88,61 @@ PosixFiles::PosixFiles(std::string folder) : folder_(std::move(folder)) {}
 
 std::string PosixFiles::path_of(const std::string& name) const { return folder_ + "/" + name; }
 
+void PosixFiles::raise_path_error(int step) const {
+    int err = errno;
+    struct stat st {};
+    // A name that cannot be found because the folder itself is gone.
+    if (err == ENOENT && ::stat(folder_.c_str(), &st) != 0) throw Failure(code::path_not_found, step);
+    throw Failure(failure_code_for_errno(err), step);
+}
+
+int PosixFiles::open_file(const std::string& name, int flags, int step) const {
+    int fd;
+    do {
+        fd = ::open(path_of(name).c_str(), flags | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) raise_path_error(step);
+    // Opening a folder for reading succeeds; it is still not a file.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw Failure(code::path_file_access_error, step);
+    }
+    return fd;
+}
+
+// Makes a created, renamed or removed name itself durable, not only the data.
+void PosixFiles::sync_folder() const {
+    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems cannot sync a folder; the data itself is already synced.
+    if (dir.fd >= 0) (void)::fsync(dir.fd);
+}
+
 std::vector<std::string> PosixFiles::list(const std::string& pattern, int step) {
     DIR* dir = ::opendir(folder_.c_str());
-    if (!dir) raise_errno(step);
-    std::vector<std::string> names;
-    while (dirent* e = ::readdir(dir)) {
-        std::string name = e->d_name;
-        if (::fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) == 0) names.push_back(name);
+    if (!dir) {
+        if (errno == ENOENT) throw Failure(code::path_not_found, step);
+        raise_errno(step);
     }
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        dirent* e = ::readdir(dir);
+        if (!e) break;
+        if (::fnmatch(pattern.c_str(), e->d_name, FNM_PERIOD) == 0) names.emplace_back(e->d_name);
+    }
+    int err = errno;
     ::closedir(dir);
+    if (err != 0) throw Failure(failure_code_for_errno(err), step);
     if (names.empty()) throw Failure(code::file_not_found, step);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-void PosixFiles::open_for_reading(const std::string& name, int step) {
-    Fd f(open_or_raise(path_of(name), O_RDONLY, step));
-}
+void PosixFiles::open_for_reading(const std::string& name, int step) { Fd f(open_file(name, O_RDONLY, step)); }
 
 std::vector<std::string> PosixFiles::read_lines(const std::string& name, int step) {
-    Fd f(open_or_raise(path_of(name), O_RDONLY, step));
+    Fd f(open_file(name, O_RDONLY, step));
     std::string text = read_all(f.fd, step);
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -110,67 +157,83 @@ std::vector<std::string> PosixFiles::read_lines(const std::string& name, int ste
     return lines;
 }
 
+// A new file beside the old one, renamed over it: a crash or a failure at any
+// point leaves either the old file whole or the new one whole.
 void PosixFiles::replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) {
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
-    std::string tmp = path_of(name + ".tmp");
-    ::unlink(tmp.c_str());
-    {
-        Fd f(open_or_raise(tmp, O_WRONLY | O_CREAT | O_EXCL, step));
-        try {
-            write_all(f.fd, text.data(), text.size(), 0, step);
-            if (::fsync(f.fd) != 0) raise_errno(step);
-        } catch (...) {
-            ::unlink(tmp.c_str());
-            throw;
-        }
+    const std::string tmp = name + ".tmp";
+    ::unlink(path_of(tmp).c_str());  // left by a run that stopped half way
+    try {
+        Fd f(open_file(tmp, O_WRONLY | O_CREAT | O_EXCL, step));
+        write_all(f.fd, text.data(), text.size(), 0, step);
+        if (::fsync(f.fd) != 0) raise_errno(step);
+        if (::rename(path_of(tmp).c_str(), path_of(name).c_str()) != 0) raise_path_error(step);
+    } catch (const Failure&) {
+        ::unlink(path_of(tmp).c_str());
+        throw;
     }
-    if (::rename(tmp.c_str(), path_of(name).c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        errno = err;
-        raise_errno(step);
-    }
-    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd >= 0) ::fsync(dir.fd);
+    sync_folder();
 }
 
-void PosixFiles::create_if_missing(const std::string& name, int step) {
-    Fd f(open_or_raise(path_of(name), O_RDWR | O_CREAT, step));
+bool PosixFiles::create_if_missing(const std::string& name, int step) {
+    int fd;
+    do {
+        fd = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        ::close(fd);
+        sync_folder();
+        return true;
+    }
+    if (errno != EEXIST) raise_path_error(step);
+    // It is there: it must open the way its records will be written.
+    Fd f(open_file(name, O_RDWR, step));
+    return false;
 }
 
 long long PosixFiles::length(const std::string& name, int step) {
-    Fd f(open_or_raise(path_of(name), O_RDONLY, step));
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0) raise_errno(step);
-    return st.st_size;
+    Fd f(open_file(name, O_RDONLY, step));
+    return length_of(f.fd, step);
 }
 
 std::string PosixFiles::read_record(const std::string& name, int n, int size, int step) {
-    Fd f(open_or_raise(path_of(name), O_RDONLY, step));
-    std::string rec(static_cast<std::size_t>(size), ' ');
-    ssize_t got = ::pread(f.fd, rec.data(), rec.size(), static_cast<off_t>(n - 1) * size);
-    if (got < 0) raise_errno(step);
-    if (got < size) throw Failure(code::input_past_end, step);
+    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+    Fd f(open_file(name, O_RDONLY, step));
+    std::string rec = read_at(f.fd, static_cast<std::size_t>(size), static_cast<off_t>(n - 1) * size, step);
+    if (static_cast<int>(rec.size()) < size) throw Failure(code::input_past_end, step);
     return rec;
 }
 
 std::vector<std::string> PosixFiles::read_records(const std::string& name, int size, int step) {
-    Fd f(open_or_raise(path_of(name), O_RDONLY, step));
+    Fd f(open_file(name, O_RDONLY, step));
     std::string text = read_all(f.fd, step);
     std::vector<std::string> records;
-    for (std::size_t at = 0; at + size <= text.size(); at += size) records.push_back(text.substr(at, size));
+    const std::size_t width = static_cast<std::size_t>(size);
+    for (std::size_t at = 0; at + width <= text.size(); at += width) records.push_back(text.substr(at, width));
     return records;
 }
 
+// The file must exist already: a missing league file is a failure, never a
+// new file with a gap before the record.
 void PosixFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
-    Fd f(open_or_raise(path_of(name), O_WRONLY | O_CREAT, step));
-    write_all(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size()), step);
-    if (::fdatasync(f.fd) != 0) raise_errno(step);
+    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+    Fd f(open_file(name, O_RDWR, step));
+    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size());
+    const long long old_length = length_of(f.fd, step);
+    const std::string old_bytes = read_at(f.fd, bytes.size(), offset, step);
+    try {
+        write_all(f.fd, bytes.data(), bytes.size(), offset, step);
+        if (::fdatasync(f.fd) != 0) raise_errno(step);
+    } catch (const Failure&) {
+        undo_partial_write(f.fd, old_bytes, offset, old_length);
+        throw;
+    }
 }
 
 void PosixFiles::remove(const std::string& name, int step) {
-    if (::unlink(path_of(name).c_str()) != 0) raise_errno(step);
+    if (::unlink(path_of(name).c_str()) != 0) raise_path_error(step);
+    sync_folder();
 }
 
 }  // namespace dugout

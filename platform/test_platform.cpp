@@ -112,9 +112,9 @@ void FaultyFiles::replace_text_file(const std::string& name, const std::vector<s
     check(FileOp::replace_text_file, step);
     inner_.replace_text_file(name, lines, step);
 }
-void FaultyFiles::create_if_missing(const std::string& name, int step) {
+bool FaultyFiles::create_if_missing(const std::string& name, int step) {
     check(FileOp::create_if_missing, step);
-    inner_.create_if_missing(name, step);
+    return inner_.create_if_missing(name, step);
 }
 long long FaultyFiles::length(const std::string& name, int step) {
     check(FileOp::length, step);

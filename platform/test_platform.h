@@ -111,7 +111,7 @@ public:
     void open_for_reading(const std::string& name, int step) override;
     std::vector<std::string> read_lines(const std::string& name, int step) override;
     void replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) override;
-    void create_if_missing(const std::string& name, int step) override;
+    bool create_if_missing(const std::string& name, int step) override;
     long long length(const std::string& name, int step) override;
     std::string read_record(const std::string& name, int n, int size, int step) override;
     std::vector<std::string> read_records(const std::string& name, int size, int step) override;

@@ -1,0 +1,17 @@
+#pragma once
+// Step numbers of the league storage (see app/steps.h).
+namespace dugout::step {
+inline constexpr int list_league_files = 201;
+inline constexpr int test_team_file = 202;
+inline constexpr int open_league_file = 203;
+inline constexpr int count_league_records = 204;
+inline constexpr int delete_league_file = 205;
+inline constexpr int write_placeholder_team_file = 206;
+inline constexpr int read_team_file = 207;
+inline constexpr int team_count_too_large = 208;
+inline constexpr int team_file_too_short = 209;
+inline constexpr int measure_league_file = 210;
+inline constexpr int too_many_records = 211;
+inline constexpr int read_league_records = 212;
+inline constexpr int write_team_file = 213;
+}  // namespace dugout::step

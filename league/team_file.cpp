@@ -1,0 +1,55 @@
+#include "league/team_file.h"
+
+#include <vector>
+
+#include "app/numbers.h"
+#include "league/steps.h"
+
+namespace dugout {
+namespace {
+
+void store_team_lines(Ctx& ctx, const std::string& league, int count, const TeamTable& teams, int step) {
+    std::vector<std::string> lines = {league, number_text(static_cast<float>(count)) + " "};
+    for (int i = 1; i <= count; ++i) lines.push_back(teams[i]);
+    ctx.io.files.replace_text_file(team_file_name(ctx.st.base_name), lines, step);
+}
+
+// The count line as a number. A count that is not a number reads as 0, like
+// any text without a number; a negative one is taken as no teams too, since
+// there is nothing to read for it. A fraction counts its whole teams.
+int team_count_of(const std::string& line) {
+    const float count = text_number(line);
+    if (count > max_teams) throw Failure(code::subscript_out_of_range, step::team_count_too_large);
+    return count >= 1 ? static_cast<int>(count) : 0;
+}
+
+}  // namespace
+
+std::string team_file_name(const std::string& base_name) { return base_name + ".tms"; }
+
+void write_team_file(Ctx& ctx) {
+    const AppState& st = ctx.st;
+    if (st.team_count < 0 || st.team_count > max_teams)
+        throw Failure(code::subscript_out_of_range, step::write_team_file);
+    store_team_lines(ctx, st.league_name, st.team_count, st.teams, step::write_team_file);
+}
+
+void write_placeholder_team_file(Ctx& ctx) {
+    TeamTable teams{};
+    teams[1] = " ";
+    store_team_lines(ctx, unnamed_league, 1, teams, step::write_placeholder_team_file);
+}
+
+void load_team_file(Ctx& ctx) {
+    AppState& st = ctx.st;
+    const auto lines = ctx.io.files.read_lines(team_file_name(st.base_name), step::read_team_file);
+    if (lines.size() < 2) throw Failure(code::input_past_end, step::team_file_too_short);
+    const int count = team_count_of(lines[1]);
+    if (lines.size() < static_cast<std::size_t>(count) + 2)
+        throw Failure(code::input_past_end, step::team_file_too_short);
+    st.league_name = lines[0];
+    st.team_count = count;
+    for (int i = 1; i <= max_teams; ++i) st.teams[i] = i <= count ? lines[static_cast<std::size_t>(i) + 1] : "";
+}
+
+}  // namespace dugout

@@ -1,0 +1,28 @@
+#pragma once
+// The team file, base_name + ".tms": lines ended by CR LF (LF alone is read
+// too): the league's name, the number of teams in the number-to-text form
+// followed by one blank, then the name of each team, taken whole.
+#include <string>
+
+#include "app/app_state.h"
+
+namespace dugout {
+
+inline const std::string unnamed_league = "LEAGUE NOT NAMED";
+
+std::string team_file_name(const std::string& base_name);
+
+// Replaces the team file whole with league_name, team_count and the names of
+// teams 1 to team_count.
+void write_team_file(Ctx& ctx);
+
+// The team file a new league starts with: "LEAGUE NOT NAMED", one team, " ".
+void write_placeholder_team_file(Ctx& ctx);
+
+// Reads league_name, team_count and the team names; the entries above the
+// count become empty. "Subscript out of range" for more than 12 teams, "Input
+// past end of file" for fewer name lines than the count, both before any
+// entry is stored.
+void load_team_file(Ctx& ctx);
+
+}  // namespace dugout
