@@ -1,0 +1,180 @@
+// The real files layer: failure codes from the operating system, whole-record
+// writes and the atomic replacement of a text file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "platform/failure.h"
+#include "platform/posix_files.h"
+#include "platform/test_platform.h"
+
+namespace dugout::testing {
+namespace {
+
+constexpr int step_no = 299;
+
+int code_of(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.step, step_no);
+        return f.code;
+    }
+    return 0;
+}
+
+// Files may grow to `bytes` at most while it lives: a write crossing the limit
+// is cut short by the system, the next one refused.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        old_signal_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, old_signal_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t old_signal_;
+};
+
+struct Folder {
+    TempFolder tmp;
+    PosixFiles files{tmp.path()};
+};
+
+TEST(PosixFiles, RecordsAreReadAndWrittenByNumber) {
+    Folder f;
+    const std::string a(78, 'a'), b(78, 'b'), c(78, '\x82');
+    f.tmp.write("L.ply", a + b + "tail");
+    f.files.write_record("L.ply", 2, c, step_no);
+    f.files.write_record("L.ply", 3, a, step_no);  // over the stray tail, at the end
+    EXPECT_EQ(f.tmp.read("L.ply"), a + c + a);
+    EXPECT_EQ(f.files.read_record("L.ply", 2, 78, step_no), c);
+    EXPECT_EQ(f.files.length("L.ply", step_no), 3 * 78);
+    EXPECT_EQ(code_of([&] { f.files.read_record("L.ply", 4, 78, step_no); }), code::input_past_end);
+    EXPECT_EQ(code_of([&] { f.files.write_record("L.ply", 0, a, step_no); }), code::bad_file_name_or_number);
+
+    f.tmp.write("M.ply", a + b + "xyz");
+    EXPECT_EQ(f.files.read_records("M.ply", 78, step_no), (std::vector<std::string>{a, b}));
+}
+
+TEST(PosixFiles, AShortWriteIsAFailureAndLeavesNoTornRecord) {
+    Folder f;
+    const std::string a(78, 'a'), b(78, 'b');
+    f.tmp.write("L.ply", a);
+    {
+        FileSizeLimit limit(100);  // record 2 would end at 156
+        EXPECT_EQ(code_of([&] { f.files.write_record("L.ply", 2, b, step_no); }), code::disk_full);
+    }
+    EXPECT_EQ(f.tmp.read("L.ply"), a);
+}
+
+TEST(PosixFiles, WritingARecordNeedsTheFile) {
+    Folder f;
+    EXPECT_EQ(code_of([&] { f.files.write_record("GONE.ply", 3, std::string(78, 'x'), step_no); }),
+              code::file_not_found);
+    EXPECT_FALSE(f.tmp.exists("GONE.ply"));
+}
+
+TEST(PosixFiles, ReplacedTextFileHoldsExactlyTheNewLines) {
+    Folder f;
+    f.tmp.write("L.tms", "OLD LEAGUE\r\n 3 \r\nA\r\nB\r\nC\r\n");
+    f.tmp.write("L.tms.tmp", "left by a stopped run");
+    f.files.replace_text_file("L.tms", {"NEW", " 1 ", "EAGLES "}, step_no);
+    EXPECT_EQ(f.tmp.read("L.tms"), "NEW\r\n 1 \r\nEAGLES \r\n");
+    EXPECT_FALSE(f.tmp.exists("L.tms.tmp"));
+}
+
+TEST(PosixFiles, AFailedReplacementLeavesTheOldFileWhole) {
+    Folder f;
+    const std::string old = "OLD LEAGUE\r\n 0 \r\n";
+    f.tmp.write("L.tms", old);
+    {
+        FileSizeLimit limit(10);
+        EXPECT_EQ(code_of([&] { f.files.replace_text_file("L.tms", {std::string(40, 'N'), " 0 "}, step_no); }),
+                  code::disk_full);
+    }
+    EXPECT_EQ(f.tmp.read("L.tms"), old);
+    EXPECT_FALSE(f.tmp.exists("L.tms.tmp"));
+}
+
+TEST(PosixFiles, TextLinesEndWithCrLfOrLf) {
+    Folder f;
+    f.tmp.write("A.tms", "ONE\r\n 2 \nTHREE  \r\n\r\nlast");
+    EXPECT_EQ(f.files.read_lines("A.tms", step_no), (std::vector<std::string>{"ONE", " 2 ", "THREE  ", "", "last"}));
+}
+
+TEST(PosixFiles, ListsMatchingNamesSorted) {
+    Folder f;
+    for (const char* name : {"B.ply", "A.ply", "A.tms", "notes.txt"}) f.tmp.write(name, "");
+    EXPECT_EQ(f.files.list("*.ply", step_no), (std::vector<std::string>{"A.ply", "B.ply"}));
+    EXPECT_EQ(code_of([&] { f.files.list("*.xyz", step_no); }), code::file_not_found);
+}
+
+TEST(PosixFiles, CreateIfMissingTellsWhetherItMadeTheFile) {
+    Folder f;
+    EXPECT_TRUE(f.files.create_if_missing("N.ply", step_no));
+    EXPECT_EQ(f.tmp.read("N.ply"), "");
+    f.tmp.write("N.ply", std::string(78, 'r'));
+    EXPECT_FALSE(f.files.create_if_missing("N.ply", step_no));
+    EXPECT_EQ(f.tmp.read("N.ply"), std::string(78, 'r'));
+}
+
+TEST(PosixFiles, AFolderWhereAFileIsWanted) {
+    Folder f;
+    ASSERT_EQ(::mkdir(f.tmp.file("D.ply").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(f.tmp.file("D.tms").c_str(), 0755), 0);
+    const std::vector<std::function<void()>> operations = {
+        [&] { f.files.open_for_reading("D.tms", step_no); },
+        [&] { f.files.read_lines("D.tms", step_no); },
+        [&] { f.files.replace_text_file("D.tms", {"X"}, step_no); },
+        [&] { f.files.create_if_missing("D.ply", step_no); },
+        [&] { f.files.length("D.ply", step_no); },
+        [&] { f.files.read_records("D.ply", 78, step_no); },
+        [&] { f.files.write_record("D.ply", 1, std::string(78, 'x'), step_no); },
+        [&] { f.files.remove("D.ply", step_no); },
+    };
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        EXPECT_EQ(code_of(operations[i]), code::path_file_access_error) << "operation " << i;
+    EXPECT_FALSE(f.tmp.exists("D.tms.tmp"));
+}
+
+TEST(PosixFiles, MissingFilesFoldersAndRefusedNames) {
+    Folder f;
+    EXPECT_EQ(code_of([&] { f.files.length("NONE.ply", step_no); }), code::file_not_found);
+    EXPECT_EQ(code_of([&] { f.files.read_lines("NONE.tms", step_no); }), code::file_not_found);
+    EXPECT_EQ(code_of([&] { f.files.remove("NONE.ply", step_no); }), code::file_not_found);
+    EXPECT_EQ(code_of([&] { f.files.create_if_missing(std::string(300, 'n') + ".ply", step_no); }),
+              code::bad_file_name);
+
+    PosixFiles gone(f.tmp.file("no-such-folder"));
+    EXPECT_EQ(code_of([&] { gone.list("*.ply", step_no); }), code::path_not_found);
+    EXPECT_EQ(code_of([&] { gone.length("A.ply", step_no); }), code::path_not_found);
+    EXPECT_EQ(code_of([&] { gone.create_if_missing("A.ply", step_no); }), code::path_not_found);
+}
+
+TEST(FailureCodes, ChosenFromTheSystemError) {
+    struct Case {
+        int err;
+        int code;
+    };
+    for (auto [err, expected] : std::vector<Case>{{ENOENT, 53}, {EACCES, 70}, {EPERM, 70}, {EROFS, 70},
+                                                  {ENOSPC, 61}, {EFBIG, 61}, {EDQUOT, 61}, {EIO, 57},
+                                                  {EMFILE, 67}, {ENFILE, 67}, {ENAMETOOLONG, 64},
+                                                  {EISDIR, 75}, {ENOTDIR, 76}})
+        EXPECT_EQ(failure_code_for_errno(err), expected) << "errno " << err;
+}
+
+}  // namespace
+}  // namespace dugout::testing
