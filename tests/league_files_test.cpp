@@ -460,17 +460,16 @@ TEST(SelectLeague, InjectedFailuresPropagateWithTheirCode) {
         {FileOp::remove, code::permission_denied, "N"},
     };
     for (const Fault& f : faults) {
-        for (bool existing : {true, false}) {
-            if (existing == (f.answer[0] != '\0')) continue;  // the question needs a new league
-            Harness h;
-            if (existing) {
-                h.tp.folder.write("F.ply", records(3));
-                h.tp.folder.write("F.tms", team_file("F", 2));
-            }
-            h.tp.files.fail(f.op, f.code);
-            h.keys(std::string("F\r") + f.answer);
-            EXPECT_EQ(failure_code(h), f.code) << static_cast<int>(f.op) << " " << f.code;
+        // An answer is asked for a new league only; the other faults meet an existing one.
+        const bool existing = f.answer[0] == '\0';
+        Harness h;
+        if (existing) {
+            h.tp.folder.write("F.ply", records(3));
+            h.tp.folder.write("F.tms", team_file("F", 2));
         }
+        h.tp.files.fail(f.op, f.code);
+        h.keys(std::string("F\r") + f.answer);
+        EXPECT_EQ(failure_code(h), f.code) << static_cast<int>(f.op) << " " << f.code;
     }
 }
 
