@@ -52,7 +52,7 @@ std::optional<std::string> ask_base_name(Ctx& ctx) {
     bool refused = false;
     for (;;) {
         con.locate(prompt_row, prompt_col);
-        con.write(std::string(screen_cols - prompt_col, ' '));
+        con.write(std::string(screen_cols - prompt_col + 1, ' '));
         con.locate(prompt_row, prompt_col);
         con.write(prompt);
         const std::string typed = read_line(ctx);
