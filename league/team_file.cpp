@@ -8,10 +8,9 @@
 namespace dugout {
 namespace {
 
-void store_team_lines(Ctx& ctx, const std::string& league, int count, const TeamTable& teams, int step) {
-    std::vector<std::string> lines = {league, number_text(static_cast<float>(count)) + " "};
-    for (int i = 1; i <= count; ++i) lines.push_back(teams[i]);
-    ctx.io.files.replace_text_file(team_file_name(ctx.st.base_name), lines, step);
+// The league's name and the count line: the count, then one blank.
+std::vector<std::string> first_lines(const std::string& league, int count) {
+    return {league, number_text(static_cast<float>(count)) + " "};
 }
 
 // The count line as a number. A count that is not a number reads as 0, like
@@ -31,13 +30,15 @@ void write_team_file(Ctx& ctx) {
     const AppState& st = ctx.st;
     if (st.team_count < 0 || st.team_count > max_teams)
         throw Failure(code::subscript_out_of_range, step::write_team_file);
-    store_team_lines(ctx, st.league_name, st.team_count, st.teams, step::write_team_file);
+    auto lines = first_lines(st.league_name, st.team_count);
+    for (int i = 1; i <= st.team_count; ++i) lines.push_back(st.teams[i]);
+    ctx.io.files.replace_text_file(team_file_name(st.base_name), lines, step::write_team_file);
 }
 
 void write_placeholder_team_file(Ctx& ctx) {
-    TeamTable teams{};
-    teams[1] = " ";
-    store_team_lines(ctx, unnamed_league, 1, teams, step::write_placeholder_team_file);
+    auto lines = first_lines(unnamed_league, 1);
+    lines.emplace_back(" ");
+    ctx.io.files.replace_text_file(team_file_name(ctx.st.base_name), lines, step::write_placeholder_team_file);
 }
 
 void load_team_file(Ctx& ctx) {
