@@ -1,8 +1,54 @@
 #include "reports/report_menu.h"
 
-namespace dugout {
+#include "app/prompts.h"
+#include "platform/screen_library.h"
+#include "reports/player_list.h"
+#include "reports/team_roster.h"
+#include "reports/team_summaries.h"
 
-// Not built yet: returns to the main menu.
-void run_report_menu(Ctx& ctx) { (void)ctx; }
+namespace dugout {
+namespace {
+
+void show_report_menu(Ctx& ctx) {
+    clear_screen(ctx);
+    send_screen_command(ctx.io.console, "~x:s=BBMENU/");
+    show_message(ctx, 6, "REPORT MENU");
+    show_message(ctx, 8, "1. All Players             ");
+    show_message(ctx, 9, "2. Players by team         ");
+    show_message(ctx, 10, "3. All teams (printer only)");
+    show_message(ctx, 11, "4. Team summaries          ");
+    show_message(ctx, 12, "5. Return to Main Menu     ");
+    show_message(ctx, 15, "Your choice (Type 1-5)");
+}
+
+void run_full_player_list(Ctx& ctx) {
+    if (ask_screen_or_printer(ctx) == 'S')
+        show_player_list(ctx);
+    else
+        print_player_list(ctx);
+}
+
+}  // namespace
+
+char ask_screen_or_printer(Ctx& ctx) {
+    clear_screen(ctx);
+    attention_tone(ctx);
+    show_message(ctx, 12, "Report to (S)creen or (P)rinter? (S/P)");
+    return ask_choice(ctx, "SsPp");
+}
+
+void run_report_menu(Ctx& ctx) {
+    show_report_menu(ctx);
+    // The first key decides; any key but 2 to 5 means the full list.
+    const Key choice = ctx.io.keyboard.wait();
+    if (choice == "2")
+        show_team_roster(ctx);
+    else if (choice == "3")
+        print_all_rosters(ctx);
+    else if (choice == "4")
+        run_team_summaries(ctx);
+    else if (choice != "5")
+        run_full_player_list(ctx);
+}
 
 }  // namespace dugout

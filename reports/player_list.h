@@ -1,0 +1,27 @@
+#pragma once
+// The full player list, paged on the screen or printed.
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+
+namespace dugout {
+
+inline constexpr int screen_page_lines = 16;
+inline constexpr int printed_page_lines = 45;
+
+// The shown part of a record: its first 77 columns (column 78 ties the record
+// to its file position and is never shown).
+std::string_view list_line(const PlayerRecord& record);
+
+// 16 records a page on rows 5 to 20; N and P page, M leaves.
+void show_player_list(Ctx& ctx);
+// "N", "P" or "M".
+char ask_page_key(Ctx& ctx);
+
+// 45 records a printed page, each page under its own header.
+void print_player_list(Ctx& ctx);
+// "P" or "M".
+char ask_print_or_menu(Ctx& ctx);
+
+}  // namespace dugout

@@ -1,0 +1,33 @@
+#pragma once
+// The printed stream of the reports: lines ended by CR LF, columns reached by
+// blanks, a page ended by a form-feed line (character 12, then CR LF). Each
+// line goes to the printer as one send, with the step of the place that
+// prints it, so a failure names that place.
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+
+namespace dugout {
+
+inline const std::string printed_rule(78, '=');
+inline constexpr std::string_view list_column_header =
+    "LAST NAME     FI TM  AB  HIT  AVG HR  1B 2B 3B  BB  OBP  SO  CH  PO   ER  FPC";
+inline constexpr int printer_width = 80;
+
+void print_line(Ctx& ctx, std::string_view text, int step);
+// Lines each holding a single blank.
+void print_blank_lines(Ctx& ctx, int count, int step);
+void print_form_feed(Ctx& ctx, int step);
+// Blanks appended until the next character lands in the column (counted
+// from 1); nothing when the line already reaches it.
+void move_to_column(std::string& line, int column);
+
+// The text from column floor((80 - length) / 2), then the line end.
+void print_centred(Ctx& ctx, std::string_view text);
+
+// The head of a printed list: title, subtitle, the sort line after a sort, and
+// the column header between two rules. 10 lines, 11 with the sort line.
+void print_list_header(Ctx& ctx, std::string_view title, std::string_view subtitle);
+
+}  // namespace dugout

@@ -1,0 +1,39 @@
+#pragma once
+// Step numbers of the reports (see app/steps.h): every place that sends to the
+// printer has its own.
+namespace dugout::step {
+inline constexpr int print_centred = 601;
+inline constexpr int header_top_blanks = 602;
+inline constexpr int header_gap = 603;
+inline constexpr int header_rule_above = 604;
+inline constexpr int header_columns = 605;
+inline constexpr int header_rule_below = 606;
+inline constexpr int header_end = 607;
+
+inline constexpr int player_list_line = 610;
+inline constexpr int player_list_page_end = 611;
+inline constexpr int player_list_end = 612;
+
+inline constexpr int roster_line = 620;
+inline constexpr int roster_end = 621;
+
+inline constexpr int batting_top_blanks = 630;
+inline constexpr int batting_gap = 631;
+inline constexpr int batting_rule_above = 632;
+inline constexpr int batting_columns = 633;
+inline constexpr int batting_rule_below = 634;
+inline constexpr int batting_head_end = 635;
+inline constexpr int batting_team_line = 636;
+inline constexpr int batting_team_spacing = 637;
+inline constexpr int batting_end = 638;
+
+inline constexpr int fielding_top_blanks = 640;
+inline constexpr int fielding_gap = 641;
+inline constexpr int fielding_rule_above = 642;
+inline constexpr int fielding_columns = 643;
+inline constexpr int fielding_rule_below = 644;
+inline constexpr int fielding_head_end = 645;
+inline constexpr int fielding_team_line = 646;
+inline constexpr int fielding_team_spacing = 647;
+inline constexpr int fielding_end = 648;
+}  // namespace dugout::step
