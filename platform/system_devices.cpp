@@ -41,7 +41,8 @@ void FilePrinter::send(std::string_view bytes, int step) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    // A late write error (a full or vanished disk) can show only at close.
+    if (::close(fd) != 0 && errno != EINTR) throw Failure(failure_code_for_errno(errno), step);
 }
 
 }  // namespace dugout

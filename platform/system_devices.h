@@ -12,7 +12,9 @@ public:
     void pause_ms(int ms) override;
 };
 
-// Every printout is appended to one file of the current folder.
+// The printer as a file: every printout is appended to it, each send opened,
+// written whole and closed, so nothing stays open while the user works and a
+// failure raises the Failure of its error at the step of the send.
 class FilePrinter : public Printer {
 public:
     explicit FilePrinter(std::string path) : path_(std::move(path)) {}
