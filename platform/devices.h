@@ -25,6 +25,8 @@ public:
 
 // The printer takes a stream of bytes: lines ended by CR LF, form feeds as
 // character 12. A failure to print raises a Failure with the code for it.
+// Each destination (the printer file, perhaps a print queue later) is one
+// implementation of this seam; the reports know nothing else of it.
 class Printer {
 public:
     virtual ~Printer() = default;

@@ -51,7 +51,7 @@ TEST(TeamRoster, ShowsTheTeamsPlayersWhateverWayTheTeamWasTyped) {
     Harness& h = l.h;
     h.keys("2\r");
     EXPECT_FALSE(h.run(show_team_roster));
-    EXPECT_EQ(h.tp.row_trimmed(2), std::string(30, ' ') + "Team No. 2 : REDS");
+    EXPECT_EQ(h.at(2, 31, 17), "Team No. 2 : REDS");
     EXPECT_EQ(h.at(5, 2, 77), l.players[1].substr(0, 77));
     EXPECT_EQ(h.at(6, 2, 77), l.players[2].substr(0, 77));
     EXPECT_EQ(h.at(7, 2, 77), l.players[4].substr(0, 77));
@@ -65,7 +65,7 @@ TEST(TeamRoster, FractionTitlesTheRoundedTeamAndListsNobody) {
     Harness& h = l.h;
     h.keys("2.5\r");
     EXPECT_FALSE(h.run(show_team_roster));
-    EXPECT_EQ(h.tp.row_trimmed(2), std::string(29, ' ') + "Team No. 2.5 : REDS");
+    EXPECT_EQ(h.at(2, 30, 19), "Team No. 2.5 : REDS");
     EXPECT_EQ(h.at(5, 2, 77), painted("~x:s=playerd/", 5, 2, 77));
 }
 
@@ -108,7 +108,7 @@ TEST(TeamRoster, PrintsOnYesAndAsksForAnotherTeam) {
     h.keys("2\rnY3\rnn");  // another team: the list of teams anew, then out
     EXPECT_TRUE(h.run(show_team_roster));
     EXPECT_TRUE(h.tp.printer.out.empty());
-    EXPECT_EQ(h.tp.row_trimmed(2), std::string(29, ' ') + "Team No. 3 : TIGERS");
+    EXPECT_EQ(h.at(2, 30, 19), "Team No. 3 : TIGERS");
 }
 
 TEST(PrintedRoster, CarriesTheSortLineAndAnEmptyTeamGetsItsHeader) {

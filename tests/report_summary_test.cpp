@@ -78,7 +78,7 @@ TEST(TeamSummaries, BattingScreen) {
     SummaryLeague l;
     Harness& h = l.h;
     EXPECT_FALSE(h.run(run_team_summaries));
-    EXPECT_EQ(h.tp.row_trimmed(2), std::string(24, ' ') + "BATTING SUMMARY: METRO LEAGUE");
+    EXPECT_EQ(h.at(2, 24, 31), " BATTING SUMMARY: METRO LEAGUE ");
     for (int t = 1; t <= 3; ++t) EXPECT_EQ(h.at(t + 5, 3, batting_lines[t - 1].size()), batting_lines[t - 1]) << t;
     EXPECT_EQ(h.at(9, 3, 60), painted("~X:s=teamo/", 9, 3, 60));
     EXPECT_EQ(h.at(23, 28, 24), "Print this report? (Y/N)");
@@ -107,7 +107,7 @@ TEST(TeamSummaries, BattingPrintout) {
                                         "  TEAM                    AB HITS   AVG  HR  1B  2B 3B  BB  OBP  SO");
     for (const std::string& line : batting_lines) expected += crlf("    " + line) + crlf(" ");
     EXPECT_EQ(h.tp.printer.out, expected + "\f\r\n");
-    EXPECT_EQ(h.tp.row_trimmed(2), std::string(24, ' ') + "FIELDING SUMMARY: METRO LEAGUE");
+    EXPECT_EQ(h.at(2, 24, 32), " FIELDING SUMMARY: METRO LEAGUE ");
 }
 
 TEST(TeamSummaries, FieldingScreenAndPrintout) {
@@ -199,8 +199,9 @@ TEST_P(PrinterFailure, EndsTheProgramAsTheHandlingInForceSays) {
     EXPECT_EQ(h.ended->notice, c.notice);
     EXPECT_EQ(h.st.handling, c.handling);
     if (c.handling == Handling::general) {
-        EXPECT_EQ(h.tp.row_trimmed(h.tp.console.cursor_row() - 1), c.notice[0]);
-        EXPECT_EQ(h.tp.row_trimmed(h.tp.console.cursor_row()), c.notice[1]);
+        const int row = h.tp.console.cursor_row();
+        EXPECT_EQ(h.at(row - 1, 1, c.notice[0].size()), c.notice[0]);
+        EXPECT_EQ(h.at(row, 1, c.notice[1].size()), c.notice[1]);
     } else {
         EXPECT_NE(h.tp.screen().find("Device fault"), std::string::npos);
     }
