@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "forms/field_def.h"
+
 namespace dugout {
 
 inline constexpr int no_screen = 8;  // loaded_screen when no screen is painted
@@ -11,7 +13,11 @@ inline constexpr int max_fields = 15;
 
 struct FormState {
     int loaded_screen = no_screen;
+    // The loaded screen's definitions, read from the catalogue when it is painted.
     int field_count = 0;
+    std::string screen_file_name;
+    std::string exit_keys;
+    std::array<FieldDef, max_fields + 1> fields{};  // 1..field_count
     std::array<std::string, max_fields + 1> field_values{};  // 1..15
     int current_field = 1;
     int last_field = 1;
@@ -21,6 +27,7 @@ struct FormState {
     int cursor_pos = 1;
     bool fresh_entry = false;
     bool overtype = false;
+    bool leave_field = false;
 };
 
 struct Exchange {

@@ -1,0 +1,43 @@
+#pragma once
+// The checks on what is typed: every printable key before it is stored, and
+// every field when the user tries to leave it and in the form's checking pass.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+
+namespace dugout {
+
+inline constexpr std::string_view numeric_only_message =
+    " Only numeric values can be entered here. Please re-enter. ";
+inline constexpr std::string_view numeric_or_blank_message =
+    " Only numeric values or blanks can be entered here. Please re-enter. ";
+inline constexpr std::string_view male_female_message = " Only 'M' or 'F' can be entered here. Please re-enter. ";
+inline constexpr std::string_view yes_no_message = " Only 'Y' or 'N' can be entered here. Please re-enter. ";
+inline constexpr std::string_view maximum_message = " The maximum value allowed in this field is ";
+inline constexpr std::string_view minimum_message = " The minimum value allowed in this field is ";
+inline constexpr std::string_view month_message = "Invalid MONTH in date entered. Please re-enter.";
+inline constexpr std::string_view day_message = "Invalid DAY in date entered.  Please re-enter.";
+inline constexpr std::string_view date_range_message = "The date should be between ";
+inline constexpr std::string_view empty_date = "  /  /  ";
+
+// The key as it is to be stored in the current field at cursor_pos (letter
+// case, Y/N and M/F made uniform), or nothing when the field refuses it; the
+// refusal has then been shown. Ends the program on a picture character the
+// catalogue should never hold.
+std::optional<char> check_key(Ctx& ctx, char key);
+
+// True when the current field's value may stand: numeric limits, date rules.
+// A refusal has been shown when it returns false.
+bool validate_field(Ctx& ctx);
+
+// Sets error_shown, sounds the low tone, writes the message black on light
+// grey centred on the message row, puts the cursor back at the field and
+// waits for any key. The message stays until the editor's next key.
+void show_field_error(Ctx& ctx, std::string_view message);
+
+// Where the message row writes a message of this length.
+int field_error_column(int length);
+
+}  // namespace dugout
