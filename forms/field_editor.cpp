@@ -206,12 +206,11 @@ bool is_function_key(int code) { return code >= key::scan_f1 && code < key::scan
 void handle_control(Ctx& ctx, int code) {
     FormState& form = form_of(ctx);
     if (is_function_key(code)) return;
-    if (is_number(ctx)) {
-        if (code == key::scan_home || code == key::scan_end) return;
-        if (code == key::scan_insert || code == key::scan_left || code == key::scan_right || code == backspace_code) {
-            form.overtype = true;
-            form.fresh_entry = false;
-        }
+    // In a number, moving or opening a position ends the calculator entry.
+    if (is_number(ctx) &&
+        (code == key::scan_insert || code == key::scan_left || code == key::scan_right || code == backspace_code)) {
+        form.overtype = true;
+        form.fresh_entry = false;
     }
     if (form.exit_keys.find(static_cast<char>(code)) != std::string::npos) {
         form.leave_field = true;

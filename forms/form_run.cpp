@@ -121,6 +121,13 @@ void check_game_after_edit(Ctx& ctx) {
         refuse_game_figures(ctx, hits_total_message);
 }
 
+// The first game rule the figures break, or an empty view.
+std::string_view game_rule_failure(const AppState& st) {
+    if (hits_above_at_bats(st)) return hits_above_at_bats_message;
+    if (!hit_types_add_up(st)) return hits_total_message;
+    return {};
+}
+
 // Every field through its check, then (statistics screen) the game rules, so
 // that no exit key hands back figures that break them. False when editing has
 // to go on; current_field then names the field to edit.
@@ -169,12 +176,6 @@ void show_field(Ctx& ctx, int k) {
     con.show_cursor(false);
     con.locate(f.row, f.column);
     con.write(ctx.st.form.field_values[k]);
-}
-
-std::string_view game_rule_failure(const AppState& st) {
-    if (hits_above_at_bats(st)) return hits_above_at_bats_message;
-    if (!hit_types_add_up(st)) return hits_total_message;
-    return {};
 }
 
 void run_form(Ctx& ctx, int screen, bool clear_first) {

@@ -30,8 +30,4 @@ std::string prepare_value(const FieldDef& field, std::string value);
 // Writes field k's value in its colours, the cursor hidden.
 void show_field(Ctx& ctx, int k);
 
-// The statistics screen's rule that fails, or an empty view: hits above at
-// bats first, then hit types that do not add up to the hits.
-std::string_view game_rule_failure(const AppState& st);
-
 }  // namespace dugout

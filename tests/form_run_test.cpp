@@ -124,6 +124,8 @@ TEST(FormRun, LeavingHitsAboveAtBatsGoesBackToHits) {
     EXPECT_FALSE(run_game_form(h, {3, 0, 0, 3}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
     EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(h.cell(25, 10).fg, 7) << "light grey on black, not the field's colours";
+    EXPECT_EQ(h.cell(25, 10).bg, 0);
     EXPECT_EQ(h.st.form.current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
