@@ -11,11 +11,6 @@ struct Place {
     int row, col, length;
 };
 
-void fill_row(Harness& h, int row, char c) {
-    h.tp.console.locate(row, 1);
-    h.tp.console.write(std::string(80, c));
-}
-
 bool field_colours(const Harness& h, const Place& p) {
     for (int c = p.col; c < p.col + p.length; ++c)
         if (h.cell(p.row, c).fg != 0 || h.cell(p.row, c).bg != 7) return false;
@@ -77,6 +72,7 @@ TEST(TeamList, CopyOutHandsBackPaddedTexts) {
 
 TEST(TeamList, AfterPaintBlanksTheSlotOnRowTwo) {
     Harness h;
+    paint_first(h, team_list_screen);
     fill_row(h, 2, '*');
     EXPECT_FALSE(h.run([](Ctx& c) { run_form(c, team_list_screen, false); }));
     EXPECT_EQ(h.row(2), std::string(45, '*') + std::string(8, ' ') + std::string(27, '*'));
@@ -116,6 +112,7 @@ TEST(NewPlayer, TeamListIsWrittenForEverySlot) {
     Harness h;
     h.st.teams[1] = "CARDINALS";
     h.st.teams[2] = "A NAME LONGER THAN TWENTY-ONE";
+    paint_first(h, new_player_screen);
     fill_row(h, 2, '*');
     EXPECT_FALSE(h.run([](Ctx& c) { run_form(c, new_player_screen, true); }));
     EXPECT_EQ(h.at(5, 19, 21), padded("CARDINALS", 21));
@@ -129,6 +126,7 @@ TEST(NewPlayer, TeamListIsWrittenForEverySlot) {
 TEST(NewPlayer, CorrectionShowsItsBlinkingTitle) {
     Harness h;
     h.st.menu_choice = 7;
+    paint_first(h, new_player_screen);
     fill_row(h, 2, '*');
     EXPECT_FALSE(h.run([](Ctx& c) { run_form(c, new_player_screen, false); }));
     const std::string title = "CORRECT PLAYER NAME AND TEAM";

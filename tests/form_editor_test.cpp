@@ -94,8 +94,8 @@ TEST(NumberField, MinusIsRefusedAfterADigit) {
 
 TEST(NumberField, NextKeyAfterAnErrorBlanksTheMessageRow) {
     Harness h;
-    h.tp.console.locate(25, 1);
-    h.tp.console.write(std::string(80, '*'));
+    paint_first(h, game_screen);
+    fill_row(h, 25, '*');
     type_keys(h, {"-", "x", key::f(2)});
     EXPECT_FALSE(run_game_form(h, {12}));
     // 78 blanks when the form starts, 79 when the editor clears its message.
@@ -107,8 +107,8 @@ TEST(NumberField, NextKeyAfterAnErrorBlanksTheMessageRow) {
 
 TEST(NumberField, TheFormStartsWithSeventyEightBlanksOnTheMessageRow) {
     Harness h;
-    h.tp.console.locate(25, 1);
-    h.tp.console.write(std::string(80, '*'));
+    paint_first(h, game_screen);
+    fill_row(h, 25, '*');
     EXPECT_FALSE(run_game_form(h, {}));
     EXPECT_EQ(h.row(25), std::string(78, ' ') + "**");
     EXPECT_EQ(h.cell(25, 1).fg, 7);

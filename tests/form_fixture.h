@@ -31,6 +31,17 @@ inline bool run_game_form(Harness& h, const std::vector<float>& figures) {
     return h.run([](Ctx& c) { run_form(c, game_screen, false); });
 }
 
+// Runs the form until it first waits for a key, so that its screen is
+// painted and loaded; a test can then mark the display and run it again.
+inline void paint_first(Harness& h, int screen) {
+    h.run([screen](Ctx& c) { run_form(c, screen, false); });
+}
+
+inline void fill_row(Harness& h, int row, char c) {
+    h.tp.console.locate(row, 1);
+    h.tp.console.write(std::string(80, c));
+}
+
 inline std::string padded(std::string text, std::size_t width) {
     text.resize(width, ' ');
     return text;

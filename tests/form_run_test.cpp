@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
+#include "platform/screen_library.h"
 
 namespace dugout::testing {
 namespace {
@@ -79,8 +80,8 @@ TEST(FormRun, ShowsEveryFieldInItsColoursAndEndsOnEsc) {
 
 TEST(FormRun, CheckingLineStaysOnReturn) {
     Harness h;
-    h.tp.console.locate(25, 1);
-    h.tp.console.write(std::string(80, '*'));
+    paint_first(h, game_screen);
+    fill_row(h, 25, '*');
     type_keys(h, {key::down, key::down, key::esc});
     EXPECT_TRUE(run_game_form(h, {}));
     EXPECT_EQ(h.row(25), std::string(14, ' ') + checking + std::string(78 - 14 - checking.size(), ' ') + "**");
@@ -206,13 +207,27 @@ TEST(FormRun, FixedHitsEndTheForm) {
 
 TEST(FormRun, MenuScreenPaintsAndEndsWithoutAKey) {
     Harness h;
-    h.tp.console.locate(25, 1);
-    h.tp.console.write(std::string(80, '*'));
     EXPECT_TRUE(h.run([](Ctx& c) { run_form(c, menu_screen, false); }));
+    EXPECT_EQ(h.row(1), screen_rows_of("BBMENU").at(0));
     EXPECT_EQ(h.st.form.loaded_screen, menu_screen);
     EXPECT_EQ(h.st.form.field_count, 0);
-    EXPECT_EQ(h.row(25).substr(0, 78), std::string(78, ' '));
+    fill_row(h, 25, '*');
+    EXPECT_TRUE(h.run([](Ctx& c) { run_form(c, menu_screen, false); }));
+    EXPECT_EQ(h.row(25), std::string(78, ' ') + "**");
     EXPECT_TRUE(h.tp.console.video_enabled());
+}
+
+TEST(FormRun, PaintsOnlyWhenAnotherScreenIsLoaded) {
+    Harness h;
+    paint_first(h, new_player_screen);
+    const std::string painted = screen_rows_of("NPLAYER").at(0);
+    EXPECT_EQ(h.row(1), painted);
+    fill_row(h, 1, '*');
+    paint_first(h, new_player_screen);
+    EXPECT_EQ(h.row(1), std::string(80, '*')) << "the values are shown over the display as it is";
+    h.st.form.loaded_screen = no_screen;
+    paint_first(h, new_player_screen);
+    EXPECT_EQ(h.row(1), painted);
 }
 
 TEST(FormRun, SameScreenAgainKeepsItsDefinitions) {
