@@ -311,18 +311,16 @@ TEST(CreateLeague, YesWritesThePlaceholderAndAsksForAKey) {
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 }
 
-TEST(CreateLeague, AfterTheKeyTheTeamsAreEmptyAndTheScreenClear) {
+TEST(CreateLeague, AfterTheKeyTheTeamFormOpensWithEmptyTeams) {
     Harness h;
     fill_previous_league(h.st);
     h.keys("NEWONE\ry ");
-    EXPECT_TRUE(h.run(select_league_file));
+    EXPECT_FALSE(h.run(select_league_file));  // waiting in the team form
     EXPECT_EQ(h.st.file_name, "NEWONE.ply");
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(h.st.teams[i], "") << i;
     for (int i = 1; i <= 220; ++i) EXPECT_EQ(h.st.players[i], "") << i;
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(h.tp.row_trimmed(r), "") << r;
-    EXPECT_EQ(h.tp.console.cursor_row(), 1);
-    EXPECT_EQ(h.tp.console.cursor_col(), 1);
-    EXPECT_FALSE(h.tp.console.cursor_visible());
+    EXPECT_EQ(h.at(9, 48, 24), "LEAGUE NOT NAMED        ");
+    for (int r = 5; r <= 16; ++r) EXPECT_EQ(h.at(r, 19, 21), std::string(21, ' ')) << r;
 }
 
 TEST(CreateLeague, ShowsCreatingOnRowTwelve) {
@@ -374,7 +372,7 @@ TEST(CreateLeague, OneRecordWithoutTeamFileIsKeptWhenCreated) {
     Harness h;
     h.tp.folder.write("ONE.ply", records(1));
     h.keys("ONE\rY ");
-    EXPECT_TRUE(h.run(select_league_file));
+    EXPECT_FALSE(h.run(select_league_file));  // waiting in the team form
     EXPECT_EQ(h.tp.folder.read("ONE.ply"), records(1));
     EXPECT_EQ(h.st.player_count, 1);
     EXPECT_EQ(h.st.players[1], record(1, 2));
