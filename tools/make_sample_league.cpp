@@ -1,0 +1,42 @@
+// Writes the sample league SAMPLE.ply / SAMPLE.tms into the current folder.
+#include <cstdio>
+
+#include "league/sample_league.h"
+#include "platform/posix_files.h"
+#include "platform/system_devices.h"
+
+namespace {
+
+// The sample is written without a terminal: no key is ever asked for.
+struct NoConsole : dugout::CellConsole {};
+struct NoKeys : dugout::Keyboard {
+    std::optional<dugout::Key> poll() override { return std::nullopt; }
+    dugout::Key wait() override { return "\r"; }
+};
+struct NoSpeaker : dugout::Speaker {
+    void tone(int, int) override {}
+    void bell() override {}
+};
+
+}  // namespace
+
+int main() {
+    using namespace dugout;
+    NoConsole console;
+    NoKeys keys;
+    NoSpeaker speaker;
+    SystemClock clock;
+    PosixFiles files(".");
+    FilePrinter printer("printout.txt");
+    Platform io{console, keys, speaker, clock, files, printer};
+    AppState state;
+    Ctx ctx{state, io};
+    try {
+        write_sample_league(ctx);
+    } catch (const Failure& f) {
+        std::fprintf(stderr, "make_sample_league: %s\n", failure_text(f.code));
+        return 1;
+    }
+    std::printf("Wrote SAMPLE.ply (%d players) and SAMPLE.tms (%d teams)\n", state.player_count, state.team_count);
+    return 0;
+}
