@@ -50,7 +50,7 @@ std::array<float, 11> sample_game(Dice& d, int skill) {
     int putouts = d.roll(chances + 1);
     return {static_cast<float>(at_bats), static_cast<float>(hits), static_cast<float>(home_runs),
             static_cast<float>(singles), static_cast<float>(doubles), static_cast<float>(triples),
-            static_cast<float>(d.roll(3)), static_cast<float>(d.roll(3)), static_cast<float>(chances),
+            static_cast<float>(d.roll(4) == 0 ? 1 : 0), static_cast<float>(d.roll(3)), static_cast<float>(chances),
             static_cast<float>(putouts), static_cast<float>(errors)};
 }
 
