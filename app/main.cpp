@@ -7,27 +7,71 @@
 #include "platform/posix_files.h"
 #include "platform/system_devices.h"
 #include "platform/terminal.h"
+#include "platform/terminal_signals.h"
 
 namespace {
 
+using namespace dugout;
+
 constexpr const char* version_text = "dugout 1.0.0";
 constexpr const char* usage_text = "usage: dugout [--help | --version]";
+constexpr const char* help_text =
+    "\n"
+    "Keeps the season statistics of one amateur baseball league in a full-screen\n"
+    "terminal of at least 80 columns by 25 rows. League files live in the current\n"
+    "folder; printouts are appended to printout.txt there.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
 
-int run_interactive() {
-    using namespace dugout;
-    Terminal terminal;
-    SystemClock clock;
-    PosixFiles files(".");
-    FilePrinter printer("printout.txt");
-    Platform io{terminal.console(), terminal, terminal, clock, files, printer};
-    AppState state;
-    Ctx ctx{state, io};
+ProgramEnd internal_error(const char* what) {
+    return ProgramEnd{1, {std::string("Dugout stopped: internal error (") + what + ")"}};
+}
+
+// Runs the program until it ends; every way of ending becomes a ProgramEnd.
+ProgramEnd run_to_end(Ctx& ctx) {
     try {
         run_program(ctx);
     } catch (const ProgramEnd& end) {
-        terminal.finish(end.notice);
-        return end.status;
+        return end;
+    } catch (const Failure& failure) {
+        try {
+            end_on_failure(ctx, failure);
+        } catch (const ProgramEnd& end) {
+            return end;
+        }
+    } catch (const std::exception& e) {
+        return internal_error(e.what());
+    } catch (...) {
+        return internal_error("unknown exception");
     }
+    return internal_error("the main loop returned");
+}
+
+int run_interactive() {
+    int status = 0;
+    int signal = 0;
+    try {
+        Terminal terminal;
+        SystemClock clock;
+        PosixFiles files(".");
+        FilePrinter printer("printout.txt");
+        Platform io{terminal.console(), terminal, terminal, clock, files, printer};
+        AppState state;
+        Ctx ctx{state, io};
+        const ProgramEnd end = run_to_end(ctx);
+        terminal.finish(end.notice);
+        status = end.status;
+        signal = terminal.ending_signal();
+    } catch (const TerminalUnavailable& e) {
+        std::fprintf(stderr, "dugout: %s\n", e.what());
+        return 1;
+    }
+    // Ended by a signal: end as that signal would have, now that the terminal
+    // is restored, so that a calling shell sees what happened. SIGQUIT exits
+    // with its status instead of leaving a core dump.
+    if (signal != 0 && signal != SIGQUIT) end_by_signal(signal);
+    return status;
 }
 
 }  // namespace
@@ -38,10 +82,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("%s\n\nKeeps the season statistics of one amateur baseball league in a full-screen\n"
-                    "terminal. League files live in the current folder; printouts are appended to\n"
-                    "printout.txt there.\n",
-                    usage_text);
+        std::printf("%s\n%s", usage_text, help_text);
         return 0;
     }
     if (argc > 1) {

@@ -1,115 +1,276 @@
 #include "platform/terminal.h"
 
 #include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "app/failure_handling.h"
 #include "platform/cp437.h"
+#include "platform/terminal_keys.h"
+#include "platform/terminal_look.h"
+#include "platform/terminal_screen.h"
+#include "platform/terminal_signals.h"
 
 namespace dugout {
 namespace {
 
-short pair_for(int fg, int bg) { return static_cast<short>(1 + (fg & 7) + 8 * (bg & 7)); }
+constexpr int tty_in = STDIN_FILENO;
+constexpr int tty_out = STDOUT_FILENO;
+// A lone Esc counts as the Esc key after this long without a following byte.
+constexpr int escape_delay_ms = 25;
+// Longest unknown escape sequence that is skipped as one key.
+constexpr int longest_sequence = 32;
 
-void draw_grid(const CellConsole& con) {
-    for (int r = 1; r <= screen_rows; ++r) {
-        for (int c = 1; c <= screen_cols; ++c) {
-            const Cell& cell = con.cell(r, c);
-            wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), 0};
-            attr_t attr = cell.fg >= 8 ? A_BOLD : A_NORMAL;
-            if (cell.blink) attr |= A_BLINK;
-            cchar_t cc;
-            setcchar(&cc, wc, attr, pair_for(cell.fg, cell.bg), nullptr);
-            mvadd_wch(r - 1, c - 1, &cc);
+// Curses draws the code page 437 glyphs as wide characters, which needs a
+// UTF-8 character type. Numbers are always read and written with a point.
+void use_utf8_locale() {
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// A terminal description's string, without its padding ("$<5>").
+std::string terminal_string(const char* name) {
+    const char* s = tigetstr(name);
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (; *s != '\0'; ++s) {
+        if (s[0] == '$' && s[1] == '<') {
+            const char* end = std::strchr(s, '>');
+            if (end != nullptr) {
+                s = end;
+                continue;
+            }
+        }
+        out.push_back(*s);
+    }
+    return out;
+}
+
+// What a crash writes to leave full-screen mode: plain attributes, the
+// cursor shown, the keypad in normal mode, the normal screen back.
+std::string reset_strings() {
+    return terminal_string("sgr0") + terminal_string("op") + terminal_string("cnorm") + terminal_string("rmkx") +
+           terminal_string("rmcup");
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// Curses full-screen mode for the life of the object.
+struct CursesMode {
+    SCREEN* screen = nullptr;
+    ColourSupport colours = ColourSupport::none;
+    bool active = false;
+
+    CursesMode() {
+        if (!::isatty(tty_in) || !::isatty(tty_out))
+            throw TerminalUnavailable("needs a terminal: standard input and output must be a terminal");
+        const std::string term = environment("TERM");
+        if (term.empty()) throw TerminalUnavailable("needs a terminal: TERM is not set");
+        use_utf8_locale();
+        screen = newterm(nullptr, stdout, stdin);
+        if (screen == nullptr) throw TerminalUnavailable("cannot drive a terminal of type \"" + term + "\"");
+        set_term(screen);
+        active = true;
+        if (terminal_string("cup").empty()) {
+            end();
+            throw TerminalUnavailable("a terminal of type \"" + term + "\" cannot place the cursor");
+        }
+        set_modes();
+        define_key_variants();
+        const char* no_color = std::getenv("NO_COLOR");
+        if (colour_support(has_colors(), 8, no_color) != ColourSupport::none && start_color() == OK)
+            colours = colour_support(true, COLORS, no_color);
+    }
+    ~CursesMode() {
+        end();
+        if (screen != nullptr) delscreen(screen);
+    }
+    CursesMode(const CursesMode&) = delete;
+    CursesMode& operator=(const CursesMode&) = delete;
+
+    static void set_modes() {
+        cbreak();  // keeps Ctrl-C and Ctrl-\ as signals
+        noecho();
+        nonl();
+        intrflush(stdscr, FALSE);
+        keypad(stdscr, TRUE);
+        nodelay(stdscr, TRUE);  // waiting happens in ppoll, where signals can reach it
+        set_escdelay(escape_delay_ms);
+        // Ctrl-S and Ctrl-Q are keys here, not a pause of the output.
+        termios modes{};
+        if (::tcgetattr(tty_out, &modes) == 0) {
+            modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+            ::tcsetattr(tty_out, TCSANOW, &modes);
+            def_prog_mode();
         }
     }
-    if (con.cursor_visible()) {
-        curs_set(2);
-        move(con.cursor_row() - 1, con.cursor_col() - 1);
-    } else {
-        curs_set(0);
+
+    void end() {
+        if (!active) return;
+        endwin();
+        active = false;
     }
-    refresh();
+};
+
+termios terminal_modes() {
+    termios modes{};
+    ::tcgetattr(tty_out, &modes);
+    return modes;
 }
+
+// The terminal is resized: the screen follows it.
+void follow_resize(TerminalScreen& screen, const CellConsole& grid) {
+    winsize size{};
+    if (::ioctl(tty_out, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        screen.resize(size.ws_row, size.ws_col, grid);
+}
+
+class TerminalConsole : public CellConsole {
+public:
+    TerminalConsole(TerminalScreen& screen, TerminalSignals& signals) : screen_(screen), signals_(signals) {}
+    void present() override {
+        if (signals_.take_resize()) follow_resize(screen_, *this);
+        if (video_enabled()) screen_.show(*this);
+    }
+
+private:
+    TerminalScreen& screen_;
+    TerminalSignals& signals_;
+};
 
 }  // namespace
 
-void TerminalConsole::present() {
-    if (video_enabled()) draw_grid(*this);
-}
+struct Terminal::Session {
+    TerminalSignals signals;  // first: curses must find these signals taken
+    termios shell_modes = terminal_modes();
+    CursesMode curses;
+    TerminalScreen screen{curses.colours};
+    TerminalConsole console{screen, signals};
+    int ended_by = 0;
+    bool input_seen = false;
 
-Terminal::Terminal() {
-    std::setlocale(LC_ALL, "");
-    initscr();
-    active_ = true;
-    raw();
-    noecho();
-    nonl();
-    keypad(stdscr, TRUE);
-    set_escdelay(25);
-    if (has_colors()) {
-        start_color();
-        static const short map[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                     COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-        for (int bg = 0; bg < 8; ++bg)
-            for (int fg = 0; fg < 8; ++fg) init_pair(pair_for(fg, bg), map[fg], map[bg]);
+    Session() {
+        signals.arm_restore(tty_out, shell_modes, reset_strings());
+        screen.resize(LINES, COLS, console);
     }
-}
+
+    void end_if_signalled() {
+        if (int sig = signals.ending_signal()) {
+            ended_by = sig;
+            throw ProgramEnd{128 + sig, {"Dugout ended by signal " + std::to_string(sig)}};
+        }
+    }
+
+    // An Esc that begins a sequence curses did not know (Ctrl with an arrow,
+    // say) would otherwise arrive as Esc and the bytes of the sequence, which
+    // the program would take for typed keys: such a sequence is skipped whole.
+    std::optional<Key> escape_or_unknown_sequence() {
+        wint_t next = 0;
+        const int kind = get_wch(&next);
+        if (kind == ERR) return key::esc;
+        if (kind == OK && next == L'[') {
+            for (int i = 0; i < longest_sequence; ++i) {
+                if (get_wch(&next) == ERR || (next >= 0x40 && next <= 0x7E)) break;
+            }
+            return std::nullopt;
+        }
+        if (kind == KEY_CODE_YES)
+            ungetch(static_cast<int>(next));
+        else
+            unget_wch(static_cast<wchar_t>(next));
+        return key::esc;
+    }
+
+    // The next key waiting, without waiting. Keys that mean nothing here are
+    // dropped, and so is every key while the terminal is too small.
+    std::optional<Key> read_key() {
+        for (;;) {
+            if (signals.take_resize()) follow_resize(screen, console);
+            wint_t ch = 0;
+            const int kind = get_wch(&ch);
+            if (kind == ERR) return std::nullopt;
+            input_seen = true;
+            std::optional<Key> k;
+            if (kind == KEY_CODE_YES) {
+                if (ch == KEY_RESIZE) {
+                    follow_resize(screen, console);
+                    continue;
+                }
+                k = key_of_code(static_cast<int>(ch));
+            } else if (ch == 27) {
+                k = escape_or_unknown_sequence();
+            } else {
+                k = key_of_char(static_cast<char32_t>(ch));
+            }
+            if (k && !screen.too_small()) return k;
+        }
+    }
+
+    Key wait_for_key() {
+        console.present();
+        bool woke_readable = false;
+        int empty_wakeups = 0;
+        for (;;) {
+            end_if_signalled();
+            input_seen = false;
+            if (auto k = read_key()) return *k;
+            // Woken as readable with nothing to read, more than once: the input has ended.
+            empty_wakeups = woke_readable && !input_seen ? empty_wakeups + 1 : 0;
+            if (empty_wakeups > 1) end_input();
+            const short events = signals.wait_readable(tty_in);
+            end_if_signalled();
+            if (events & (POLLHUP | POLLERR | POLLNVAL)) end_input();
+            woke_readable = (events & POLLIN) != 0;
+        }
+    }
+
+    [[noreturn]] static void end_input() { throw ProgramEnd{1, {"Dugout ended: the terminal was closed"}}; }
+};
+
+Terminal::Terminal() : session_(std::make_unique<Session>()) {}
 
 Terminal::~Terminal() {
-    if (active_) endwin();
+    session_->signals.disarm_restore();
+    session_->curses.end();
 }
 
-void Terminal::finish(const std::vector<std::string>& lines) {
-    if (active_) {
-        endwin();
-        active_ = false;
-    }
-    for (const auto& line : lines) std::printf("%s\n", cp437_to_utf8(line).c_str());
-    std::fflush(stdout);
-}
+Console& Terminal::console() { return session_->console; }
 
 std::optional<Key> Terminal::poll() {
-    nodelay(stdscr, TRUE);
-    wint_t ch;
-    int r = get_wch(&ch);
-    nodelay(stdscr, FALSE);
-    if (r == ERR) return std::nullopt;
-    (void)ch;
-    return Key(1, ' ');
+    if (!session_->curses.active) return std::nullopt;
+    session_->end_if_signalled();
+    return session_->read_key();
 }
 
 Key Terminal::wait() {
-    console_.present();
-    for (;;) {
-        wint_t ch;
-        int r = get_wch(&ch);
-        if (r == ERR) continue;
-        if (r == KEY_CODE_YES) {
-            switch (ch) {
-                case KEY_UP: return key::up;
-                case KEY_DOWN: return key::down;
-                case KEY_LEFT: return key::left;
-                case KEY_RIGHT: return key::right;
-                case KEY_HOME: return key::home;
-                case KEY_END: return key::end;
-                case KEY_IC: return key::insert;
-                case KEY_DC: return key::del;
-                case KEY_BACKSPACE: return key::backspace;
-                case KEY_ENTER: return key::enter;
-                default: continue;
-            }
-        }
-        if (ch == '\n' || ch == '\r') return key::enter;
-        if (ch == 127 || ch == 8) return key::backspace;
-        auto b = unicode_to_cp437(static_cast<char32_t>(ch));
-        if (ch < 32) return Key(1, static_cast<char>(ch));
-        if (b) return Key(1, static_cast<char>(*b));
-    }
+    if (!session_->curses.active) throw ProgramEnd{1, {}};
+    return session_->wait_for_key();
 }
 
-void Terminal::tone(int, int) { beep(); }
-void Terminal::bell() { beep(); }
+void Terminal::tone(int, int) { bell(); }
+
+void Terminal::bell() {
+    if (session_->curses.active) beep();
+}
+
+void Terminal::finish(const std::vector<std::string>& lines) {
+    session_->signals.disarm_restore();
+    session_->curses.end();
+    for (const std::string& line : lines) std::printf("%s\n", cp437_to_utf8(line).c_str());
+    std::fflush(stdout);
+}
+
+int Terminal::ending_signal() const { return session_->ended_by; }
 
 }  // namespace dugout
