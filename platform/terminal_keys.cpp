@@ -10,8 +10,9 @@ namespace dugout {
 namespace {
 
 // The numeric keypad in application mode sends ESC O and a letter; these
-// codes stand for its keys, which give their characters.
-constexpr int keypad_code = KEY_MAX + 1;
+// codes, far above those curses gives the extended keys of a terminal
+// description, stand for its keys, which give their characters.
+constexpr int keypad_code = 0xF000;
 constexpr const char* keypad_chars = "0123456789*+,-./\r";
 constexpr const char* keypad_sequences[] = {
     "\033Op", "\033Oq", "\033Or", "\033Os", "\033Ot", "\033Ou", "\033Ov", "\033Ow", "\033Ox",

@@ -1,0 +1,130 @@
+// Every way out of the built program leaves the terminal as it found it: the
+// normal screen back, the cursor shown, the keypad and tty modes restored,
+// and the parting message or notice in view.
+#include <signal.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "e2e_fixture.h"
+#include "process.h"
+
+namespace dugout::e2e {
+namespace {
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Ending {
+    const char* name;
+    const char* term;
+    int sig;  // 0: quit through the menu
+    int status;
+    const char* notice;
+};
+
+const Ending endings[] = {
+    {"QuitTmux256", "tmux-256color", 0, 0, "Hope Springs Eternal"},
+    {"QuitXterm", "xterm", 0, 0, "Hope Springs Eternal"},
+    {"SigtermTmux256", "tmux-256color", SIGTERM, 143, "Dugout ended by signal 15"},
+    {"SigtermXterm", "xterm", SIGTERM, 143, "Dugout ended by signal 15"},
+    {"SighupTmux256", "tmux-256color", SIGHUP, 129, "Dugout ended by signal 1"},
+    {"SighupXterm", "xterm", SIGHUP, 129, "Dugout ended by signal 1"},
+    {"SigquitTmux256", "tmux-256color", SIGQUIT, 131, "Dugout ended by signal 3"},
+    {"CrashTmux256", "tmux-256color", SIGSEGV, 139, "Dugout stopped: internal error (signal 11)"},
+    {"CrashXterm", "xterm", SIGSEGV, 139, "Dugout stopped: internal error (signal 11)"},
+};
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class WayOut : public ::testing::TestWithParam<Ending> {};
+
+void expect_terminal_restored(TmuxPane& pane) {
+    EXPECT_EQ(pane.format("#{alternate_on}"), "0") << "still on the alternate screen";
+    EXPECT_EQ(pane.format("#{cursor_flag}"), "1") << "cursor left hidden";
+    EXPECT_EQ(pane.format("#{keypad_cursor_flag}#{keypad_flag}"), "00") << "keypad left in application mode";
+    const std::string before = file_text(pane.folder() + "/tty-before.txt");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(file_text(pane.folder() + "/tty-after.txt"), before) << "tty modes not restored";
+}
+
+TEST_P(WayOut, RestoresTheTerminalAndLeavesTheNoticeInView) {
+    const Ending& e = GetParam();
+    PaneSetup setup;
+    setup.term = e.term;
+    setup.in_shell = true;
+    START_PANE(pane, setup);
+    ASSERT_TRUE(wait_for_menu(*pane)) << pane->last_screen();
+    if (e.sig == 0) {
+        pane->type("8");
+        ASSERT_TRUE(pane->wait_for_text(10, 27, "Do you want to quit? (Y/N)")) << pane->last_screen();
+        pane->type("y");
+    } else {
+        const pid_t pid = pane->program_pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid, e.sig), 0);
+    }
+    ASSERT_TRUE(pane->wait_for_anywhere("dugout exit status " + std::to_string(e.status))) << pane->all_text();
+    EXPECT_NE(pane->all_text().find(e.notice), std::string::npos) << pane->all_text();
+    expect_terminal_restored(*pane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, WayOut, ::testing::ValuesIn(endings),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// A signal that comes while the program is not waiting for a key (here in
+// the pause of the opening screen) ends it at its next wait.
+TEST(WayOut, SignalDuringTheOpeningPauseEndsAtTheNextWait) {
+    PaneSetup setup;
+    setup.in_shell = true;
+    START_PANE(pane, setup);
+    ASSERT_TRUE(pane->wait_for([&](const Screen&) { return pane->format("#{alternate_on}") == "1"; }));
+    const pid_t pid = pane->program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(pane->wait_for_anywhere("dugout exit status 143")) << pane->all_text();
+    EXPECT_NE(pane->all_text().find("Dugout ended by signal 15"), std::string::npos) << pane->all_text();
+    expect_terminal_restored(*pane);
+}
+
+// Ctrl-C at the menu is SIGINT: the program ends by it, the calling shell
+// sees the signal.
+TEST(WayOut, CtrlCEndsTheProgramBySigint) {
+    START_PANE(pane, PaneSetup{});
+    ASSERT_TRUE(wait_for_menu(*pane)) << pane->last_screen();
+    pane->keys({"C-c"});
+    ASSERT_TRUE(pane->wait_until_dead());
+    EXPECT_EQ(pane->dead_signal(), SIGINT);
+    EXPECT_NE(pane->all_text().find("Dugout ended by signal 2"), std::string::npos) << pane->all_text();
+}
+
+TEST(CommandLine, VersionHelpAndBadArguments) {
+    const Outcome version = run_program({DUGOUT_BINARY, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "dugout 1.0.0\n");
+    const Outcome help = run_program({DUGOUT_BINARY, "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: dugout [--help | --version]\n", 0), 0u) << help.out;
+    for (const char* bad : {"--bogus", "league.ply", "-h"}) {
+        const Outcome outcome = run_program({DUGOUT_BINARY, bad});
+        EXPECT_EQ(outcome.status, 2) << bad;
+        EXPECT_EQ(outcome.err, "usage: dugout [--help | --version]\n") << bad;
+        EXPECT_EQ(outcome.out, "") << bad;
+    }
+    const Outcome two = run_program({DUGOUT_BINARY, "--version", "--help"});
+    EXPECT_EQ(two.status, 2);
+}
+
+TEST(CommandLine, WithoutATerminalItSaysSoAndFails) {
+    const Outcome outcome = run_program({DUGOUT_BINARY});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "dugout: needs a terminal: standard input and output must be a terminal\n");
+    EXPECT_EQ(outcome.out, "");
+}
+
+}  // namespace
+}  // namespace dugout::e2e
