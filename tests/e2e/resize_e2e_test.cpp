@@ -42,7 +42,7 @@ TEST_P(Resize, TooSmallShowsTheNoticeIgnoresKeysAndRepaintsWhenEnlarged) {
     EXPECT_TRUE(wait_for_highlight(*pane, 1));
 
     pane->resize(100, 30);
-    ASSERT_TRUE(pane->wait_for([](const Screen& s) { return s.size() == 30 && s[0].size() == 100; }));
+    ASSERT_TRUE(pane->wait_for([](const Screen& s) { return s.size() == 30 && char_count(s[0]) == 100; }));
     ASSERT_TRUE(wait_for_menu(*pane)) << pane->last_screen();
     const Screen large = pane->screen();
     EXPECT_EQ(text_at(large, 6, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");

@@ -54,13 +54,6 @@ std::string utf8_prefix(const std::string& line, int count) {
     return line.substr(0, std::min(i, line.size()));
 }
 
-int utf8_count(const std::string& line) {
-    int n = 0;
-    for (unsigned char c : line)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // The parent process id of a process, from /proc.
 pid_t parent_of(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -141,7 +134,7 @@ Screen TmuxPane::screen() {
     Screen rows = tmux({"capture-pane", "-p", "-t", session});
     rows.resize(static_cast<std::size_t>(rows_));
     for (std::string& row : rows) {
-        const int length = utf8_count(row);
+        const int length = char_count(row);
         if (length < cols_) row.append(static_cast<std::size_t>(cols_ - length), ' ');
     }
     last_ = rows;
@@ -164,7 +157,7 @@ bool TmuxPane::wait_for(const std::function<bool(const Screen&)>& check, std::ch
 }
 
 bool TmuxPane::wait_for_text(int row, int col, const std::string& text) {
-    return wait_for([&](const Screen& s) { return text_at(s, row, col, utf8_count(text)) == text; });
+    return wait_for([&](const Screen& s) { return text_at(s, row, col, char_count(text)) == text; });
 }
 
 bool TmuxPane::wait_for_anywhere(const std::string& text) {
@@ -233,6 +226,13 @@ std::string TmuxPane::last_screen() const {
     std::string out = "screen:\n";
     for (const std::string& row : last_) out += "|" + row + "|\n";
     return out;
+}
+
+int char_count(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
 }
 
 std::string text_at(const Screen& screen, int row, int col, int count) {

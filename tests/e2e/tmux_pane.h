@@ -87,6 +87,9 @@ private:
     Screen last_;
 };
 
+// The number of characters of UTF-8 text.
+int char_count(const std::string& text);
+
 // The text of a screen row from a column, count characters long (columns
 // counted in characters, not bytes).
 std::string text_at(const Screen& screen, int row, int col, int count);
