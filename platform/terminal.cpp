@@ -25,6 +25,7 @@ constexpr int tty_in = STDIN_FILENO;
 constexpr int tty_out = STDOUT_FILENO;
 // A lone Esc counts as the Esc key after this long without a following byte.
 constexpr int escape_delay_ms = 25;
+constexpr wint_t escape = 27;
 // Longest unknown escape sequence that is skipped as one key.
 constexpr int longest_sequence = 32;
 
@@ -88,9 +89,8 @@ struct CursesMode {
         }
         set_modes();
         define_key_variants();
-        const char* no_color = std::getenv("NO_COLOR");
-        if (colour_support(has_colors(), 8, no_color) != ColourSupport::none && start_color() == OK)
-            colours = colour_support(true, COLORS, no_color);
+        colours = colour_support(has_colors(), tigetnum("colors"), std::getenv("NO_COLOR"));
+        if (colours != ColourSupport::none && start_color() != OK) colours = ColourSupport::none;
     }
     ~CursesMode() {
         end();
@@ -175,6 +175,8 @@ struct Terminal::Session {
     // An Esc that begins a sequence curses did not know (Ctrl with an arrow,
     // say) would otherwise arrive as Esc and the bytes of the sequence, which
     // the program would take for typed keys: such a sequence is skipped whole.
+    // Curses has already waited the escape delay, so a "[" here came with the
+    // Esc, not typed after it.
     std::optional<Key> escape_or_unknown_sequence() {
         wint_t next = 0;
         const int kind = get_wch(&next);
@@ -208,7 +210,7 @@ struct Terminal::Session {
                     continue;
                 }
                 k = key_of_code(static_cast<int>(ch));
-            } else if (ch == 27) {
+            } else if (ch == escape) {
                 k = escape_or_unknown_sequence();
             } else {
                 k = key_of_char(static_cast<char32_t>(ch));
@@ -254,7 +256,7 @@ std::optional<Key> Terminal::poll() {
 }
 
 Key Terminal::wait() {
-    if (!session_->curses.active) throw ProgramEnd{1, {}};
+    if (!session_->curses.active) throw ProgramEnd{1, {}};  // after finish: nothing more to read
     return session_->wait_for_key();
 }
 
