@@ -47,6 +47,14 @@ float text_number(std::string_view text) {
         number.push_back(c);
     }
     if (!digit) return 0.0f;
+    // Whole numbers, every column of a record among them, read exactly
+    // without the general conversion, which costs far more.
+    if (!point && number.size() <= 15) {
+        long long whole = 0;
+        for (char c : number)
+            if (c >= '0' && c <= '9') whole = whole * 10 + (c - '0');
+        return static_cast<float>(static_cast<double>(number[0] == '-' ? -whole : whole));
+    }
     return static_cast<float>(std::strtod(number.c_str(), nullptr));
 }
 

@@ -1,6 +1,8 @@
 // The application shell: main menu, menu bar, prompts, quit and failure endings.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/main_loop.h"
 #include "app/menu_bar.h"
 #include "app/numbers.h"
@@ -203,6 +205,16 @@ TEST(Numbers, TextNumber) {
                                                 {"  ", 0},     {"abc", 0},   {"-5", -5},   {"+7x", 7}, {"2.5", 2.5f},
                                                 {"1.2.3", 1.2f}, {"- 4", 0}, {".5", 0.5f}, {"0 3", 0}})
         EXPECT_FLOAT_EQ(text_number(text), value) << '"' << text << '"';
+}
+
+TEST(Numbers, WholeNumbersReadAsTheGeneralConversionReadsThem) {
+    // Whole numbers take a shorter way; beyond what a float holds exactly
+    // they must round the same, and long or signed texts must not differ.
+    for (const char* text : {"16777217", "-16777219", "123456789", "999999999999999", "1234567890123456789",
+                             "-0", "+0", "007", " -12x"}) {
+        const float general = static_cast<float>(std::strtod(text, nullptr));
+        EXPECT_EQ(text_number(text), general) << '"' << text << '"';
+    }
 }
 
 TEST(Numbers, RoundHalfEven) {
