@@ -3,6 +3,7 @@
 #   make test   installs what is missing, builds, runs every test through ctest
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -33,8 +34,18 @@ test-sanitize: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -L unit
 
+# The benchmarks (not part of `make test`): a Release build with them, run, and
+# one table of figures. -O2 as packaged builds use; g++ 12 at -O3 warns falsely
+# (-Wrestrict) inside std::string.
+bench:
+	@./scripts/install-deps.sh --bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+		-DDUGOUT_BENCH=ON -DDUGOUT_TESTS=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@./bench/run_bench.sh $(BENCH_BUILD)
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)

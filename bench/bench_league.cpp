@@ -1,0 +1,76 @@
+#include "bench/bench_league.h"
+
+#include <array>
+
+#include "league/team_file.h"
+#include "players/player_record.h"
+
+namespace dugout::bench {
+namespace {
+
+constexpr std::array<const char*, 12> team_names = {
+    "RIVERSIDE RAMS", "NORTH END OWLS",  "HARBOR HAWKS",  "MILL CREEK MULES", "OAK PARK ACORNS", "EASTSIDE EAGLES",
+    "VALLEY VIPERS",  "LAKESHORE LOONS", "HILLTOP HARES", "SOUTH BAY SEALS", "PINE RIDGE PUMAS", "CANAL ST CRANES"};
+
+constexpr std::array<const char*, 20> last_names = {
+    "ALVAREZ", "BAKER",   "CHEN",     "DOYLE",  "EVANS",  "FISCHER", "GARCIA",   "HOLLAND", "IBARRA", "JENSEN",
+    "KOWALSKI", "LARSON", "MORENO", "NAKAMURA", "OKAFOR", "PETERSEN", "QUINN", "ROSSI",   "SANTIAGO", "TANAKA"};
+
+// One game's figures in the order of the game form; the hits stay within the
+// at-bats and the hit types add up, so every total is one the program could
+// have reached itself.
+std::array<float, 11> game_of(int player, int game) {
+    const int at_bats = 2 + (player + game) % 4;
+    const int hits = (player * 7 + game * 3) % (at_bats + 1);
+    const int home_runs = (player + game) % 9 == 0 && hits > 0 ? 1 : 0;
+    const int doubles = hits - home_runs > 1 ? 1 : 0;
+    const int singles = hits - home_runs - doubles;
+    const int chances = 1 + (player + 2 * game) % 6;
+    const int errors = (player * game) % 11 == 0 ? 1 : 0;
+    const int putouts = chances - errors;
+    return {static_cast<float>(at_bats), static_cast<float>(hits), static_cast<float>(home_runs),
+            static_cast<float>(singles),  static_cast<float>(doubles), 0.0f,
+            static_cast<float>(game % 3), static_cast<float>((player + game) % 3), static_cast<float>(chances),
+            static_cast<float>(putouts),  static_cast<float>(errors)};
+}
+
+PlayerRecord record_of(int n) {
+    const BenchPlayer p = bench_player(n);
+    PlayerRecord record = new_player_record(p.last_name, p.initial, p.team_no, n);
+    PlayerTotals totals = read_player_totals(record);
+    const int games = 10 + n % 11;
+    for (int g = 1; g <= games; ++g) totals = apply_game(totals, game_of(n, g));
+    write_player_totals(record, totals);
+    return record;
+}
+
+}  // namespace
+
+BenchPlayer bench_player(int n) {
+    const int i = n - 1;
+    const int team = i % max_teams + 1;
+    return {last_names[static_cast<std::size_t>(i) % last_names.size()],
+            std::string(1, static_cast<char>('A' + i / static_cast<int>(last_names.size()))),
+            (team < 10 ? "0" : "") + std::to_string(team)};
+}
+
+void fill_bench_league(AppState& st) {
+    st.base_name = bench_base_name;
+    st.file_name = st.base_name + ".ply";
+    st.league_name = bench_league_name;
+    st.team_count = max_teams;
+    for (int t = 1; t <= max_teams; ++t)
+        st.teams[t] = (std::string(team_names[static_cast<std::size_t>(t) - 1]) + std::string(21, ' ')).substr(0, 21);
+    st.player_count = max_players;
+    for (int n = 1; n <= max_players; ++n) st.players[n] = record_of(n);
+    st.sort_status = 0;
+}
+
+void write_bench_league(Ctx& ctx) {
+    fill_bench_league(ctx.st);
+    ctx.io.files.create_if_missing(ctx.st.file_name, 0);
+    write_team_file(ctx);
+    for (int n = 1; n <= max_players; ++n) store_player_record(ctx, ctx.st.players[n]);
+}
+
+}  // namespace dugout::bench

@@ -1,0 +1,31 @@
+#pragma once
+// The league that the benchmarks and the byte budgets work on: a full league
+// of 12 teams and 220 players with a season of figures, written with the
+// program's own record and team-file operations so the files are exactly
+// what it writes itself.
+#include <string>
+
+#include "app/app_state.h"
+
+namespace dugout::bench {
+
+inline constexpr const char* bench_base_name = "BENCH";
+inline constexpr const char* bench_league_name = "BENCH LEAGUE";
+
+// Player n (1..220) of the league: last name, first initial and team number
+// text, each name and initial pair different from every other.
+struct BenchPlayer {
+    std::string last_name;
+    std::string initial;
+    std::string team_no;
+};
+BenchPlayer bench_player(int n);
+
+// The records of the league in memory, without touching any file.
+void fill_bench_league(AppState& st);
+
+// Writes BENCH.ply and BENCH.tms into the folder of ctx.io.files (which must
+// not hold them yet) and leaves the league loaded in ctx.st.
+void write_bench_league(Ctx& ctx);
+
+}  // namespace dugout::bench

@@ -1,0 +1,264 @@
+// The core operations through the test double, timed with Google Benchmark:
+// loading a full league, sorting it by every key, storing a game, printing
+// each report into memory and a long run of keys on the game form.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/bench_league.h"
+#include "bench/figure_table.h"
+#include "forms/form_engine.h"
+#include "league/select_league.h"
+#include "platform/test_platform.h"
+#include "players/player_record.h"
+#include "reports/player_list.h"
+#include "reports/team_roster.h"
+#include "reports/team_summaries.h"
+#include "sort/sort_menu.h"
+#include "sort/sort_table.h"
+
+namespace dugout::bench {
+namespace {
+
+constexpr const char* operation_goal = "< 1 ms";
+constexpr const char* sort_goal = "< 0.2 ms";
+constexpr double min_seconds = 0.2;  // per benchmark: steady figures, and `make bench` stays short
+
+// The test double with the bench league loaded in memory; with files, also
+// written into its folder.
+struct Bench {
+    TestPlatform tp;
+    AppState st;
+    Ctx ctx{st, tp.io};
+    explicit Bench(bool with_files) {
+        if (with_files)
+            write_bench_league(ctx);
+        else
+            fill_bench_league(st);
+    }
+};
+
+void load_league(benchmark::State& state) {
+    Bench b(true);
+    for (auto _ : state) {
+        b.tp.keyboard.type_text(std::string(bench_base_name) + "\r");
+        select_league_file(b.ctx);
+    }
+    if (b.st.player_count != max_players || b.st.team_count != max_teams) state.SkipWithError("league not loaded");
+}
+
+// Each pass starts from the table as generated; copying the bytes back into
+// strings of the same size costs no allocation (measured on its own below).
+void restore(PlayerTable& table, const PlayerTable& from) {
+    for (int i = 1; i <= max_players; ++i) table[i].replace(0, from[i].size(), from[i]);
+}
+
+void sort_players(benchmark::State& state, int choice, bool descending) {
+    Bench b(false);
+    const PlayerTable unsorted = b.st.players;
+    const SortKey k = SortKeyColumns[static_cast<std::size_t>(choice) - 1];
+    for (auto _ : state) {
+        restore(b.st.players, unsorted);
+        if (descending)
+            sort_table_descending(b.st.players, max_players, k.start, k.length);
+        else
+            sort_table_ascending(b.st.players, max_players, k.start, k.length);
+        benchmark::ClobberMemory();
+    }
+}
+
+void restore_only(benchmark::State& state) {
+    Bench b(false);
+    const PlayerTable unsorted = b.st.players;
+    for (auto _ : state) {
+        restore(b.st.players, unsorted);
+        benchmark::ClobberMemory();
+    }
+}
+
+void sort_sorted(benchmark::State& state, bool descending) {
+    Bench b(false);
+    const SortKey k = SortKeyColumns[0];
+    auto sort = descending ? sort_table_descending : sort_table_ascending;
+    sort(b.st.players, max_players, k.start, k.length);
+    for (auto _ : state) {
+        sort(b.st.players, max_players, k.start, k.length);
+        benchmark::ClobberMemory();
+    }
+}
+
+void apply_and_store_game(benchmark::State& state) {
+    Bench b(true);
+    const PlayerRecord original = b.st.players[1];
+    const std::array<float, 11> game{4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1};
+    for (auto _ : state) {
+        PlayerRecord& record = b.st.players[1];
+        record.replace(0, original.size(), original);  // the totals never run past their columns
+        write_player_totals(record, apply_game(read_player_totals(record), game));
+        store_player_record(b.ctx, record);
+    }
+}
+
+// A report with its keys, printed into the captured stream.
+void print_report(benchmark::State& state, void (*report)(Ctx&), std::string keys) {
+    Bench b(false);
+    for (auto _ : state) {
+        b.tp.printer.out.clear();
+        b.tp.keyboard.type_text(keys);
+        report(b.ctx);
+    }
+    if (b.tp.printer.out.empty() || b.tp.keyboard.remaining() != 0) state.SkipWithError("the report printed nothing");
+    state.counters["bytes"] = static_cast<double>(b.tp.printer.out.size());
+}
+
+// 1,000 keys on the game form: each round types a valid game field by field
+// (the game rules run when HIT and 3B are left, and hold); then the cursor
+// goes down and up between the first fields, and Esc ends the form.
+constexpr std::size_t script_length = 1000;
+const std::array<float, 11> script_game{5, 3, 1, 1, 1, 0, 2, 1, 4, 3, 1};
+
+std::vector<Key> one_game_round() {
+    std::vector<Key> keys;
+    for (std::size_t k = 0; k < script_game.size(); ++k) {
+        keys.push_back(std::to_string(static_cast<int>(script_game[k])));
+        // A digit fills a one-position field and moves on by itself.
+        if (game_fields[k].length > 1) keys.push_back(key::enter);
+    }
+    return keys;
+}
+
+std::vector<Key> game_form_script() {
+    const std::vector<Key> round = one_game_round();
+    const std::size_t before_esc = script_length - 1;
+    std::vector<Key> keys;
+    while (keys.size() + round.size() <= before_esc) keys.insert(keys.end(), round.begin(), round.end());
+    while (keys.size() + 2 <= before_esc) {
+        keys.push_back(key::down);
+        keys.push_back(key::up);
+    }
+    while (keys.size() < before_esc) keys.push_back(key::right);
+    keys.push_back(key::esc);
+    return keys;
+}
+
+void game_form_keys(benchmark::State& state) {
+    Bench b(false);
+    const std::vector<Key> script = game_form_script();
+    b.st.chosen_player = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const Key& k : script) b.tp.keyboard.type(k);
+        b.st.form.loaded_screen = no_screen;
+        state.ResumeTiming();
+        try {
+            run_form(b.ctx, game_screen, true);
+        } catch (const ScriptEnd&) {
+            state.SkipWithError("the key script ran out before the form ended");
+            return;
+        }
+    }
+    if (script.size() != script_length || b.tp.keyboard.remaining() != 0 || b.st.entry.game_figures != script_game)
+        state.SkipWithError("the key script did not end the form with its figures");
+}
+
+// A row of the table: the benchmarks behind it (one, or the ascending and the
+// descending sort) and its goal. A row without benchmarks heads a section.
+struct Figure {
+    std::string label;
+    std::vector<std::string> benchmarks;
+    std::string goal;
+};
+
+struct Measured {
+    double cpu_ms = 0;
+    double wall_ms = 0;
+    std::string error;
+};
+
+class CollectingReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            Measured& m = results[run.run_name.function_name];
+            m.cpu_ms = run.GetAdjustedCPUTime() / 1000.0;  // registered in microseconds
+            m.wall_ms = run.GetAdjustedRealTime() / 1000.0;
+            if (run.error_occurred) m.error = run.error_message;
+        }
+    }
+    std::map<std::string, Measured> results;
+};
+
+template <typename... Args>
+std::string add(const std::string& name, Args&&... args) {
+    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(min_seconds);
+    return name;
+}
+
+std::vector<Figure> register_figures() {
+    std::vector<Figure> f;
+    f.push_back({"Core operations (CPU per operation, through the test double)", {}, ""});
+    f.push_back({"load a league of 220 players, 12 teams", {add("load", load_league)}, operation_goal});
+    f.push_back({"one game applied and stored", {add("store game", apply_and_store_game)}, operation_goal});
+    f.push_back({"print the full player list",
+                 {add("player list", print_report, print_player_list, "P ")}, operation_goal});
+    f.push_back({"print all team rosters", {add("rosters", print_report, print_all_rosters, "Y  ")}, operation_goal});
+    f.push_back({"print the team batting summary",
+                 {add("batting", print_report, run_team_summaries, "Y N")}, operation_goal});
+    f.push_back({"print the team fielding summary",
+                 {add("fielding", print_report, run_team_summaries, "NY  ")}, operation_goal});
+    f.push_back({"game form fed 1,000 keys", {add("game form", game_form_keys)}, operation_goal});
+    f.push_back({"Sorting 220 players, ascending / descending (CPU per sort)", {}, ""});
+    for (int choice = 1; choice <= static_cast<int>(SortKeyColumns.size()); ++choice) {
+        const std::string words = sort_choice_words(choice);
+        f.push_back({words,
+                     {add(words + " up", sort_players, choice, false), add(words + " down", sort_players, choice, true)},
+                     sort_goal});
+    }
+    f.push_back({"a table already in order, By Name",
+                 {add("sorted up", sort_sorted, false), add("sorted down", sort_sorted, true)}, sort_goal});
+    f.push_back({"  (restoring the table before each sort above)", {add("restore", restore_only)}, ""});
+    return f;
+}
+
+std::string measured_text(const std::vector<std::string>& names, const std::map<std::string, Measured>& results) {
+    std::string text;
+    for (const std::string& name : names) {
+        const auto found = results.find(name);
+        if (found == results.end()) return "not run";
+        if (!found->second.error.empty()) return "failed: " + found->second.error;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.4f", found->second.cpu_ms);
+        text += (text.empty() ? "" : " / ") + std::string(buf);
+    }
+    text += " ms";
+    // A store waits for the disk: the wall time tells that part.
+    const Measured& first = results.at(names.front());
+    if (names.size() == 1 && first.wall_ms > 2 * first.cpu_ms) text += " (" + fixed(first.wall_ms, 3, "ms wall") + ")";
+    return text;
+}
+
+}  // namespace
+}  // namespace dugout::bench
+
+int main(int argc, char** argv) {
+    using namespace dugout::bench;
+    benchmark::Initialize(&argc, argv);
+    const std::vector<Figure> figures = register_figures();
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const Figure& f : figures) {
+        if (f.benchmarks.empty())
+            print_section(f.label);
+        else
+            print_figure(f.label, measured_text(f.benchmarks, reporter.results), f.goal);
+    }
+    return 0;
+}

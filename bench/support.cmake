@@ -1,0 +1,8 @@
+# The pieces the benchmarks and the byte-budget test share: the generated
+# league, the pseudo-terminal session and the process figures.
+include_guard(GLOBAL)
+add_library(dugout_bench_support STATIC
+    ${CMAKE_SOURCE_DIR}/bench/bench_league.cpp
+    ${CMAKE_SOURCE_DIR}/bench/process_figures.cpp
+    ${CMAKE_SOURCE_DIR}/bench/pty_session.cpp)
+target_link_libraries(dugout_bench_support PUBLIC dugout_testing util)
