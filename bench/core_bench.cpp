@@ -41,11 +41,24 @@ struct Bench {
     }
 };
 
+// One pass of a procedure driven by scripted keys; false, with the benchmark
+// marked failed, when it asks for more keys than the script holds.
+template <typename Procedure>
+bool scripted_pass(benchmark::State& state, Procedure procedure, Ctx& ctx) {
+    try {
+        procedure(ctx);
+        return true;
+    } catch (const ScriptEnd&) {
+        state.SkipWithError("the key script ran out");
+        return false;
+    }
+}
+
 void load_league(benchmark::State& state) {
     Bench b(true);
     for (auto _ : state) {
         b.tp.keyboard.type_text(std::string(bench_base_name) + "\r");
-        select_league_file(b.ctx);
+        if (!scripted_pass(state, select_league_file, b.ctx)) return;
     }
     if (b.st.player_count != max_players || b.st.team_count != max_teams) state.SkipWithError("league not loaded");
 }
@@ -108,10 +121,10 @@ void print_report(benchmark::State& state, void (*report)(Ctx&), std::string key
     for (auto _ : state) {
         b.tp.printer.out.clear();
         b.tp.keyboard.type_text(keys);
-        report(b.ctx);
+        if (!scripted_pass(state, report, b.ctx)) return;
     }
-    if (b.tp.printer.out.empty() || b.tp.keyboard.remaining() != 0) state.SkipWithError("the report printed nothing");
-    state.counters["bytes"] = static_cast<double>(b.tp.printer.out.size());
+    if (b.tp.printer.out.empty() || b.tp.keyboard.remaining() != 0)
+        state.SkipWithError("the report did not print with its keys");
 }
 
 // 1,000 keys on the game form: each round types a valid game field by field
@@ -153,12 +166,7 @@ void game_form_keys(benchmark::State& state) {
         for (const Key& k : script) b.tp.keyboard.type(k);
         b.st.form.loaded_screen = no_screen;
         state.ResumeTiming();
-        try {
-            run_form(b.ctx, game_screen, true);
-        } catch (const ScriptEnd&) {
-            state.SkipWithError("the key script ran out before the form ended");
-            return;
-        }
+        if (!scripted_pass(state, [](Ctx& ctx) { run_form(ctx, game_screen, true); }, b.ctx)) return;
     }
     if (script.size() != script_length || b.tp.keyboard.remaining() != 0 || b.st.entry.game_figures != script_game)
         state.SkipWithError("the key script did not end the form with its figures");
