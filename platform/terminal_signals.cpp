@@ -30,6 +30,7 @@ SavedTerminal saved;
 struct sigaction previous_ending[ending_signals.size()];
 struct sigaction previous_crash[crash_signals.size()];
 struct sigaction previous_resize;
+struct sigaction previous_file_size;
 std::terminate_handler previous_terminate = nullptr;
 
 void write_all(int fd, const char* text, std::size_t length) {
@@ -114,6 +115,11 @@ TerminalSignals::TerminalSignals() {
         if (previous_ending[i].sa_handler == SIG_IGN) ::sigaction(ending_signals[i], &previous_ending[i], nullptr);
     }
     install(SIGWINCH, on_resize, 0, previous_resize);
+    // A file-size limit must show as a failed write (EFBIG, a full disk to the
+    // files), which ends the program with its notice and no torn record; the
+    // signal's default action would kill it in the middle of a record and
+    // leave the terminal in full-screen mode.
+    install(SIGXFSZ, SIG_IGN, 0, previous_file_size);
     for (std::size_t i = 0; i < crash_signals.size(); ++i)
         install(crash_signals[i], on_crash, SA_RESETHAND | SA_NODEFER, previous_crash[i]);
     previous_terminate = std::set_terminate(on_terminate);
@@ -123,6 +129,7 @@ TerminalSignals::~TerminalSignals() {
     disarm_restore();
     std::set_terminate(previous_terminate);
     for (std::size_t i = 0; i < crash_signals.size(); ++i) ::sigaction(crash_signals[i], &previous_crash[i], nullptr);
+    ::sigaction(SIGXFSZ, &previous_file_size, nullptr);
     ::sigaction(SIGWINCH, &previous_resize, nullptr);
     for (std::size_t i = 0; i < ending_signals.size(); ++i) ::sigaction(ending_signals[i], &previous_ending[i], nullptr);
 }

@@ -7,6 +7,7 @@
 // SIGBUS, SIGFPE, SIGILL, SIGABRT) and an uncaught exception cannot unwind:
 // they restore the terminal at once from what was saved before full-screen
 // mode began, and the process then ends as the signal would have ended it.
+// SIGXFSZ is ignored, so that a file-size limit fails the write instead.
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
