@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "league_files.h"
 #include "tmux_pane.h"
 
 namespace dugout::e2e {
@@ -27,6 +28,13 @@ inline const Variant variants[] = {
 inline void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 inline std::string variant_name(const ::testing::TestParamInfo<Variant>& info) { return info.param.name; }
+
+inline PaneSetup setup_for(const Variant& v) {
+    PaneSetup s;
+    s.term = v.term;
+    s.no_color = v.no_color;
+    return s;
+}
 
 inline constexpr int item_column = 28;
 inline constexpr int item_width = 21;
@@ -74,6 +82,81 @@ inline int highlighted_item(TmuxPane& pane) {
 // Waits until item i is the one highlighted.
 inline bool wait_for_highlight(TmuxPane& pane, int i) {
     return pane.wait_for([&](const Screen&) { return highlighted_item(pane) == i; });
+}
+
+// A message as the program centres it: columns 2 to 78 of its row blank but
+// for the text, which starts in column floor((80 - length) / 2).
+inline std::string centred(const std::string& text) {
+    std::string row(77, ' ');
+    row.replace(static_cast<std::size_t>((80 - char_count(text)) / 2 - 2), text.size(), text);
+    return row;
+}
+
+// Waits until columns 2 to 78 of the row hold the text centred and nothing else.
+inline bool wait_for_message(TmuxPane& pane, int row, const std::string& text) {
+    return pane.wait_for([&](const Screen& s) { return text_at(s, row, 2, 77) == centred(text); });
+}
+
+inline std::string file_line(const std::string& name, int players, int teams) {
+    return "File: " + name + " Players: " + std::to_string(players) + " Teams: " + std::to_string(teams);
+}
+
+// Waits for the main menu with this file line on row 17.
+inline bool wait_for_menu_with(TmuxPane& pane, const std::string& line) {
+    return pane.wait_for([&](const Screen& s) {
+        return text_at(s, 15, item_column, item_width) == menu_item(8) && text_at(s, 17, 2, 77) == centred(line);
+    });
+}
+
+inline constexpr int file_prompt_row = 24;
+inline const std::string file_prompt = "File to Load or Create (Don't include extension): ";
+
+// Menu choice 4 and a league name typed at its prompt.
+inline bool choose_league(TmuxPane& pane, const std::string& name) {
+    pane.type("4");
+    if (!pane.wait_for_text(file_prompt_row, 5, file_prompt)) return false;
+    pane.type(name);
+    if (!pane.wait_for_text(file_prompt_row, 5 + char_count(file_prompt), name)) return false;
+    pane.keys({"Enter"});
+    return true;
+}
+
+// Every cell of the run stands out from the resting text (reverse video, or
+// a light background).
+inline bool all_stand_out(const StyledScreen& s, int row, int col, int count) {
+    for (int c = col; c < col + count; ++c)
+        if (!stands_out(s.cell(row, c))) return false;
+    return true;
+}
+
+inline bool none_stand_out(const StyledScreen& s, int row, int col, int count) {
+    for (int c = col; c < col + count; ++c)
+        if (stands_out(s.cell(row, c))) return false;
+    return true;
+}
+
+inline bool all_blink(const StyledScreen& s, int row, int col, int count) {
+    for (int c = col; c < col + count; ++c)
+        if (!s.cell(row, c).blink) return false;
+    return true;
+}
+
+// Bright white text: colour 15 where the terminal has 16 colours, bold where
+// it has fewer or none.
+inline bool all_bright(const StyledScreen& s, int row, int col, int count) {
+    for (int c = col; c < col + count; ++c)
+        if (s.cell(row, c).fg != 15 && !s.cell(row, c).bold) return false;
+    return true;
+}
+
+// The program has ended and given the terminal back as it found it.
+inline void expect_terminal_restored(TmuxPane& pane) {
+    EXPECT_EQ(pane.format("#{alternate_on}"), "0") << "still on the alternate screen";
+    EXPECT_EQ(pane.format("#{cursor_flag}"), "1") << "cursor left hidden";
+    EXPECT_EQ(pane.format("#{keypad_cursor_flag}#{keypad_flag}"), "00") << "keypad left in application mode";
+    const std::string before = read_file(pane.folder() + "/tty-before.txt");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(read_file(pane.folder() + "/tty-after.txt"), before) << "tty modes not restored";
 }
 
 }  // namespace dugout::e2e

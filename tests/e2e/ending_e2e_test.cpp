@@ -3,21 +3,11 @@
 // and the parting message or notice in view.
 #include <signal.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "e2e_fixture.h"
 #include "process.h"
 
 namespace dugout::e2e {
 namespace {
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Ending {
     const char* name;
@@ -42,15 +32,6 @@ const Ending endings[] = {
 void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 class WayOut : public ::testing::TestWithParam<Ending> {};
-
-void expect_terminal_restored(TmuxPane& pane) {
-    EXPECT_EQ(pane.format("#{alternate_on}"), "0") << "still on the alternate screen";
-    EXPECT_EQ(pane.format("#{cursor_flag}"), "1") << "cursor left hidden";
-    EXPECT_EQ(pane.format("#{keypad_cursor_flag}#{keypad_flag}"), "00") << "keypad left in application mode";
-    const std::string before = file_text(pane.folder() + "/tty-before.txt");
-    EXPECT_FALSE(before.empty());
-    EXPECT_EQ(file_text(pane.folder() + "/tty-after.txt"), before) << "tty modes not restored";
-}
 
 TEST_P(WayOut, RestoresTheTerminalAndLeavesTheNoticeInView) {
     const Ending& e = GetParam();

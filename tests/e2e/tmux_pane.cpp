@@ -34,11 +34,12 @@ std::vector<std::string> program_command(const PaneSetup& setup, const std::stri
     std::vector<std::string> command = {"env", "-i", "PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + folder,
                                         "LANG=C.UTF-8", "TERM=" + setup.term};
     if (setup.no_color) command.push_back("NO_COLOR=1");
-    if (setup.in_shell) {
+    if (setup.in_shell || !setup.before.empty()) {
         command.insert(command.end(), {"sh", "-c",
-                                       "stty -a > tty-before.txt; \"$0\" \"$@\"; status=$?; "
-                                       "stty -a > tty-after.txt; echo \"dugout exit status $status\"; "
-                                       "exec sleep 600"});
+                                       "stty -a > tty-before.txt; (" + setup.before +
+                                           " exec \"$0\" \"$@\"); status=$?; "
+                                           "stty -a > tty-after.txt; echo \"dugout exit status $status\"; "
+                                           "exec sleep 600"});
     }
     command.push_back(DUGOUT_BINARY);
     command.insert(command.end(), setup.args.begin(), setup.args.end());
@@ -87,7 +88,12 @@ pid_t child_of(pid_t parent) {
 bool TmuxPane::tmux_available() { return run_program({"tmux", "-V"}).status == 0; }
 
 TmuxPane::TmuxPane(const PaneSetup& setup)
-    : socket_(unique_socket()), folder_(make_folder()), cols_(setup.cols), rows_(setup.rows), in_shell_(setup.in_shell) {
+    : socket_(unique_socket()),
+      folder_(make_folder()),
+      cols_(setup.cols),
+      rows_(setup.rows),
+      in_shell_(setup.in_shell || !setup.before.empty()) {
+    if (setup.prepare) setup.prepare(folder_);
     std::vector<std::string> start = {"start-server", ";", "set", "-g", "remain-on-exit", "on", ";",
                                       "set", "-s", "escape-time", "0", ";",
                                       "set-hook", "-g", "alert-bell", "run-shell 'echo >> " + folder_ + "/bells.txt'", ";",

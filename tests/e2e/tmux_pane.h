@@ -28,6 +28,11 @@ struct PaneSetup {
     // "dugout exit status N" and stays, so the restored terminal can be
     // examined.
     bool in_shell = false;
+    // Shell commands run just before dugout, in a subshell of its own (such
+    // as "ulimit -f 1;"); they imply in_shell.
+    std::string before;
+    // Fills the folder before dugout starts (league files, say).
+    std::function<void(const std::string& folder)> prepare;
 };
 
 using Screen = std::vector<std::string>;  // rows of text, each padded to the pane's width

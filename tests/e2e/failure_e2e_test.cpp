@@ -1,0 +1,131 @@
+// Endings the user did not choose: a file the system refuses, and a signal
+// while a form is open. Each ends the program with its notice and a non-zero
+// status, gives the terminal back, and leaves the league files holding
+// exactly what was confirmed before.
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "city_league.h"
+#include "e2e_fixture.h"
+
+namespace dugout::e2e {
+namespace {
+
+#define ASSERT_SCREEN(condition) ASSERT_TRUE(condition) << pane->last_screen()
+
+const std::string city_menu_line = file_line("CITY.ply", 3, 2);
+
+bool ended_with(TmuxPane& pane, int status) {
+    return pane.wait_for_anywhere("dugout exit status " + std::to_string(status));
+}
+
+bool shows(TmuxPane& pane, const std::string& text) { return pane.all_text().find(text) != std::string::npos; }
+
+// A folder where the league file should be: the system refuses to open it.
+TEST(Failure, ALeagueFileThatIsAFolderEndsTheProgramWithItsNotice) {
+    PaneSetup setup;
+    setup.in_shell = true;
+    setup.prepare = [](const std::string& folder) { std::filesystem::create_directory(folder + "/BAD.ply"); };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "BAD"));
+    ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 203)")) << pane->all_text();
+    expect_terminal_restored(*pane);
+    EXPECT_TRUE(std::filesystem::is_directory(pane->folder() + "/BAD.ply"));
+    EXPECT_FALSE(std::filesystem::exists(pane->folder() + "/BAD.tms"));
+}
+
+// A file-size limit (a full disk, in effect) while a record is written: the
+// notice, and no torn record left behind.
+TEST(Failure, AFullDiskWhileStoringAPlayerEndsWithDiskFullAndNoTornRecord) {
+    std::vector<std::string> six = city_records;
+    six.push_back(record("ADAMS", 'C', "01", {}, no_figures, 4));
+    six.push_back(record("BROWN", 'D', "02", {}, no_figures, 5));
+    six.push_back(record("CLARK", 'E', "01", {}, no_figures, 6));
+    PaneSetup setup;
+    setup.before = "ulimit -f 1;";  // 512 bytes: six records fit, a seventh does not
+    setup.prepare = [&](const std::string& folder) { write_city_league(folder, six); };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "CITY"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 6, 2)));
+    pane->type("1");
+    ASSERT_SCREEN(pane->wait_for_text(9, 68, "00"));
+    pane->type("evans");
+    pane->keys({"Enter"});
+    pane->type("f02");
+    pane->keys({"Escape"});
+    ASSERT_SCREEN(wait_for_message(*pane, 25, "ADD THIS PLAYER TO THE BEARS ROSTER? (Y/N)"));
+    pane->type("y");
+    ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Disk full (Failure 61 at step 401)")) << pane->all_text();
+    expect_terminal_restored(*pane);
+    EXPECT_EQ(city_league_file(pane->folder()), join(six));
+    EXPECT_EQ(read_file(pane->folder() + "/CITY.tms"), city_team_file);
+}
+
+struct FormSignal {
+    const char* name;
+    int sig;
+    char menu_choice;
+    int row, col;  // where the first field shows the typing
+    const char* typed;    // typed into its first field, never confirmed
+    const char* shown;
+};
+
+void PrintTo(const FormSignal& f, std::ostream* os) { *os << f.name; }
+
+const FormSignal form_signals[] = {
+    {"SigtermInTheAddPlayerForm", SIGTERM, '1', 9, 48, "evans", "EVANS"},
+    {"SighupInTheTeamForm", SIGHUP, '3', 9, 48, "new name", "NEW NAMEGUE"},
+    {"SigtermInTheSearchForm", SIGTERM, '2', 9, 28, "smith", "SMITH"},
+};
+
+class SignalInAForm : public ::testing::TestWithParam<FormSignal> {};
+
+// The program first stores one player (confirmed), then opens a form, takes
+// typing, and is ended by the signal before anything else is confirmed.
+TEST_P(SignalInAForm, EndsWithTheNoticeAndTheFilesHoldWhatWasConfirmed) {
+    const FormSignal& f = GetParam();
+    PaneSetup setup;
+    setup.in_shell = true;
+    setup.prepare = [](const std::string& folder) { write_city_league(folder); };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "CITY"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, city_menu_line));
+    pane->type("1");
+    ASSERT_SCREEN(pane->wait_for_text(9, 68, "00"));
+    pane->type("adams");
+    pane->keys({"Enter"});
+    pane->type("c01");
+    pane->keys({"Escape"});
+    ASSERT_SCREEN(wait_for_message(*pane, 25, "ADD THIS PLAYER TO THE TIGERS ROSTER? (Y/N)"));
+    pane->type("y");
+    ASSERT_SCREEN(wait_for_message(*pane, 25, "C ADAMS HAS BEEN ADDED. ADD ANOTHER? (Y/N)"));
+    pane->type("n");
+    ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 4, 2)));
+    const std::string confirmed = join(city_records) + record("ADAMS", 'C', "01", {}, no_figures, 4);
+
+    pane->type(std::string(1, f.menu_choice));
+    pane->type(f.typed);
+    ASSERT_SCREEN(pane->wait_for_text(f.row, f.col, f.shown));
+    const pid_t pid = pane->program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, f.sig), 0);
+    ASSERT_TRUE(ended_with(*pane, 128 + f.sig)) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout ended by signal " + std::to_string(f.sig))) << pane->all_text();
+    expect_terminal_restored(*pane);
+    EXPECT_EQ(city_league_file(pane->folder()), confirmed);
+    EXPECT_EQ(read_file(pane->folder() + "/CITY.tms"), city_team_file);
+    EXPECT_FALSE(std::filesystem::exists(pane->folder() + "/CITY.tms.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SignalInAForm, ::testing::ValuesIn(form_signals),
+                         [](const ::testing::TestParamInfo<FormSignal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dugout::e2e

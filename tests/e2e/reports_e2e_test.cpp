@@ -1,0 +1,140 @@
+// The reports of a league of 40 players, the one the sample generator writes:
+// the player list paged on screen, and a newcomer's first look at the sample.
+#include <filesystem>
+
+#include "e2e_fixture.h"
+#include "process.h"
+
+namespace dugout::e2e {
+namespace {
+
+#define ASSERT_SCREEN(condition) ASSERT_TRUE(condition) << pane->last_screen()
+
+constexpr int sample_players = 40;
+const std::string sample_menu_line = file_line("SAMPLE.ply", sample_players, 8);
+
+// Runs the project's generator in the folder.
+void write_sample(const std::string& folder) {
+    const Outcome made = run_program({"sh", "-c", "cd \"$1\" && exec \"$2\"", "sh", folder, SAMPLE_GENERATOR});
+    if (made.status != 0) throw std::runtime_error("make_sample_league failed: " + made.err);
+}
+
+// The records of the sample, read from the file the generator wrote.
+std::vector<std::string> sample_records(const std::string& folder) {
+    const std::string bytes = read_file(folder + "/SAMPLE.ply");
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at + 78 <= bytes.size(); at += 78) records.push_back(bytes.substr(at, 78));
+    return records;
+}
+
+std::string padded_row(std::string text) {
+    text.resize(80, ' ');
+    return text;
+}
+
+PaneSetup sample_setup(const Variant& v) {
+    PaneSetup s = setup_for(v);
+    s.prepare = write_sample;
+    return s;
+}
+
+// Rows 5 to 20 show records first to last (1 to 40), the rest blank.
+bool shows_page(const Screen& s, const std::vector<std::string>& records, int first, int last) {
+    for (int row = 5; row <= 20; ++row) {
+        const int i = first + row - 5;
+        const std::string expected = i <= last ? line_of(records[static_cast<std::size_t>(i - 1)]) : std::string(77, ' ');
+        if (text_at(s, row, 2, 77) != expected) return false;
+    }
+    return true;
+}
+
+class PlayerList : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(PlayerList, PagesSixteenAtATimeWithNextPreviousAndMenu) {
+    START_PANE(pane, sample_setup(GetParam()));
+    const std::vector<std::string> records = sample_records(pane->folder());
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(sample_players));
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "SAMPLE"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    pane->type("6");
+    ASSERT_SCREEN(wait_for_message(*pane, 6, "REPORT MENU"));
+    pane->keys({"Down"});  // any key but 2 to 5 is the full list
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Report to (S)creen or (P)rinter? (S/P)"));
+    pane->type("S");
+
+    auto page = [&](int first, int last) {
+        return pane->wait_for([&](const Screen& s) { return shows_page(s, records, first, last); });
+    };
+    ASSERT_SCREEN(page(1, 16));
+    EXPECT_EQ(text_at(pane->screen(), 23, 2, 77), centred("(N)ext page   (P)revious page   (M)enu"));
+    pane->type("n");
+    ASSERT_SCREEN(page(17, 32));
+    pane->type("N");
+    ASSERT_SCREEN(page(33, 40));
+    pane->keys({"Down", "Escape"});  // not page keys: ignored
+    pane->type("n");                 // no page after the last: it stays
+    pane->type("p");
+    ASSERT_SCREEN(page(17, 32));
+    pane->type("P");
+    ASSERT_SCREEN(page(1, 16));
+    pane->type("p");  // before the first: the first again
+    pane->type("n");
+    ASSERT_SCREEN(page(17, 32));
+    pane->type("m");
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, PlayerList, ::testing::ValuesIn(variants), variant_name);
+
+// What a newcomer does first: choose 4, type SAMPLE, look at a team.
+TEST(Newcomer, OpensTheSampleLeagueAndSeesItsTeamsAndPlayers) {
+    START_PANE(pane, sample_setup(variants[0]));
+    const std::vector<std::string> records = sample_records(pane->folder());
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    pane->type("4");
+    ASSERT_SCREEN(pane->wait_for_text(file_prompt_row, 5, file_prompt));
+    const Screen files = pane->screen();
+    EXPECT_EQ(text_at(files, 1, 1, 80), padded_row("These are your league files:"));
+    EXPECT_EQ(text_at(files, 3, 1, 80), padded_row("SAMPLE.ply"));
+    EXPECT_EQ(text_at(files, 4, 1, 80), padded_row(""));
+    pane->type("SAMPLE");
+    pane->keys({"Enter"});
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    EXPECT_EQ(text_at(pane->screen(), 5, 2, 77), centred("SAMPLE LEAGUE"));
+
+    // Players by team: the eight teams, then team 1's players.
+    pane->type("6");
+    ASSERT_SCREEN(wait_for_message(*pane, 6, "REPORT MENU"));
+    pane->type("2");
+    ASSERT_SCREEN(pane->wait_for_text(7, 40, "Show Team Number: "));
+    const char* teams[] = {"RIVERSIDE RAMS",  "NORTH END OWLS", "HARBOR HAWKS",  "MILL CREEK MULES",
+                           "OAK PARK ACORNS", "EASTSIDE EAGLES", "VALLEY VIPERS", "LAKESHORE LOONS"};
+    const Screen list = pane->screen();
+    EXPECT_EQ(text_at(list, 2, 2, 77), centred("Show Players by Team"));
+    for (int t = 1; t <= 8; ++t) {
+        std::string name = teams[t - 1];
+        name.resize(21, ' ');
+        EXPECT_EQ(text_at(list, 4 + t, 1, 25), "  " + std::to_string(t) + " " + name) << "team " << t;
+    }
+    pane->type("1");
+    pane->keys({"Enter"});
+    ASSERT_SCREEN(wait_for_message(*pane, 2, "Team No. 1 : RIVERSIDE RAMS"));
+    ASSERT_SCREEN(wait_for_message(*pane, 23, "Do you want to print this report? (Y/N)"));
+    const Screen roster = pane->screen();
+    int row = 5;
+    for (const std::string& r : records) {
+        if (r.substr(17, 2) != "01") continue;
+        EXPECT_EQ(text_at(roster, row, 2, 77), line_of(r)) << "row " << row;
+        ++row;
+    }
+    EXPECT_EQ(row, 10) << "team 1 has every eighth player";
+    EXPECT_EQ(text_at(roster, row, 2, 77), std::string(77, ' '));
+    pane->type("n");
+    ASSERT_SCREEN(wait_for_message(*pane, 23, "Do you want to look at another team? (Y/N)"));
+    pane->type("n");
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+}
+
+}  // namespace
+}  // namespace dugout::e2e
