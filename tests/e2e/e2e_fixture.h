@@ -15,14 +15,15 @@ struct Variant {
     const char* name;
     const char* term;
     bool no_color;
+    int colours;  // the program may use colours 0 to colours - 1
 };
 
 // A terminal of 256 colours, plain 8-colour ones, and no colour at all.
 inline const Variant variants[] = {
-    {"Tmux256", "tmux-256color", false},
-    {"Xterm8", "xterm", false},
-    {"Linux8", "linux", false},
-    {"NoColor", "tmux-256color", true},
+    {"Tmux256", "tmux-256color", false, 16},
+    {"Xterm8", "xterm", false, 8},
+    {"Linux8", "linux", false, 8},
+    {"NoColor", "tmux-256color", true, 0},
 };
 
 inline void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
@@ -147,6 +148,19 @@ inline bool all_bright(const StyledScreen& s, int row, int col, int count) {
     for (int c = col; c < col + count; ++c)
         if (s.cell(row, c).fg != 15 && !s.cell(row, c).bold) return false;
     return true;
+}
+
+// No cell of the screen has a colour the terminal cannot show (none at all
+// under NO_COLOR); what stands out does so by reverse video or bold.
+inline ::testing::AssertionResult colours_fit(const StyledScreen& s, const Variant& v) {
+    for (int r = 1; r <= s.rows(); ++r)
+        for (int c = 1; c <= s.cols(); ++c) {
+            const StyledCell& cell = s.cell(r, c);
+            if (cell.fg >= v.colours || cell.bg >= v.colours)
+                return ::testing::AssertionFailure() << "cell " << r << "," << c << " has colours " << cell.fg << " on "
+                                                     << cell.bg << " under " << v.name;
+        }
+    return ::testing::AssertionSuccess();
 }
 
 // The program has ended and given the terminal back as it found it.

@@ -74,6 +74,7 @@ TEST_P(Journey, CreatesALeagueNamesItsTeamsAndAddsPlayers) {
         for (int t = 0; t < 12; ++t)
             EXPECT_TRUE(all_stand_out(s, team_form_first_row + t, team_form_team_col, team_field_length)) << t + 1;
         EXPECT_TRUE(none_stand_out(s, team_form_league_row, team_form_league_col + league_field_length, 2));
+        EXPECT_TRUE(colours_fit(s, GetParam()));
     }
     pane->type("City League");
     pane->keys({"DC", "DC", "DC", "DC", "DC", "Enter"});
@@ -155,6 +156,7 @@ TEST_P(Journey, AGameAddsToTheTotalsAndTheNewLineShowsInReverse) {
         EXPECT_TRUE(all_stand_out(s, 8, 14, 2));  // AB
         EXPECT_TRUE(all_stand_out(s, 12, 15, 1));  // HR
         EXPECT_TRUE(all_stand_out(s, 12, 48, 2));  // ER
+        EXPECT_TRUE(colours_fit(s, GetParam()));
     }
     // 4 at-bats, then 5 hits: refused, and back to the hits.
     pane->type("4");
@@ -209,8 +211,11 @@ TEST_P(Journey, ACorrectionRewritesNameAndTeamInPlace) {
     const std::string title = "CORRECT PLAYER NAME AND TEAM";
     ASSERT_SCREEN(pane->wait_for_text(2, 26, title));
     ASSERT_SCREEN(pane->wait_for_text(player_row, player_name_col, padded("JONES", 15) + "B    02"));
-    EXPECT_TRUE(all_blink(pane->styled(), 2, 26, char_count(title)));
-    EXPECT_FALSE(pane->styled().cell(2, 25).blink);
+    const StyledScreen styled = pane->styled();
+    EXPECT_TRUE(all_blink(styled, 2, 26, char_count(title)));
+    EXPECT_FALSE(styled.cell(2, 25).blink);
+    EXPECT_FALSE(styled.cell(2, 26 + char_count(title)).blink);
+    EXPECT_TRUE(colours_fit(styled, GetParam()));
 
     // JONES to JONAS with the editing keys: Delete takes the E out, Insert
     // opens a place for the A; then another initial and team.
