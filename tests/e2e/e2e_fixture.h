@@ -60,6 +60,9 @@ inline std::unique_ptr<TmuxPane> start_pane(const PaneSetup& setup) {
     auto pane = start_pane(setup);                              \
     if (!pane) GTEST_SKIP() << "tmux is not installed";
 
+// Asserts a wait on `pane`, showing the screen last read when it fails.
+#define ASSERT_SCREEN(condition) ASSERT_TRUE(condition) << pane->last_screen()
+
 inline bool wait_for_menu(TmuxPane& pane) { return pane.wait_for_text(15, item_column, menu_item(8)); }
 
 // The menu item highlighted on the screen: all of its cells stand out and no

@@ -3,7 +3,6 @@
 // status, gives the terminal back, and leaves the league files holding
 // exactly what was confirmed before.
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -12,8 +11,6 @@
 
 namespace dugout::e2e {
 namespace {
-
-#define ASSERT_SCREEN(condition) ASSERT_TRUE(condition) << pane->last_screen()
 
 const std::string city_menu_line = file_line("CITY.ply", 3, 2);
 
@@ -32,7 +29,8 @@ TEST(Failure, ALeagueFileThatIsAFolderEndsTheProgramWithItsNotice) {
     ASSERT_SCREEN(wait_for_menu(*pane));
     ASSERT_SCREEN(choose_league(*pane, "BAD"));
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
-    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 203)")) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 203)"))
+        << pane->all_text();
     expect_terminal_restored(*pane);
     EXPECT_TRUE(std::filesystem::is_directory(pane->folder() + "/BAD.ply"));
     EXPECT_FALSE(std::filesystem::exists(pane->folder() + "/BAD.tms"));

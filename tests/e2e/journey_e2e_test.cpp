@@ -20,8 +20,6 @@ protected:
     }
 };
 
-#define ASSERT_SCREEN(condition) ASSERT_TRUE(condition) << pane->last_screen()
-
 const std::string city_menu_line = file_line("CITY.ply", 3, 2);
 
 // Field places of the forms (row, column, length).
@@ -35,12 +33,17 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-bool load_city(TmuxPane& pane) { return wait_for_menu(pane) && choose_league(pane, "CITY") && wait_for_menu_with(pane, city_menu_line); }
+bool load_city(TmuxPane& pane) {
+    return wait_for_menu(pane) && choose_league(pane, "CITY") && wait_for_menu_with(pane, city_menu_line);
+}
 
 // Menu choice 2 or 7 has opened the search form: finds the player by name and
 // initial and accepts the one offered.
 void find_and_accept(TmuxPane& pane, const std::string& last, const std::string& initial, const std::string& offer) {
-    ASSERT_TRUE(pane.wait_for_text(search_row, search_name_col, std::string(14, ' '))) << pane.last_screen();
+    ASSERT_TRUE(pane.wait_for([](const Screen& s) {
+        return text_at(s, 1, 34, 13) == "FIND A PLAYER" &&
+               text_at(s, search_row, search_name_col, 14) == std::string(14, ' ');
+    })) << pane.last_screen();
     EXPECT_TRUE(all_stand_out(pane.styled(), search_row, search_name_col, 14));
     pane.type(last);
     pane.keys({"Enter"});
@@ -130,7 +133,9 @@ TEST_P(Journey, CreatesALeagueNamesItsTeamsAndAddsPlayers) {
     pane->keys({"Escape"});
     ASSERT_SCREEN(wait_for_message(*pane, 25, "This team doesn't exist. Want to fix it? (Y/N)"));
     pane->type("y");
-    ASSERT_SCREEN(pane->wait_for_text(player_row, player_team_col, "03"));
+    ASSERT_SCREEN(pane->wait_for([](const Screen& s) {  // painted afresh: the question gone
+        return text_at(s, 25, 1, 80) == std::string(80, ' ') && text_at(s, player_row, player_team_col, 2) == "03";
+    }));
     EXPECT_EQ(text_at(pane->screen(), player_row, player_name_col, 16), padded("JONES", 15) + "B");
     pane->keys({"Down", "Down"});
     pane->type("02");
@@ -187,7 +192,8 @@ TEST_P(Journey, AGameAddsToTheTotalsAndTheNewLineShowsInReverse) {
         const char* shown;
     } fields[] = {{8, 14, " 4"},  {10, 14, " 2"}, {12, 15, "0"},  {14, 14, " 1"}, {16, 14, " 1"}, {18, 14, " 0"},
                   {20, 14, " 1"}, {22, 14, " 1"}, {8, 48, " 3"},  {10, 48, " 2"}, {12, 48, " 0"}};
-    for (const auto& f : fields) EXPECT_EQ(text_at(form, f.row, f.col, char_count(f.shown)), f.shown) << f.row << "," << f.col;
+    for (const auto& f : fields)
+        EXPECT_EQ(text_at(form, f.row, f.col, char_count(f.shown)), f.shown) << f.row << "," << f.col;
     pane->type("y");
     ASSERT_SCREEN(wait_for_message(*pane, 25, "Update another player? (Y/N)"));
 

@@ -1,14 +1,10 @@
 // The reports of a league of 40 players, the one the sample generator writes:
 // the player list paged on screen, and a newcomer's first look at the sample.
-#include <filesystem>
-
 #include "e2e_fixture.h"
 #include "process.h"
 
 namespace dugout::e2e {
 namespace {
-
-#define ASSERT_SCREEN(condition) ASSERT_TRUE(condition) << pane->last_screen()
 
 constexpr int sample_players = 40;
 const std::string sample_menu_line = file_line("SAMPLE.ply", sample_players, 8);
@@ -42,7 +38,8 @@ PaneSetup sample_setup(const Variant& v) {
 bool shows_page(const Screen& s, const std::vector<std::string>& records, int first, int last) {
     for (int row = 5; row <= 20; ++row) {
         const int i = first + row - 5;
-        const std::string expected = i <= last ? line_of(records[static_cast<std::size_t>(i - 1)]) : std::string(77, ' ');
+        const std::string expected =
+            i <= last ? line_of(records[static_cast<std::size_t>(i - 1)]) : std::string(77, ' ');
         if (text_at(s, row, 2, 77) != expected) return false;
     }
     return true;
