@@ -85,6 +85,7 @@ bool team_file_readable(Ctx& ctx) {
 void decline_new_league(Ctx& ctx, bool created_now) {
     AppState& st = ctx.st;
     if (created_now) ctx.io.files.remove(st.file_name, step::delete_league_file);
+    ctx.io.files.unlock_league();
     st.file_name.clear();
     st.league_name = "NO FILE LOADED";
     st.player_count = 0;
@@ -116,6 +117,15 @@ void load_league_file(Ctx& ctx) {
     st.player_count = static_cast<int>(records.size());
     for (int i = 1; i <= max_players; ++i)
         st.players[i] = i <= st.player_count ? records[static_cast<std::size_t>(i) - 1] : PlayerRecord{};
+}
+
+// Another Dugout has the league loaded: loading it here too would let both
+// write the same record numbers. The league loaded before, whose lock is
+// still held, stays loaded.
+void refuse_league_in_use(Ctx& ctx, const std::string& file_name) {
+    attention_tone(ctx);
+    show_message(ctx, problem_row, "League file " + file_name + " is in use by another Dugout. Strike any key.");
+    wait_for_key(ctx);
 }
 
 void start_team_setup(Ctx& ctx) {
@@ -152,11 +162,19 @@ void select_league_file(Ctx& ctx) {
     list_league_files(ctx);
     const auto base = ask_base_name(ctx);
     if (!base) return;
+    const std::string previous_file = st.file_name, previous_base = st.base_name;
     st.base_name = *base;
     st.file_name = *base + ".ply";
 
     bool new_league = !team_file_readable(ctx);
     const bool created_now = files.create_if_missing(st.file_name, step::open_league_file);
+    if (!files.lock_league(st.file_name, step::lock_league_file)) {
+        const std::string refused = st.file_name;
+        st.file_name = previous_file;
+        st.base_name = previous_base;
+        refuse_league_in_use(ctx, refused);
+        return;
+    }
     if (files.length(st.file_name, step::count_league_records) / record_size > 1) new_league = false;
     if (new_league && !confirm_new_league(ctx, created_now)) return;
 

@@ -14,4 +14,5 @@ inline constexpr int measure_league_file = 210;
 inline constexpr int too_many_records = 211;
 inline constexpr int read_league_records = 212;
 inline constexpr int write_team_file = 213;
+inline constexpr int lock_league_file = 214;
 }  // namespace dugout::step

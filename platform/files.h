@@ -1,7 +1,8 @@
 #pragma once
 // Files in the current folder. Every operation opens, works and closes at once;
-// nothing stays open while the user works. Each failure raises a Failure with
-// the code chosen from the operating system's error and the caller's step.
+// nothing stays open while the user works, except the one descriptor that holds
+// the loaded league's lock. Each failure raises a Failure with the code chosen
+// from the operating system's error and the caller's step.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ public:
     // fails part way puts the old bytes back.
     virtual void write_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
     virtual void remove(const std::string& name, int step) = 0;
+    // Takes the advisory lock of a league file, so that a second Dugout does not
+    // load the same league and overwrite its records: true when this process
+    // holds it now (already held counts), false when another process holds it.
+    // The lock held before is given up only when the new one is taken. It ends
+    // with the process, however that ends.
+    virtual bool lock_league(const std::string& name, int step) = 0;
+    // Gives up the league lock, if any.
+    virtual void unlock_league() = 0;
 };
 
 }  // namespace dugout

@@ -3,11 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/failure.h"
 
@@ -85,6 +87,8 @@ void undo_partial_write(int fd, const std::string& old_bytes, off_t offset, long
 }  // namespace
 
 PosixFiles::PosixFiles(std::string folder) : folder_(std::move(folder)) {}
+
+PosixFiles::~PosixFiles() { unlock_league(); }
 
 std::string PosixFiles::path_of(const std::string& name) const { return folder_ + "/" + name; }
 
@@ -234,6 +238,34 @@ void PosixFiles::write_record(const std::string& name, int n, const std::string&
 void PosixFiles::remove(const std::string& name, int step) {
     if (::unlink(path_of(name).c_str()) != 0) raise_path_error(step);
     sync_folder();
+}
+
+// flock rather than fcntl locks: fcntl locks of a process vanish when any of
+// its descriptors of the file is closed, and every operation here closes one.
+// The descriptor is opened close-on-exec, so no child can carry the lock on.
+bool PosixFiles::lock_league(const std::string& name, int step) {
+    Fd f(open_file(name, O_RDONLY, step));
+    struct stat wanted {}, held {};
+    // The same league under another spelling of its name is the lock we hold.
+    if (lock_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(lock_fd_, &held) == 0 &&
+        wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino)
+        return true;
+    int r;
+    do {
+        r = ::flock(f.fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0 && errno == EWOULDBLOCK) return false;
+    // A file system without locks: the league is used unlocked, as before.
+    const bool unlockable = r != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL);
+    if (r != 0 && !unlockable) raise_errno(step);
+    unlock_league();
+    if (!unlockable) std::swap(lock_fd_, f.fd);
+    return true;
+}
+
+void PosixFiles::unlock_league() {
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+    lock_fd_ = -1;
 }
 
 }  // namespace dugout

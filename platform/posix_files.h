@@ -10,6 +10,9 @@ class PosixFiles : public Files {
 public:
     // All names are taken inside this folder ("." for the current one).
     explicit PosixFiles(std::string folder = ".");
+    ~PosixFiles() override;
+    PosixFiles(const PosixFiles&) = delete;
+    PosixFiles& operator=(const PosixFiles&) = delete;
 
     std::vector<std::string> list(const std::string& pattern, int step) override;
     void open_for_reading(const std::string& name, int step) override;
@@ -21,6 +24,8 @@ public:
     std::vector<std::string> read_records(const std::string& name, int size, int step) override;
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
+    bool lock_league(const std::string& name, int step) override;
+    void unlock_league() override;
 
     const std::string& folder() const { return folder_; }
 
@@ -30,6 +35,7 @@ private:
     [[noreturn]] void raise_path_error(int step) const;
     void sync_folder() const;
     std::string folder_;
+    int lock_fd_ = -1;  // open only to hold the league lock
 };
 
 }  // namespace dugout

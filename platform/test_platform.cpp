@@ -136,6 +136,10 @@ void FaultyFiles::remove(const std::string& name, int step) {
     check(FileOp::remove, step);
     inner_.remove(name, step);
 }
+bool FaultyFiles::lock_league(const std::string& name, int step) {
+    check(FileOp::lock_league, step);
+    return inner_.lock_league(name, step);
+}
 
 std::string TestPlatform::screen() const {
     std::string out;
