@@ -109,14 +109,18 @@ bool confirm_new_league(Ctx& ctx, bool created_now) {
 }
 
 // Whole records only, in file order; the entries above the count become empty.
+// A record is stored back where it was read: a damaged column 78 naming
+// another position would have its update overwrite another player.
 void load_league_file(Ctx& ctx) {
     AppState& st = ctx.st;
     const auto records = ctx.io.files.read_records(st.file_name, record_size, step::read_league_records);
     if (records.size() > static_cast<std::size_t>(max_players))
         throw Failure(code::subscript_out_of_range, step::too_many_records);
     st.player_count = static_cast<int>(records.size());
-    for (int i = 1; i <= max_players; ++i)
+    for (int i = 1; i <= max_players; ++i) {
         st.players[i] = i <= st.player_count ? records[static_cast<std::size_t>(i) - 1] : PlayerRecord{};
+        if (i <= st.player_count) st.players[i][record_size - 1] = static_cast<char>(32 + i);
+    }
 }
 
 // Another Dugout has the league loaded: loading it here too would let both
