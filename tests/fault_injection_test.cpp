@@ -474,7 +474,14 @@ TEST(RealFaults, AFolderWhereAFileShouldBe) {
     expect_ended_by(league, file_causes[5], step::open_league_file, false);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;  // the sanitizers' own checks need descriptors
+#else
+constexpr bool sanitized = false;
+#endif
+
 TEST(RealFaults, TooManyOpenFilesWhileSelecting) {
+    if (sanitized) GTEST_SKIP() << "the sanitizers cannot run without free descriptors";
     Session run(east, "4EAST\r");
     run.files.snapshots = false;
     {
