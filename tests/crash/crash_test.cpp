@@ -1,0 +1,274 @@
+// The real program killed with SIGKILL at random moments of a scripted
+// session: create a league, name its teams, add players, add games, correct a
+// player, rename a team. After every kill the files are whole and hold every
+// change whose confirmation the program had acknowledged on the screen.
+//
+// The session goes step by step: keys are typed, then the test waits for the
+// screen's reaction before the next step. A run picks a step at random, types
+// its keys, waits a random time and kills the program. So the files must be as
+// they stood after the step before or as they stand after the step, nothing
+// else. The random choices come from a seed printed with every failure:
+//   DUGOUT_CRASH_SEED=<seed> DUGOUT_CRASH_RUN=<run> replays one run
+//   DUGOUT_CRASH_RUNS, DUGOUT_CRASH_SECONDS bound the number of runs and time.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "app/main_loop.h"
+#include "harness.h"
+#include "pty_program.h"
+
+namespace dugout::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Millis reaction_limit{15000};
+
+struct Step {
+    std::string keys;
+    std::string reaction;  // text on the screen once the program has done the step
+    std::string stored;    // text the league's files hold from then on, if the step changed them
+};
+
+const std::vector<Step> session = {
+    {"", "No Sorting in Effect", ""},
+    {"4", "These are your league files:", ""},
+    {"CRASH\r", "Create a new league file called CRASH.ply? (Y/N)", ""},
+    {"y", "Strike any key when you're ready.", "LEAGUE NOT NAMED\r\n 1 \r\n \r\n"},
+    {"x", "LEAGUE AND TEAM NAMES", ""},
+    {"CRASH TEST LEAGU\rTIGERS\rLIONS\rBEARS\x1b", "Is this information correct? (Y/N)", ""},
+    {"y", "TEAMS FOR CRASH TEST LEAGU STORED. HIT ANY KEY FOR MENU", "CRASH TEST LEAGU\r\n 3 \r\nTIGERS   "},
+    {"x", "File: CRASH.ply Players: 0 Teams: 3", ""},
+    {"1SMITH\rJ01\x1b", "ADD THIS PLAYER TO THE TIGERS ROSTER? (Y/N)", ""},
+    {"y", "J SMITH HAS BEEN ADDED. ADD ANOTHER? (Y/N)", "SMITH          J 01   0   0 0.000"},
+    {"yJONES\rK02\x1b", "ADD THIS PLAYER TO THE LIONS ROSTER? (Y/N)", ""},
+    {"y", "K JONES HAS BEEN ADDED. ADD ANOTHER? (Y/N)", "JONES          K 02   0   0 0.000"},
+    {"yBROWN\rL03\x1b", "ADD THIS PLAYER TO THE BEARS ROSTER? (Y/N)", ""},
+    {"y", "L BROWN HAS BEEN ADDED. ADD ANOTHER? (Y/N)", "BROWN          L 03   0   0 0.000"},
+    {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    {"2SMITH\rJ\x1b", "Do you want J SMITH on the TIGERS? (Y/N)", ""},
+    {"y4\r2\r02\r\r\r1\r\x1b", "Is this information correct? (Y/N)", ""},
+    {"y", "Update another player? (Y/N)", "SMITH          J 01   4   2  .500"},
+    {"yJONES\rK\x1b", "Do you want K JONES on the LIONS? (Y/N)", ""},
+    {"y3\r1\r01\r\x1b", "Is this information correct? (Y/N)", ""},
+    {"y", "Update another player? (Y/N)", "JONES          K 02   3   1  .333"},
+    {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    {"7", "Do you want to Correct a Player's Name or Team? (Y/N)", ""},
+    {"yBROWN\rL\x1b", "Do you want L BROWN on the BEARS? (Y/N)", ""},
+    {"yBROWNE\rM02\x1b", "STORE CORRECTED PLAYER DATA? (Y/N)", ""},
+    {"y", "M BROWNE HAS BEEN STORED. CORRECT ANOTHER? (Y/N)", "BROWNE         M 02   0   0 0.000"},
+    {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    {"3\rPANTHERS\x1b", "Is this information correct? (Y/N)", ""},
+    {"y", "TEAMS FOR CRASH TEST LEAGU STORED. HIT ANY KEY FOR MENU", "\r\nPANTHERS   "},
+    {"x", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    {"8", "Do you want to quit? (Y/N)", ""},
+    {"y", "Hope Springs Eternal", ""},
+};
+
+// The league's two files as they are; a missing one is absent. A temporary
+// file beside them is not part of the league (the next write removes it).
+using LeagueFiles = std::map<std::string, std::string>;
+
+LeagueFiles league_files(const TempFolder& folder) {
+    LeagueFiles files;
+    for (const char* name : {"CRASH.ply", "CRASH.tms"})
+        if (auto bytes = folder.read(name)) files[name] = *bytes;
+    return files;
+}
+
+std::string describe(const LeagueFiles& files) {
+    std::ostringstream out;
+    for (const auto& [name, bytes] : files) {
+        out << name << " (" << bytes.size() << " bytes): ";
+        for (unsigned char c : bytes) {
+            if (c == '\r') out << "\\r";
+            else if (c == '\n') out << "\\n";
+            else if (c < 32 || c > 126) out << "\\x" << std::hex << int(c) << std::dec;
+            else out << c;
+        }
+        out << "\n";
+    }
+    return files.empty() ? "no league files\n" : out.str();
+}
+
+// What is wrong with the files as files, read as their formats say, without
+// the program's own code: "" when nothing is.
+std::string format_problems(const LeagueFiles& files) {
+    std::ostringstream out;
+    if (auto ply = files.find("CRASH.ply"); ply != files.end()) {
+        const std::string& bytes = ply->second;
+        if (bytes.size() % 78 != 0) out << "league file length " << bytes.size() << " is no multiple of 78; ";
+        for (std::size_t at = 0, n = 1; at + 78 <= bytes.size(); at += 78, ++n)
+            if (static_cast<unsigned char>(bytes[at + 77]) != 32 + n) out << "record " << n << " has a wrong column 78; ";
+    }
+    if (auto tms = files.find("CRASH.tms"); tms != files.end()) {
+        std::vector<std::string> lines;
+        const std::string& text = tms->second;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) {
+                out << "team file ends without CR LF; ";
+                break;
+            }
+            lines.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        for (const auto& line : lines)
+            if (line.find('\n') != std::string::npos) out << "a line feed without CR; ";
+        if (lines.size() < 2) {
+            out << "team file without its count; ";
+        } else {
+            const int count = std::atoi(lines[1].c_str());
+            if (lines[1] != " " + std::to_string(count) + " " || count < 0 || count > 12)
+                out << "count line '" << lines[1] << "'; ";
+            else if (lines.size() != static_cast<std::size_t>(count) + 2)
+                out << "team file of " << lines.size() << " lines for " << count << " teams; ";
+        }
+    }
+    return out.str();
+}
+
+// The program's own loader takes the files in a fresh state.
+std::string load_problems(const LeagueFiles& files) {
+    if (!files.count("CRASH.tms")) return "";
+    Harness h;
+    for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
+    h.keys("4CRASH\r");
+    h.run(run_program);
+    if (h.ended) return "loading ended the program: " + h.ended->notice.at(0);
+    if (h.st.file_name != "CRASH.ply") return "the league did not load";
+    if (h.st.player_count != static_cast<int>(files.at("CRASH.ply").size() / 78)) return "players missing after loading";
+    return "";
+}
+
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+long long environment_number(const char* name, long long fallback) {
+    const char* value = environment(name);
+    return value ? std::atoll(value) : fallback;
+}
+
+class CrashSession {
+public:
+    // The files after each step of a session that nobody kills.
+    void record_reference() {
+        TempFolder folder;
+        PtyProgram program(DUGOUT_BINARY, folder.path());
+        for (std::size_t i = 0; i < session.size(); ++i) {
+            const Step& s = session[i];
+            ASSERT_FALSE(i > 0 && program.screen().contains(s.reaction))
+                << "step " << i << ": '" << s.reaction << "' is on the screen before its keys:\n"
+                << program.screen().dump();
+            program.type(s.keys);
+            ASSERT_TRUE(program.wait_for(s.reaction, reaction_limit))
+                << "step " << i << ": no '" << s.reaction << "':\n" << program.screen().dump();
+            after_step_.push_back(league_files(folder));
+            ASSERT_EQ(format_problems(after_step_.back()), "") << "after step " << i;
+            // What the screen has just acknowledged is on disk already.
+            bool held = s.stored.empty();
+            for (const auto& [name, bytes] : after_step_.back()) held = held || bytes.find(s.stored) != std::string::npos;
+            EXPECT_TRUE(held) << "step " << i << " acknowledged '" << s.stored << "' before storing it:\n"
+                              << describe(after_step_.back());
+        }
+        EXPECT_EQ(program.wait_exit(reaction_limit), 0);
+        const LeagueFiles& last = after_step_.back();
+        ASSERT_EQ(last.at("CRASH.ply").size(), 3u * 78u);
+        EXPECT_EQ(last.at("CRASH.ply").substr(0, 36), "SMITH          J 01   4   2  .500  0");
+        EXPECT_EQ(last.at("CRASH.ply").substr(78, 36), "JONES          K 02   3   1  .333  0");
+        EXPECT_EQ(last.at("CRASH.ply").substr(156, 19), "BROWNE         M 02");
+        EXPECT_EQ(last.at("CRASH.tms").substr(0, 25), "CRASH TEST LEAGU\r\n 3 \r\nPA");
+    }
+
+    // One run: the steps before `kill_step` done, then its keys, a pause and
+    // SIGKILL. "" when the files are as they must be.
+    std::string run(std::uint64_t seed, long long number) const {
+        std::mt19937_64 random(seed ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(number + 1)));
+        const std::size_t kill_step = std::uniform_int_distribution<std::size_t>(0, session.size() - 1)(random);
+        const int kind = std::uniform_int_distribution<int>(0, 2)(random);
+        const int pause_us = kind == 0 ? 0 : std::uniform_int_distribution<int>(0, kind == 1 ? 3000 : 60000)(random);
+
+        std::ostringstream where;
+        where << "seed " << seed << " run " << number << ": killed " << pause_us << " us after the keys of step "
+              << kill_step << " ('" << session[kill_step].reaction << "')";
+        TempFolder folder;
+        PtyProgram program(DUGOUT_BINARY, folder.path());
+        for (std::size_t i = 0; i < kill_step; ++i) {
+            program.type(session[i].keys);
+            if (!program.wait_for(session[i].reaction, reaction_limit))
+                return where.str() + ": step " + std::to_string(i) + " showed no reaction:\n" + program.screen().dump();
+        }
+        program.type(session[kill_step].keys);
+        if (pause_us < 5000)
+            std::this_thread::sleep_for(std::chrono::microseconds(pause_us));
+        else
+            program.read_for(Millis(pause_us / 1000));
+        program.kill();
+
+        const LeagueFiles files = league_files(folder);
+        const LeagueFiles none;
+        const LeagueFiles& before = kill_step == 0 ? none : after_step_[kill_step - 1];
+        std::string problems = format_problems(files);
+        if (files != before && files != after_step_[kill_step])
+            problems += "the files are neither as after the step before nor as after the step; ";
+        if (problems.empty()) problems = load_problems(files);
+        if (problems.empty()) return "";
+        return where.str() + ": " + problems + "\nfound:\n" + describe(files) + "after the step before:\n" +
+               describe(before) + "after the step:\n" + describe(after_step_[kill_step]);
+    }
+
+private:
+    std::vector<LeagueFiles> after_step_;
+};
+
+TEST(Crash, KilledAtRandomMomentsTheFilesStayWholeAndConfirmedChangesStay) {
+    CrashSession crash;
+    crash.record_reference();
+    if (HasFatalFailure()) return;
+
+    const std::uint64_t seed = environment("DUGOUT_CRASH_SEED")
+                                   ? std::strtoull(environment("DUGOUT_CRASH_SEED"), nullptr, 10)
+                                   : std::random_device{}();
+    const long long only = environment_number("DUGOUT_CRASH_RUN", -1);
+    const long long runs = only >= 0 ? 1 : environment_number("DUGOUT_CRASH_RUNS", 300);
+    const auto stop_at = Clock::now() + std::chrono::seconds(environment_number("DUGOUT_CRASH_SECONDS", 100));
+    std::printf("crash runs with DUGOUT_CRASH_SEED=%llu\n", static_cast<unsigned long long>(seed));
+
+    // Most of a run is the program's opening pause and the wait for its
+    // screens, so several run side by side.
+    std::atomic<long long> next{0}, done{0};
+    std::mutex failures_mutex;
+    std::vector<std::string> failures;
+    auto worker = [&] {
+        for (;;) {
+            const long long n = next++;
+            if (n >= runs || Clock::now() >= stop_at) return;
+            std::string problem = crash.run(seed, only >= 0 ? only : n);
+            ++done;
+            if (!problem.empty()) {
+                std::lock_guard<std::mutex> lock(failures_mutex);
+                failures.push_back(std::move(problem));
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 6; ++i) workers.emplace_back(worker);
+    for (auto& w : workers) w.join();
+
+    std::printf("%lld runs killed, %zu with a fault\n", done.load(), failures.size());
+    EXPECT_GT(done.load(), 0);
+    for (std::size_t i = 0; i < failures.size() && i < 5; ++i) ADD_FAILURE() << failures[i];
+}
+
+}  // namespace
+}  // namespace dugout::testing

@@ -1,0 +1,64 @@
+// Team names full of control bytes and terminal escape sequences, shown by the
+// real program on a real terminal: each byte arrives as its code page 437
+// glyph, none as a control, so the screen around them stays as painted.
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "platform/test_platform.h"
+#include "pty_program.h"
+#include "report_fixture.h"
+
+namespace dugout::testing {
+namespace {
+
+const Millis limit{15000};
+
+std::string bytes_from(int from, int to) {
+    std::string out;
+    for (int b = from; b <= to; ++b)
+        if (b != '\r' && b != '\n') out.push_back(static_cast<char>(b));
+    return out;
+}
+
+TEST(TerminalBytes, NamesFromAFileReachTheTerminalAsGlyphsOnly) {
+    const std::vector<std::string> teams = {
+        "\x1b[2J\x1b[H\x1b]0;OWNED\x07",       // clear the screen, set the window title
+        "\x1b[31m\x9b" "6n\x1bP+q\x1b\\\x90X",  // colour, an 8-bit CSI asking for a reply, DCS
+        bytes_from(0, 20),
+        bytes_from(127, 147),
+    };
+    TempFolder folder;
+    folder.write("HOST.ply", player("SMITH", "J", "01", {}, 1) + player("ADAMS", "A", "02", {}, 2));
+    std::string team_file = "HOSTILE\r\n 4 \r\n";
+    for (const auto& t : teams) team_file += t + "\r\n";
+    folder.write("HOST.tms", team_file);
+
+    PtyProgram program(DUGOUT_BINARY, folder.path());
+    ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit)) << program.screen().dump();
+    program.type("4HOST\r");
+    ASSERT_TRUE(program.wait_for("File: HOST.ply Players: 2 Teams: 4", limit)) << program.screen().dump();
+    program.type("1");
+    ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit)) << program.screen().dump();
+    program.read_for(Millis(200));
+
+    // The add form lists the teams from row 5, column 19, in 21 cells each.
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+        std::string shown = teams[t].substr(0, 21);
+        shown.resize(21, ' ');
+        EXPECT_EQ(program.screen().text_at(5 + static_cast<int>(t), 19, 21), cp437_to_utf8(shown)) << "team " << t + 1;
+    }
+    EXPECT_EQ(program.screen().text_at(5, 19, 1), "\u2190");  // byte 27 as its arrow
+    // Nothing cleared the painted screen or moved the text around it.
+    EXPECT_TRUE(program.screen().contains("PLAYER NAME AND TEAM"));
+    EXPECT_TRUE(program.screen().contains("Letters become capitals."));
+    EXPECT_EQ(program.screen().text_at(5, 41, 1), "\u2502") << program.screen().dump();
+    // Nothing but well-formed UTF-8 and the terminal's own sequences arrived.
+    EXPECT_EQ(program.screen().invalid_utf8, 0);
+    EXPECT_EQ(program.screen().c1_controls, 0);
+    EXPECT_EQ(program.screen().osc_sequences, 0);
+    EXPECT_EQ(program.output().find("OWNED\x07"), std::string::npos);
+    EXPECT_EQ(program.output().find("\x1bP"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dugout::testing
