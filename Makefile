@@ -1,13 +1,17 @@
 # The two commands that do everything on a fresh Debian machine:
 #   make run    installs what is missing, builds, starts Dugout in leagues/
-#   make test   installs what is missing, builds, runs every test through ctest
+#   make test   installs what is missing, builds, runs every test through ctest,
+#               then each fuzz target for a bounded time
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS = league_file team_file forms
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-fast test-sanitize install bench clean
+.PHONY: all deps build run test test-fast test-sanitize fuzz install bench clean
 
 all: build
 
@@ -23,8 +27,10 @@ run: build
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
 	cd leagues && ../$(BUILD)/dugout
 
-# Every test: the normal build, then the unit tests again under ASan and UBSan.
+# Every test: the normal build, then the unit tests again under ASan and UBSan,
+# then the fuzz targets, after them even under make -j.
 test: test-fast test-sanitize
+	@$(MAKE) --no-print-directory fuzz
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -44,8 +50,25 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@./bench/run_bench.sh $(BENCH_BUILD)
 
+# Each libFuzzer target for FUZZ_SECONDS, from the seed corpus in the
+# repository; what it finds goes to $(FUZZ_BUILD)/corpus, a crashing input to
+# $(FUZZ_BUILD)/artifacts, and a crash fails the target.
+fuzz:
+	@./scripts/install-deps.sh --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DDUGOUT_FUZZ=ON -DDUGOUT_TESTS=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts || exit 1; \
+	    echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	    $(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	        -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t \
+	        2>$(FUZZ_BUILD)/fuzz_$$t.log || { tail -n 60 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
+	    grep -E '^#[0-9]+ +DONE' $(FUZZ_BUILD)/fuzz_$$t.log; \
+	done
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
