@@ -1,6 +1,9 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace dugout {
 namespace {
@@ -53,12 +56,19 @@ char32_t cp437_to_unicode(unsigned char byte) {
 
 std::optional<unsigned char> unicode_to_cp437(char32_t cp) {
     if (cp >= 32 && cp < 127) return static_cast<unsigned char>(cp);
-    for (int b = 0; b < 256; ++b) {
-        if (b >= 32 && b < 127) continue;
-        if (cp437_to_unicode(static_cast<unsigned char>(b)) == cp && !(b == 0 && cp == U' '))
-            return static_cast<unsigned char>(b);
-    }
-    return std::nullopt;
+    // Glyphs of the other bytes, sorted by code point; byte 0 shows as a blank
+    // but a blank is byte 32. Every screen is converted on every paint.
+    using Glyph = std::pair<char32_t, unsigned char>;
+    static const std::vector<Glyph> glyphs = [] {
+        std::vector<Glyph> g;
+        for (int b = 1; b < 256; ++b)
+            if (b < 32 || b >= 127) g.emplace_back(cp437_to_unicode(static_cast<unsigned char>(b)), b);
+        std::sort(g.begin(), g.end());
+        return g;
+    }();
+    const auto it = std::lower_bound(glyphs.begin(), glyphs.end(), Glyph{cp, 0});
+    if (it == glyphs.end() || it->first != cp) return std::nullopt;
+    return it->second;
 }
 
 std::string utf8_to_cp437(std::string_view s) {
