@@ -1,5 +1,7 @@
 #include "app/failure_handling.h"
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "app/numbers.h"
 #include "app/prompts.h"
@@ -11,9 +13,12 @@ void end_on_failure(Ctx& ctx, const Failure& failure) {
     if (ctx.st.handling == Handling::general) {
         std::string number = "ERROR NUMBER " + number_text(static_cast<float>(failure.code));
         std::string line = "In Line " + number_text(static_cast<float>(failure.step));
-        con.new_line();
+        // The lines start on the line after the cursor; the screen never
+        // scrolls, so near the bottom they take rows 24 and 25.
+        const int row = std::min(con.cursor_row() + 1, screen_rows - 1);
+        con.locate(row, 1);
         con.write(number);
-        con.new_line();
+        con.locate(row + 1, 1);
         con.write(line);
         throw ProgramEnd{1, {number, line}};
     }

@@ -244,6 +244,13 @@ TEST(FailureEnding, GeneralHandlingWritesErrorNumberAndLine) {
     EXPECT_EQ(h.tp.row_trimmed(24), "ERROR NUMBER  27");
     EXPECT_EQ(h.tp.row_trimmed(25), "In Line  640");
     EXPECT_EQ(h.ended->notice, (std::vector<std::string>{"ERROR NUMBER  27", "In Line  640"}));
+
+    Harness bottom;  // on the last row both lines still show
+    bottom.st.handling = Handling::general;
+    bottom.tp.console.locate(25, 30);
+    EXPECT_FALSE(bottom.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::out_of_paper, 640)); }));
+    EXPECT_EQ(bottom.tp.row_trimmed(24), "ERROR NUMBER  27");
+    EXPECT_EQ(bottom.tp.row_trimmed(25).substr(0, 12), "In Line  640");
 }
 
 }  // namespace
