@@ -16,6 +16,7 @@
 #include <map>
 #include <type_traits>
 
+#include "file_size_limit.h"
 #include "app/main_loop.h"
 #include "league/steps.h"
 #include "players/steps.h"
@@ -390,29 +391,6 @@ INSTANTIATE_TEST_SUITE_P(Reports, PrinterFaults, ::testing::ValuesIn(print_scena
 
 // Real faults of the operating system, where they are cheap to provoke.
 
-// Files may grow to `bytes` at most while it lives: a write crossing the limit
-// is cut short by the system (a torn record, if nothing undid it), the next
-// one refused with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        old_signal_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, old_signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    sighandler_t old_signal_;
-};
 
 // No descriptor can be opened while it lives.
 class DescriptorLimit {

@@ -10,6 +10,7 @@
 
 #include "platform/failure.h"
 #include "platform/posix_files.h"
+#include "file_size_limit.h"
 #include "platform/test_platform.h"
 
 namespace dugout::testing {
@@ -27,26 +28,6 @@ int code_of(const std::function<void()>& operation) {
     return 0;
 }
 
-// Files may grow to `bytes` at most while it lives: a write crossing the limit
-// is cut short by the system, the next one refused.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        old_signal_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, old_signal_);
-    }
-
-private:
-    rlimit old_{};
-    sighandler_t old_signal_;
-};
 
 struct Folder {
     TempFolder tmp;
