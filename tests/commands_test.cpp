@@ -230,5 +230,38 @@ TEST(CorrectPlayer, NoAnswersLeaveTheRecord) {
     EXPECT_EQ(l.h.st.players[1].substr(0, 5), "SMITH");
 }
 
+// Which questions sound the attention tone (1200 Hz, 2 ticks) and which are
+// asked quietly: the name search and the closing "ADD/CORRECT ANOTHER?"
+// questions never beep, every other question of the commands does. Each script
+// stops at the question named, still unanswered.
+TEST(Commands, AttentionToneOnlyBeforeTheQuestionsThatHaveIt) {
+    struct Case {
+        std::vector<Key> keys;  // a text of ordinary keys, or one extended key
+        const char* question;
+        int tones;
+    };
+    const std::vector<Case> cases = {
+        {{"3", key::esc, "nc", key::esc}, "Is this information correct? (Y/N)", 2},
+        {{"3", key::esc, "n"}, "(C)ontinue Team Editing or (M)enu? (C/M)", 1},
+        {{"1A\rB", key::esc}, "This team doesn't exist. Want to fix it? (Y/N)", 1},
+        {{"1A\rB01", key::esc, "y"}, "B A HAS BEEN ADDED. ADD ANOTHER? (Y/N)", 1},
+        {{"2SMITH\rJ", key::esc}, "Do you want J SMITH on the TIGERS? (Y/N)", 0},
+        {{"2SMITH\rJ", key::esc, "n"}, "Sorry, couldn't find J SMITH. Try another? (Y/N)", 0},
+        {{"2SMITH\rJ", key::esc, "y", "4\r2\r02\r\r\r1\r", key::esc, "n"}, "Go back and fix it? (Y/N)", 2},
+        {{"2SMITH\rJ", key::esc, "y", key::esc, "y"}, "Update another player? (Y/N)", 2},
+        {{"7ySMITH\rJ", key::esc, "y", "\rJ00", key::esc}, "This team doesn't exist. Want to fix it? (Y/N)", 2},
+        {{"7ySMITH\rJ", key::esc, "y", key::esc}, "STORE CORRECTED PLAYER DATA? (Y/N)", 2},
+        {{"7ySMITH\rJ", key::esc, "y", key::esc, "y"}, "J SMITH HAS BEEN STORED. CORRECT ANOTHER? (Y/N)", 2},
+    };
+    for (const Case& c : cases) {
+        League l({"TIGERS"}, {player("SMITH", "J", "01", {}, 1)});
+        for (const Key& k : c.keys) is_extended(k) ? l.key(k) : l.keys(k);
+        l.play();
+        EXPECT_EQ(l.message(), centred(c.question));
+        EXPECT_EQ(l.h.tp.tone_count(1200, 2), c.tones) << c.question;
+        EXPECT_EQ(l.h.tp.speaker.sounds.size(), static_cast<std::size_t>(c.tones)) << c.question;
+    }
+}
+
 }  // namespace
 }  // namespace dugout::testing
