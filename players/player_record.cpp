@@ -105,8 +105,12 @@ std::string format_column(float value, int width) {
     }
     // A negative figure (more errors than chances) keeps its sign inside the
     // width: the sign takes the place of one blank.
-    if (value < 0) return right_aligned("-" + round_to_four(plain_decimal(-value)), width);
-    return right_aligned(round_to_four(plain_decimal(value)), width);
+    const std::string sign = value < 0 ? "-" : "";
+    const std::string digits = plain_decimal(std::fabs(value));
+    // Seven digits can round a fraction to a whole number (0.99999994 -> "1"),
+    // which has no point to round at.
+    if (digits.find('.') == std::string::npos) return right_aligned(sign + digits, width);
+    return right_aligned(sign + round_to_four(digits), width);
 }
 
 std::string figure_text(float value) {
