@@ -92,7 +92,7 @@ TEST(PlayerRecord, FormatColumnRounding) {
                            {1.0f / 30, 5, " .033"}, {7.0f / 80, 5, " .088"}, {3.0f / 7, 5, " .429"},
                            {4.0f / 3, 5, " 1.33"}, {0.9996f, 5, "1.000"}, {0.2996f, 5, " .300"},
                            {12, 3, " 12"},         {999, 3, "999"},         {0, 3, "  0"},
-                           {0.99999994f, 5, "    1"}})
+                           {0.99999994f, 5, "1.000"}, {1.99999988f, 5, "    2"}})
         EXPECT_EQ(format_column(value, width), text) << value;
     EXPECT_EQ(figure_text(0), "0.000");
     EXPECT_EQ(figure_text(1), "1.000");
