@@ -60,6 +60,12 @@ float text_number(std::string_view text) {
 
 long long round_half_even(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
+std::string blank_filled(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
 std::string trim_right(std::string_view text) {
     std::size_t n = text.size();
     while (n > 0 && text[n - 1] == ' ') --n;

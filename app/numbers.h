@@ -22,4 +22,7 @@ long long round_half_even(double value);
 // The text without its trailing blanks.
 std::string trim_right(std::string_view text);
 
+// The text cut, or filled with blanks on the right, to exactly `width` characters.
+std::string blank_filled(std::string_view text, std::size_t width);
+
 }  // namespace dugout

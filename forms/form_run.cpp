@@ -26,10 +26,7 @@ NumberLayout number_layout(const FieldDef& field) {
     return {p - 1, field.length - p};
 }
 
-std::string fitted(std::string text, int length) {
-    text.resize(static_cast<std::size_t>(length), ' ');
-    return text;
-}
+std::string fitted(std::string_view text, int length) { return blank_filled(text, static_cast<std::size_t>(length)); }
 
 std::string prepare_number(const FieldDef& field, std::string value) {
     const NumberLayout layout = number_layout(field);

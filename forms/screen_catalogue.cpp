@@ -8,11 +8,6 @@ namespace dugout {
 
 namespace {
 
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 void write_at(Ctx& ctx, int row, int col, int fg, int bg, const std::string& text) {
     Console& con = ctx.io.console;
     con.set_colour(fg, bg);
@@ -73,7 +68,7 @@ void after_paint_new_player(Ctx& ctx) {
         write_at(ctx, 2, 26, 7 + 16, 0, "CORRECT PLAYER NAME AND TEAM");
         ctx.io.console.set_colour(15, 0);
     }
-    for (int t = 1; t <= max_teams; ++t) write_at(ctx, 4 + t, 19, 15, 0, padded(ctx.st.teams[t], 21));
+    for (int t = 1; t <= max_teams; ++t) write_at(ctx, 4 + t, 19, 15, 0, blank_filled(ctx.st.teams[t], 21));
 }
 
 void copy_out_new_player(Ctx& ctx) {
@@ -94,7 +89,7 @@ void copy_in_game(Ctx& ctx) {
 void after_paint_game(Ctx& ctx) {
     const std::string& record = ctx.st.players.at(static_cast<std::size_t>(ctx.st.chosen_player));
     ctx.st.entry.record_copy = record.substr(0, 77);
-    write_at(ctx, 3, 2, 15, 0, padded(ctx.st.entry.record_copy, 77));
+    write_at(ctx, 3, 2, 15, 0, blank_filled(ctx.st.entry.record_copy, 77));
 }
 
 void copy_out_game(Ctx& ctx) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/numbers.h"
 #include "league/team_file.h"
 #include "players/player_record.h"
 
@@ -61,7 +62,7 @@ void write_teams(Ctx& ctx) {
     st.league_name = "SAMPLE LEAGUE";
     st.team_count = static_cast<int>(team_names.size());
     for (int t = 1; t <= max_teams; ++t)
-        st.teams[t] = t <= st.team_count ? (std::string(team_names[t - 1]) + std::string(21, ' ')).substr(0, 21) : "";
+        st.teams[t] = t <= st.team_count ? blank_filled(team_names[t - 1], 21) : "";
     write_team_file(ctx);
 }
 

@@ -40,9 +40,8 @@ bool edit_player(Ctx& ctx) {
 void store_correction(Ctx& ctx) {
     AppState& st = ctx.st;
     PlayerRecord& record = st.players[st.chosen_player];
-    std::string name = (st.entry.entry_last_name + std::string(15, ' ')).substr(0, 15);
-    record.replace(0, 16, name + st.entry.entry_initial.substr(0, 1));
-    record.replace(17, 2, (st.entry.entry_team_no + "  ").substr(0, 2));
+    record.replace(0, 16, blank_filled(st.entry.entry_last_name, 15) + blank_filled(st.entry.entry_initial, 1));
+    record.replace(17, 2, blank_filled(st.entry.entry_team_no, 2));
     store_player_record(ctx, record);
 }
 

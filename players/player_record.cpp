@@ -46,12 +46,11 @@ std::string plain_decimal(float magnitude) { return number_text(magnitude).subst
 
 PlayerRecord new_player_record(std::string_view last_name, std::string_view initial, std::string_view team_no,
                                int record_number) {
-    std::string record = (std::string(last_name) + std::string(15, ' ')).substr(0, 15);
+    std::string record = blank_filled(last_name, 15);
     record.push_back(initial.empty() ? ' ' : initial[0]);
     record += zero_template;
     record.push_back(static_cast<char>(32 + record_number));
-    std::string team = (std::string(team_no) + "  ").substr(0, 2);
-    record.replace(17, 2, team);
+    record.replace(17, 2, blank_filled(team_no, 2));
     return record;
 }
 
