@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
 
 namespace dugout {
 
 void end_on_failure(Ctx& ctx, const Failure& failure) {
     Console& con = ctx.io.console;
-    if (ctx.st.handling == Handling::general) {
+    if (ctx.handling == Handling::general) {
         std::string number = "ERROR NUMBER " + number_text(static_cast<float>(failure.code));
         std::string line = "In Line " + number_text(static_cast<float>(failure.step));
         // The lines start on the line after the cursor; the screen never
@@ -25,11 +24,11 @@ void end_on_failure(Ctx& ctx, const Failure& failure) {
     std::string text = failure_text(failure.code);
     std::string where = "Failure" + number_text(static_cast<float>(failure.code)) + " at step" +
                         number_text(static_cast<float>(failure.step));
-    con.set_colour(7, 0);
+    con.set_colour(colours::resting);
     clear_screen(ctx);
     show_message(ctx, 10, "Dugout has stopped: " + text);
     show_message(ctx, 12, where);
-    throw ProgramEnd{1, {"Dugout has stopped: " + text + " (" + where.substr(0) + ")"}};
+    throw ProgramEnd{1, {"Dugout has stopped: " + text + " (" + where + ")"}};
 }
 
 }  // namespace dugout

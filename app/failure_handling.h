@@ -1,32 +1,14 @@
 #pragma once
-// The three handlings of failure and the end of the program.
-#include <string>
-#include <vector>
-
+// The end of the program on a failure that no command took up.
+#include "common/context.h"
 #include "platform/failure.h"
+#include "platform/program_end.h"
 
 namespace dugout {
 
-struct Ctx;
-
-// The handling in force; at most one at a time.
-enum class Handling {
-    none,            // a failure ends the program with a notice
-    listing,         // the file selection's listing: a failure is ignored
-    team_file_test,  // the file selection's test of the team file: the league counts as new
-    general,         // from the first fielding summary until the next file selection
-};
-
-// Raised to end the program: it unwinds to main, which restores the terminal,
-// leaves the notice lines in view and exits with the status.
-struct ProgramEnd {
-    int status = 0;
-    std::vector<std::string> notice;  // lines left on the terminal after full-screen mode
-};
-
-// Takes up a failure that no local handling caught: under the general handling
-// writes "ERROR NUMBER " and "In Line " lines, otherwise a notice naming the
-// failure's text; then ends the program. Never returns.
+// Under the general handling writes "ERROR NUMBER " and "In Line " lines,
+// otherwise a notice naming the failure's text; then ends the program by
+// raising ProgramEnd. Never returns.
 [[noreturn]] void end_on_failure(Ctx& ctx, const Failure& failure);
 
 }  // namespace dugout

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "platform/posix_files.h"
 #include "platform/system_devices.h"
@@ -29,9 +30,9 @@ ProgramEnd internal_error(const char* what) {
 }
 
 // Runs the program until it ends; every way of ending becomes a ProgramEnd.
-ProgramEnd run_to_end(Ctx& ctx) {
+ProgramEnd run_to_end(Ctx& ctx, AppState& state) {
     try {
-        run_program(ctx);
+        run_program(ctx, state);
     } catch (const ProgramEnd& end) {
         return end;
     } catch (const Failure& failure) {
@@ -58,8 +59,8 @@ int run_interactive() {
         FilePrinter printer("printout.txt");
         Platform io{terminal.console(), terminal, terminal, clock, files, printer};
         AppState state;
-        Ctx ctx{state, io};
-        const ProgramEnd end = run_to_end(ctx);
+        Ctx ctx{state.league, io};
+        const ProgramEnd end = run_to_end(ctx, state);
         terminal.finish(end.notice);
         status = end.status;
         signal = terminal.ending_signal();

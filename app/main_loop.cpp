@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "app/failure_handling.h"
 #include "app/menu_bar.h"
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "league/league.h"
 #include "league/select_league.h"
 #include "league/team_setup.h"
 #include "platform/screen_library.h"
@@ -46,59 +48,56 @@ void run_command(Ctx& ctx, Command command) {
 }  // namespace
 
 void paint_main_menu(Ctx& ctx) {
-    AppState& st = ctx.st;
+    const League& league = ctx.league;
     clear_screen(ctx);
-    send_screen_command(ctx.io.console, "~x:s=bbmenu/");
-    show_message(ctx, 5, st.league_name);
-    show_message(ctx, 17, "File: " + st.file_name + " Players:" + number_text(st.player_count) + " Teams:" +
-                              number_text(st.team_count));
-    if (st.sort_status > 0)
-        show_message(ctx, 18, "Sorted " + st.sort_description);
+    show_screen(ctx.io.console, Screen::bbmenu);
+    show_message(ctx, 5, league.league_name);
+    show_message(ctx, 17, "File: " + league.file_name + " Players:" + number_text(league.player_count) +
+                              " Teams:" + number_text(league.team_count));
+    if (league.sort_status > 0)
+        show_message(ctx, 18, "Sorted " + league.sort_description);
     else
         show_message(ctx, 18, "No Sorting in Effect");
 }
 
 void confirm_quit(Ctx& ctx) {
     ctx.io.console.clear();
-    attention_tone(ctx);
-    show_message(ctx, 10, "Do you want to quit? (Y/N)");
-    if (ask_choice(ctx, "YyNn") != 'Y') return;
+    if (!ask_yes_no(ctx, 10, "Do you want to quit? (Y/N)")) return;
     ctx.io.console.clear();
     show_message(ctx, 10, "Hope Springs Eternal");
     throw ProgramEnd{0, {"Hope Springs Eternal"}};
 }
 
-void run_main_loop(Ctx& ctx) {
+void run_main_loop(Ctx& ctx, AppState& state) {
     for (;;) {
         paint_main_menu(ctx);
-        run_menu_bar(ctx);
-        const int choice = ctx.st.menu_choice;
+        state.menu_choice = run_menu_bar(ctx);
+        const int choice = state.menu_choice;
         if (choice == quit_choice) {
             confirm_quit(ctx);
             continue;
         }
-        if (ctx.st.file_name.empty() && choice != select_file_choice) {
+        if (ctx.league.file_name.empty() && choice != select_file_choice) {
             show_no_file_message(ctx);
             continue;
         }
-        run_command(ctx, dispatch_table[choice - 1]);
+        run_command(ctx, dispatch_table[static_cast<std::size_t>(choice - 1)]);
     }
 }
 
-void run_program(Ctx& ctx) {
+void run_program(Ctx& ctx, AppState& state) {
     Console& con = ctx.io.console;
-    ctx.st = AppState{};
-    send_screen_command(con, "~X:L=KELVARD/");
-    ctx.st.file_name.clear();
-    ctx.st.league_name = " No League Chosen";
-    con.set_colour(7, 0);
+    state = AppState{};
+    ctx.handling = Handling::none;
+    select_screen_library(con);
+    con.set_colour(colours::resting);
     con.clear();
     con.locate(1, 1);
     con.show_cursor(false);
-    send_screen_command(con, "~x:s=kvtitle2/");
+    show_screen(con, Screen::kvtitle2);
     con.present();
     ctx.io.clock.pause_ms(opening_pause_ms);
-    run_main_loop(ctx);
+    run_main_loop(ctx, state);
 }
 
 }  // namespace dugout

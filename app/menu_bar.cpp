@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/numbers.h"
+#include "common/numbers.h"
 
 namespace dugout {
 namespace {
@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 8> item_labels = {
 constexpr int item_count = static_cast<int>(item_labels.size());
 constexpr int top_row = 5;
 constexpr int left_column = 20;
+constexpr int scan_of_digit_0 = 48;
+constexpr int typed_ahead_discarded = 16;
 
 int label_width() {
     std::size_t w = 2;
@@ -33,21 +35,21 @@ std::string item_line(int i, int width) {
 
 void draw_item(Ctx& ctx, int i, int column, int width, bool highlight) {
     Console& con = ctx.io.console;
-    con.set_colour(highlight ? 0 : 7, highlight ? 7 : 0);
+    con.set_colour(highlight ? colours::reverse : colours::resting);
     con.locate(top_row + 2 + i, column);
     con.write(item_line(i, width));
-    con.set_colour(7, 0);
+    con.set_colour(colours::resting);
 }
 
 void discard_typed_ahead(Ctx& ctx) {
-    for (int i = 0; i < 16; ++i) ctx.io.keyboard.poll();
+    for (int i = 0; i < typed_ahead_discarded; ++i) ctx.io.keyboard.poll();
 }
 
 }  // namespace
 
-void run_menu_bar(Ctx& ctx) {
+int run_menu_bar(Ctx& ctx) {
     Console& con = ctx.io.console;
-    con.set_colour(7, 0);
+    con.set_colour(colours::resting);
     con.locate(top_row + 1, left_column);
     con.write("Use <ARROWS> to select <ENTER> to Choose");
     discard_typed_ahead(ctx);
@@ -62,16 +64,17 @@ void run_menu_bar(Ctx& ctx) {
         const int previous = current;
         Key k = ctx.io.keyboard.wait();
         const int code = last_code(k);
-        if (code == 72) {
+        if (code == key::scan_up) {
             current = current == 1 ? item_count : current - 1;
-        } else if (code == 80) {
+        } else if (code == key::scan_down) {
             current = current == item_count ? 1 : current + 1;
         } else if (k.size() == 1 && k[0] >= '1' && k[0] <= '8') {
             chosen = k[0] - '0';
-        } else if (code == 13) {
+        } else if (code == key::enter_code) {
             chosen = current;
-        } else if (code - 48 >= 1 && code - 48 <= item_count) {
-            current = code - 48;
+        } else if (code - scan_of_digit_0 >= 1 && code - scan_of_digit_0 <= item_count) {
+            // Scan codes 49 to 56 move the highlight to that item.
+            current = code - scan_of_digit_0;
         } else {
             ctx.io.speaker.bell();
         }
@@ -80,8 +83,8 @@ void run_menu_bar(Ctx& ctx) {
             draw_item(ctx, current, column, width, true);
         }
     }
-    ctx.st.menu_choice = chosen;
     con.clear();
+    return chosen;
 }
 
 }  // namespace dugout

@@ -54,23 +54,23 @@ BenchPlayer bench_player(int n) {
             (team < 10 ? "0" : "") + std::to_string(team)};
 }
 
-void fill_bench_league(AppState& st) {
-    st.base_name = bench_base_name;
-    st.file_name = st.base_name + ".ply";
-    st.league_name = bench_league_name;
-    st.team_count = max_teams;
+void fill_bench_league(League& league) {
+    league.base_name = bench_base_name;
+    league.file_name = league.base_name + ".ply";
+    league.league_name = bench_league_name;
+    league.team_count = max_teams;
     for (int t = 1; t <= max_teams; ++t)
-        st.teams[t] = (std::string(team_names[static_cast<std::size_t>(t) - 1]) + std::string(21, ' ')).substr(0, 21);
-    st.player_count = max_players;
-    for (int n = 1; n <= max_players; ++n) st.players[n] = record_of(n);
-    st.sort_status = 0;
+        league.teams[t] = (std::string(team_names[static_cast<std::size_t>(t) - 1]) + std::string(21, ' ')).substr(0, 21);
+    league.player_count = max_players;
+    for (int n = 1; n <= max_players; ++n) league.players[n] = record_of(n);
+    league.sort_status = 0;
 }
 
 void write_bench_league(Ctx& ctx) {
-    fill_bench_league(ctx.st);
-    ctx.io.files.create_if_missing(ctx.st.file_name, 0);
+    fill_bench_league(ctx.league);
+    ctx.io.files.create_if_missing(ctx.league.file_name, 0);
     write_team_file(ctx);
-    for (int n = 1; n <= max_players; ++n) store_player_record(ctx, ctx.st.players[n]);
+    for (int n = 1; n <= max_players; ++n) store_player_record(ctx, ctx.league.players[n]);
 }
 
 }  // namespace dugout::bench

@@ -5,7 +5,8 @@
 // what it writes itself.
 #include <string>
 
-#include "app/app_state.h"
+#include "common/context.h"
+#include "league/league.h"
 
 namespace dugout::bench {
 
@@ -22,10 +23,10 @@ struct BenchPlayer {
 BenchPlayer bench_player(int n);
 
 // The records of the league in memory, without touching any file.
-void fill_bench_league(AppState& st);
+void fill_bench_league(League& league);
 
 // Writes BENCH.ply and BENCH.tms into the folder of ctx.io.files (which must
-// not hold them yet) and leaves the league loaded in ctx.st.
+// not hold them yet) and leaves the league loaded in ctx.league.
 void write_bench_league(Ctx& ctx);
 
 }  // namespace dugout::bench

@@ -13,6 +13,7 @@
 #include "forms/form_engine.h"
 #include "league/select_league.h"
 #include "platform/test_platform.h"
+#include "players/player_forms.h"
 #include "players/player_record.h"
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
@@ -31,13 +32,13 @@ constexpr double min_seconds = 0.2;  // per benchmark: steady figures, and `make
 // written into its folder.
 struct Bench {
     TestPlatform tp;
-    AppState st;
-    Ctx ctx{st, tp.io};
+    League league;
+    Ctx ctx{league, tp.io};
     explicit Bench(bool with_files) {
         if (with_files)
             write_bench_league(ctx);
         else
-            fill_bench_league(st);
+            fill_bench_league(league);
     }
 };
 
@@ -60,7 +61,7 @@ void load_league(benchmark::State& state) {
         b.tp.keyboard.type_text(std::string(bench_base_name) + "\r");
         if (!scripted_pass(state, select_league_file, b.ctx)) return;
     }
-    if (b.st.player_count != max_players || b.st.team_count != max_teams) state.SkipWithError("league not loaded");
+    if (b.league.player_count != max_players || b.league.team_count != max_teams) state.SkipWithError("league not loaded");
 }
 
 // Each pass starts from the table as generated; copying the bytes back into
@@ -71,44 +72,44 @@ void restore(PlayerTable& table, const PlayerTable& from) {
 
 void sort_players(benchmark::State& state, int choice, bool descending) {
     Bench b(false);
-    const PlayerTable unsorted = b.st.players;
-    const SortKey k = SortKeyColumns[static_cast<std::size_t>(choice) - 1];
+    const PlayerTable unsorted = b.league.players;
+    const SortKey k = sort_keys()[static_cast<std::size_t>(choice) - 1];
     for (auto _ : state) {
-        restore(b.st.players, unsorted);
+        restore(b.league.players, unsorted);
         if (descending)
-            sort_table_descending(b.st.players, max_players, k.start, k.length);
+            sort_table_descending(b.league.players, max_players, k.start, k.length);
         else
-            sort_table_ascending(b.st.players, max_players, k.start, k.length);
+            sort_table_ascending(b.league.players, max_players, k.start, k.length);
         benchmark::ClobberMemory();
     }
 }
 
 void restore_only(benchmark::State& state) {
     Bench b(false);
-    const PlayerTable unsorted = b.st.players;
+    const PlayerTable unsorted = b.league.players;
     for (auto _ : state) {
-        restore(b.st.players, unsorted);
+        restore(b.league.players, unsorted);
         benchmark::ClobberMemory();
     }
 }
 
 void sort_sorted(benchmark::State& state, bool descending) {
     Bench b(false);
-    const SortKey k = SortKeyColumns[0];
+    const SortKey k = sort_keys()[0];
     auto sort = descending ? sort_table_descending : sort_table_ascending;
-    sort(b.st.players, max_players, k.start, k.length);
+    sort(b.league.players, max_players, k.start, k.length);
     for (auto _ : state) {
-        sort(b.st.players, max_players, k.start, k.length);
+        sort(b.league.players, max_players, k.start, k.length);
         benchmark::ClobberMemory();
     }
 }
 
 void apply_and_store_game(benchmark::State& state) {
     Bench b(true);
-    const PlayerRecord original = b.st.players[1];
+    const PlayerRecord original = b.league.players[1];
     const std::array<float, 11> game{4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1};
     for (auto _ : state) {
-        PlayerRecord& record = b.st.players[1];
+        PlayerRecord& record = b.league.players[1];
         record.replace(0, original.size(), original);  // the totals never run past their columns
         write_player_totals(record, apply_game(read_player_totals(record), game));
         store_player_record(b.ctx, record);
@@ -160,15 +161,14 @@ std::vector<Key> game_form_script() {
 void game_form_keys(benchmark::State& state) {
     Bench b(false);
     const std::vector<Key> script = game_form_script();
-    b.st.chosen_player = 1;
+    GameEntry game{.record_copy = std::string(shown_part(b.league.players[1]))};
     for (auto _ : state) {
         state.PauseTiming();
         for (const Key& k : script) b.tp.keyboard.type(k);
-        b.st.form.loaded_screen = no_screen;
         state.ResumeTiming();
-        if (!scripted_pass(state, [](Ctx& ctx) { run_form(ctx, game_screen, true); }, b.ctx)) return;
+        if (!scripted_pass(state, [&game](Ctx& ctx) { run_form(ctx, game_screen, game, true); }, b.ctx)) return;
     }
-    if (script.size() != script_length || b.tp.keyboard.remaining() != 0 || b.st.entry.game_figures != script_game)
+    if (script.size() != script_length || b.tp.keyboard.remaining() != 0 || game.game_figures != script_game)
         state.SkipWithError("the key script did not end the form with its figures");
 }
 
@@ -223,7 +223,7 @@ std::vector<Figure> register_figures() {
                  {add("fielding", print_report, run_team_summaries, "NY  ")}, operation_goal});
     f.push_back({"game form fed 1,000 keys", {add("game form", game_form_keys)}, operation_goal});
     f.push_back({"Sorting 220 players, ascending / descending (CPU per sort)", {}, ""});
-    for (int choice = 1; choice <= static_cast<int>(SortKeyColumns.size()); ++choice) {
+    for (int choice = 1; choice <= sort_key_count; ++choice) {
         const std::string words = sort_choice_words(choice);
         f.push_back({words,
                      {add(words + " up", sort_players, choice, false), add(words + " down", sort_players, choice, true)},

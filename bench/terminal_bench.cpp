@@ -142,8 +142,8 @@ void report_end(PtySession& s) {
 
 void run(const std::string& program) {
     TestPlatform tp;  // its folder holds the league and is the program's current folder
-    AppState st;
-    Ctx ctx{st, tp.io};
+    League league;
+    Ctx ctx{league, tp.io};
     write_bench_league(ctx);
     PtySession s(program, tp.folder.path());
     report_start(s);

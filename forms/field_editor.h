@@ -2,7 +2,7 @@
 // The field editor: the keys of a running form inside its current field.
 #include <array>
 
-#include "app/app_state.h"
+#include "forms/form_run_state.h"
 #include "platform/keyboard.h"
 
 namespace dugout {
@@ -28,16 +28,13 @@ struct EditorKey {
 // The control keys and what they do in text fields and in "N" fields. In "N"
 // fields Left, Right, Backspace and Insert also switch to overtyping. F1 to
 // F10 and control keys not listed do nothing; the exit keys end the form.
-inline constexpr int backspace_code = 8;
-inline constexpr int enter_code = 13;
-inline constexpr int esc_code = 27;
 inline constexpr std::array<EditorKey, 10> editor_keys = {{
     {key::scan_right, EditAction::advance, EditAction::advance},
     {key::scan_left, EditAction::move_left, EditAction::move_left},
-    {backspace_code, EditAction::move_left, EditAction::move_left},
+    {key::backspace_code, EditAction::move_left, EditAction::move_left},
     {key::scan_up, EditAction::previous_field, EditAction::previous_field},
     {key::scan_down, EditAction::next_field, EditAction::next_field},
-    {enter_code, EditAction::next_field, EditAction::next_field},
+    {key::enter_code, EditAction::next_field, EditAction::next_field},
     {key::scan_home, EditAction::first_position, EditAction::nothing},
     {key::scan_end, EditAction::last_position, EditAction::nothing},
     {key::scan_insert, EditAction::insert, EditAction::insert},
@@ -46,6 +43,6 @@ inline constexpr std::array<EditorKey, 10> editor_keys = {{
 
 // Edits current_field until the user leaves it (current_field then names the
 // field to edit next) or presses an exit key (leave_form is then set).
-void edit_field(Ctx& ctx);
+void edit_field(FormRun& run);
 
 }  // namespace dugout

@@ -1,62 +1,63 @@
 #include "forms/field_validation.h"
 
-#include "app/numbers.h"
-#include "app/prompts.h"
-#include "forms/form_run.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "platform/program_end.h"
 
 namespace dugout {
 
 namespace {
 
 constexpr int error_tone_hertz = 500;
+constexpr int error_tone_ticks = 1;
 
-const FieldDef& current_def(const AppState& st) { return st.form.fields[st.form.current_field]; }
-const std::string& current_value(const AppState& st) { return st.form.field_values[st.form.current_field]; }
+const FieldDef& current_def(const FormRun& run) { return run.fields[run.current_field]; }
+const std::string& current_value(const FormRun& run) { return run.field_values[run.current_field]; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign_or_blank(char c) { return c == '+' || c == '-' || c == ' '; }
 
 // In a number a sign or blank may only open it: on position 1 or after blanks.
-bool only_blanks_left_of_cursor(const AppState& st) {
-    const std::string& value = current_value(st);
-    const int before = st.form.cursor_pos - 1;
+bool only_blanks_left_of_cursor(const FormRun& run) {
+    const std::string& value = current_value(run);
+    const int before = run.cursor_pos - 1;
     for (int i = 0; i < before && i < static_cast<int>(value.size()); ++i)
         if (value[static_cast<std::size_t>(i)] != ' ') return false;
     return true;
 }
 
-std::optional<char> refuse(Ctx& ctx, std::string_view message) {
-    show_field_error(ctx, message);
+std::optional<char> refuse(FormRun& run, std::string_view message) {
+    show_field_error(run, message);
     return std::nullopt;
 }
 
-std::optional<char> numeric_rule(Ctx& ctx, char key) {
+std::optional<char> numeric_rule(FormRun& run, char key) {
     if (is_digit(key)) return key;
-    if (is_sign_or_blank(key) && (current_def(ctx.st).type != 'N' || only_blanks_left_of_cursor(ctx.st)))
+    if (is_sign_or_blank(key) && (current_def(run).type != 'N' || only_blanks_left_of_cursor(run)))
         return key;
-    return refuse(ctx, numeric_only_message);
+    return refuse(run, numeric_only_message);
 }
 
-std::optional<char> digit_or_blank_rule(Ctx& ctx, char key) {
+std::optional<char> digit_or_blank_rule(FormRun& run, char key) {
     if (is_digit(key) || key == ' ') return key;
-    return refuse(ctx, numeric_or_blank_message);
+    return refuse(run, numeric_or_blank_message);
 }
 
-std::optional<char> one_of(Ctx& ctx, char key, char first, char second, std::string_view message) {
+std::optional<char> one_of(FormRun& run, char key, char first, char second, std::string_view message) {
     const char upper = (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key;
     if (upper == first || upper == second) return upper;
-    return refuse(ctx, message);
+    return refuse(run, message);
 }
 
-[[noreturn]] void picture_fault(Ctx& ctx, char picture_char) {
+[[noreturn]] void picture_fault(FormRun& run, char picture_char) {
     const std::string text = std::string("EDIT PICTURE TYPE ") + picture_char + " NOT FOUND";
-    ctx.io.console.write(text);
+    run.ctx.io.console.write(text);
     throw ProgramEnd{1, {text}};
 }
 
-std::optional<char> picture_rule(Ctx& ctx, char key) {
-    const FieldDef& f = current_def(ctx.st);
-    const char pic = f.picture.at(static_cast<std::size_t>(ctx.st.form.cursor_pos - 1));
+std::optional<char> picture_rule(FormRun& run, char key) {
+    const FieldDef& f = current_def(run);
+    const char pic = f.picture.at(static_cast<std::size_t>(run.cursor_pos - 1));
     switch (pic) {
         case 'U':
             return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key;
@@ -65,26 +66,26 @@ std::optional<char> picture_rule(Ctx& ctx, char key) {
         case 'X':
             return key;
         case '#':
-            return numeric_rule(ctx, key);
+            return numeric_rule(run, key);
         case '8':
             if (is_digit(key)) return key;
-            return refuse(ctx, numeric_only_message);
+            return refuse(run, numeric_only_message);
         case '9':
-            return digit_or_blank_rule(ctx, key);
+            return digit_or_blank_rule(run, key);
         default:
-            picture_fault(ctx, pic);
+            picture_fault(run, pic);
     }
 }
 
-bool validate_number(Ctx& ctx) {
-    const FieldDef& f = current_def(ctx.st);
-    const float value = text_number(current_value(ctx.st));
+bool validate_number(FormRun& run) {
+    const FieldDef& f = current_def(run);
+    const float value = text_number(current_value(run));
     if (value > f.maximum) {
-        show_field_error(ctx, std::string(maximum_message) + number_text(f.maximum));
+        show_field_error(run, std::string(maximum_message) + number_text(f.maximum));
         return false;
     }
     if (value < f.minimum) {
-        show_field_error(ctx, std::string(minimum_message) + number_text(f.minimum));
+        show_field_error(run, std::string(minimum_message) + number_text(f.minimum));
         return false;
     }
     return true;
@@ -102,26 +103,26 @@ bool valid_month(const std::string& month) {
                                  (month[0] == '1' && month[1] >= '0' && month[1] <= '2'));
 }
 
-bool validate_date(Ctx& ctx) {
-    const FieldDef& f = current_def(ctx.st);
-    std::string value = current_value(ctx.st);
+bool validate_date(FormRun& run) {
+    const FieldDef& f = current_def(run);
+    std::string value = current_value(run);
     if (value == empty_date) return true;
     value.resize(std::max<std::size_t>(value.size(), empty_date.size()), ' ');
     const std::string month = value.substr(0, 2), day = value.substr(3, 2), year = value.substr(6, 2);
     const float date_number = text_number(year + month + day);
     if (!valid_month(month)) {
-        show_field_error(ctx, month_message);
+        show_field_error(run, month_message);
         return false;
     }
     const float day_number = text_number(day);
     if (day.find(' ') != std::string::npos || day_number < 1 || day_number > 31) {
-        show_field_error(ctx, day_message);
+        show_field_error(run, day_message);
         return false;
     }
     if (f.minimum == 0 && f.maximum == 0) return true;
     // A wrapping range (minimum above maximum) sets no limit.
     if (f.minimum <= f.maximum && (date_number < f.minimum || date_number > f.maximum)) {
-        show_field_error(ctx, std::string(date_range_message) + shown_date(f.minimum) + " and " +
+        show_field_error(run, std::string(date_range_message) + shown_date(f.minimum) + " and " +
                                   shown_date(f.maximum));
         return false;
     }
@@ -132,45 +133,45 @@ bool validate_date(Ctx& ctx) {
 
 int field_error_column(int length) { return static_cast<int>(round_half_even((81.0 - length) / 2.0)); }
 
-std::optional<char> check_key(Ctx& ctx, char key) {
-    switch (current_def(ctx.st).type) {
+std::optional<char> check_key(FormRun& run, char key) {
+    switch (current_def(run).type) {
         case 'N':
-            return numeric_rule(ctx, key);
+            return numeric_rule(run, key);
         case 'D':
-            return digit_or_blank_rule(ctx, key);
+            return digit_or_blank_rule(run, key);
         case 'M':
-            return one_of(ctx, key, 'M', 'F', male_female_message);
+            return one_of(run, key, 'M', 'F', male_female_message);
         case 'Y':
-            return one_of(ctx, key, 'Y', 'N', yes_no_message);
+            return one_of(run, key, 'Y', 'N', yes_no_message);
         default:
-            return picture_rule(ctx, key);
+            return picture_rule(run, key);
     }
 }
 
-bool validate_field(Ctx& ctx) {
-    switch (current_def(ctx.st).type) {
+bool validate_field(FormRun& run) {
+    switch (current_def(run).type) {
         case 'N':
-            return validate_number(ctx);
+            return validate_number(run);
         case 'D':
-            return validate_date(ctx);
+            return validate_date(run);
         default:
             return true;
     }
 }
 
-void show_field_error(Ctx& ctx, std::string_view message) {
-    Console& con = ctx.io.console;
-    const FieldDef& f = current_def(ctx.st);
-    ctx.st.form.error_shown = true;
-    play_tone(ctx, error_tone_hertz, field_error_beep_ticks);
+void show_field_error(FormRun& run, std::string_view message) {
+    Console& con = run.ctx.io.console;
+    const FieldDef& f = current_def(run);
+    run.error_shown = true;
+    play_tone(run.ctx, error_tone_hertz, error_tone_ticks);
     con.show_cursor(false);
-    con.set_colour(0, 7);
+    con.set_colour(colours::reverse);
     con.locate(message_row, std::max(field_error_column(static_cast<int>(message.size())), 1));
     con.write(message);
-    con.set_colour(7, 0);
-    con.locate(f.row, f.column + ctx.st.form.cursor_pos - 1);
+    con.set_colour(colours::resting);
+    con.locate(f.row, f.column + run.cursor_pos - 1);
     con.show_cursor(true);
-    wait_for_key(ctx);
+    wait_for_key(run.ctx);
 }
 
 }  // namespace dugout

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "forms/form_run_state.h"
 
 namespace dugout {
 
@@ -26,16 +26,16 @@ inline constexpr std::string_view empty_date = "  /  /  ";
 // case, Y/N and M/F made uniform), or nothing when the field refuses it; the
 // refusal has then been shown. Ends the program on a picture character the
 // catalogue should never hold.
-std::optional<char> check_key(Ctx& ctx, char key);
+std::optional<char> check_key(FormRun& run, char key);
 
 // True when the current field's value may stand: numeric limits, date rules.
 // A refusal has been shown when it returns false.
-bool validate_field(Ctx& ctx);
+bool validate_field(FormRun& run);
 
 // Sets error_shown, sounds the low tone, writes the message black on light
 // grey centred on the message row, puts the cursor back at the field and
 // waits for any key. The message stays until the editor's next key.
-void show_field_error(Ctx& ctx, std::string_view message);
+void show_field_error(FormRun& run, std::string_view message);
 
 // Where the message row writes a message of this length.
 int field_error_column(int length);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
 #include "forms/field_editor.h"
 #include "forms/field_validation.h"
-#include "forms/screen_catalogue.h"
-#include "platform/screen_library.h"
 
 namespace dugout {
 
@@ -62,101 +60,51 @@ std::string prepare_text(const FieldDef& field, std::string value) {
     return value;
 }
 
-void load_screen(Ctx& ctx, const ScreenDef& screen) {
-    FormState& form = ctx.st.form;
-    form.field_count = static_cast<int>(screen.fields.size());
-    form.screen_file_name = screen.file_name;
-    form.exit_keys = screen.exit_keys;
-    for (int k = 1; k <= form.field_count; ++k) form.fields[k] = screen.fields[static_cast<std::size_t>(k - 1)];
-}
-
-void paint_screen(Ctx& ctx) {
-    const std::string& file = ctx.st.form.screen_file_name;
-    const std::string name = file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
-    ctx.io.console.video_off();
-    send_screen_command(ctx.io.console, "~X:S=" + name + "/");
-}
-
 void blank_message_row(Ctx& ctx) {
     Console& con = ctx.io.console;
-    con.set_colour(7, 0);
+    con.set_colour(colours::resting);
     con.locate(message_row, 1);
-    con.write(blank_line);
+    con.write(std::string(78, ' '));
 }
 
-void show_all_fields(Ctx& ctx) {
-    FormState& form = ctx.st.form;
-    for (int k = 1; k <= form.field_count; ++k) {
-        form.field_values[k] = prepare_value(form.fields[k], form.field_values[k]);
-        show_field(ctx, k);
-    }
+// Tone, message on the message row, any key; editing goes on where the rule says.
+void refuse(FormRun& run, const Refusal& refusal) {
+    attention_tone(run.ctx);
+    run.ctx.io.console.set_colour(colours::resting);
+    show_message(run.ctx, message_row, refusal.message);
+    wait_for_key(run.ctx);
+    run.current_field = refusal.resume_field;
 }
 
-// Tone, message on the message row, any key; editing goes on in HIT.
-void refuse_game_figures(Ctx& ctx, std::string_view message) {
-    attention_tone(ctx);
-    ctx.io.console.set_colour(7, 0);
-    show_message(ctx, message_row, message);
-    wait_for_key(ctx);
-    ctx.st.form.current_field = 2;
-}
-
-float figure(const AppState& st, int k) { return text_number(st.form.field_values[k]); }
-
-bool hits_above_at_bats(const AppState& st) { return figure(st, 2) > figure(st, 1); }
-
-bool hit_types_add_up(const AppState& st) {
-    return figure(st, 3) + figure(st, 4) + figure(st, 5) + figure(st, 6) == figure(st, 2);
-}
-
-// While editing, the game rules run only when HIT or 3B was the field just left.
-void check_game_after_edit(Ctx& ctx) {
-    const int left = ctx.st.form.last_field;
-    if (left == 2 && hits_above_at_bats(ctx.st))
-        refuse_game_figures(ctx, hits_above_at_bats_message);
-    else if (left == 6 && !hit_types_add_up(ctx.st))
-        refuse_game_figures(ctx, hits_total_message);
-}
-
-// The first game rule the figures break, or an empty view.
-std::string_view game_rule_failure(const AppState& st) {
-    if (hits_above_at_bats(st)) return hits_above_at_bats_message;
-    if (!hit_types_add_up(st)) return hits_total_message;
-    return {};
-}
-
-// Every field through its check, then (statistics screen) the game rules, so
-// that no exit key hands back figures that break them. False when editing has
+// Every field through its check, then the screen's cross-field rules, so
+// that no exit key hands back values that break them. False when editing has
 // to go on; current_field then names the field to edit.
-bool checking_pass(Ctx& ctx, int screen) {
-    FormState& form = ctx.st.form;
-    blank_message_row(ctx);
-    ctx.io.console.locate(message_row, 15);
-    ctx.io.console.write(checking_line);
-    for (int k = 1; k <= form.field_count; ++k) {
-        form.current_field = k;
-        if (!validate_field(ctx)) return false;
+bool checking_pass(FormRun& run, CheckStep check) {
+    blank_message_row(run.ctx);
+    run.ctx.io.console.locate(message_row, 15);
+    run.ctx.io.console.write(checking_line);
+    for (int k = 1; k <= run.field_count; ++k) {
+        run.current_field = k;
+        if (!validate_field(run)) return false;
     }
-    if (screen == game_screen) {
-        const std::string_view failure = game_rule_failure(ctx.st);
-        if (!failure.empty()) {
-            refuse_game_figures(ctx, failure);
-            return false;
-        }
+    if (check == nullptr) return true;
+    if (const auto refusal = check(run.field_values, 0)) {
+        refuse(run, *refusal);
+        return false;
     }
     return true;
 }
 
-void edit_until_clean(Ctx& ctx, int screen) {
-    FormState& form = ctx.st.form;
-    form.leave_form = false;
+void edit_until_clean(FormRun& run, CheckStep check) {
+    run.leave_form = false;
     for (;;) {
-        while (!form.leave_form) {
-            edit_field(ctx);
-            if (screen == game_screen) check_game_after_edit(ctx);
+        while (!run.leave_form) {
+            edit_field(run);
+            if (check == nullptr) continue;
+            if (const auto refusal = check(run.field_values, run.last_field)) refuse(run, *refusal);
         }
-        if (checking_pass(ctx, screen)) return;
-        form.leave_form = false;
+        if (checking_pass(run, check)) return;
+        run.leave_form = false;
     }
 }
 
@@ -166,36 +114,47 @@ std::string prepare_value(const FieldDef& field, std::string value) {
     return field.type == 'N' ? prepare_number(field, std::move(value)) : prepare_text(field, std::move(value));
 }
 
-void show_field(Ctx& ctx, int k) {
-    const FieldDef& f = ctx.st.form.fields[k];
-    Console& con = ctx.io.console;
+void show_field(FormRun& run, int k) {
+    const FieldDef& f = run.fields[k];
+    Console& con = run.ctx.io.console;
     con.set_colour(f.fg, f.bg);
     con.show_cursor(false);
     con.locate(f.row, f.column);
-    con.write(ctx.st.form.field_values[k]);
+    con.write(run.field_values[k]);
 }
 
-void run_form(Ctx& ctx, int screen, bool clear_first) {
-    const ScreenDef& def = screen_def(screen);
-    FormState& form = ctx.st.form;
-    if (form.loaded_screen != screen) {
-        load_screen(ctx, def);
-        paint_screen(ctx);
+void write_at(Ctx& ctx, int row, int col, ColourPair colours, std::string_view text) {
+    Console& con = ctx.io.console;
+    con.set_colour(colours);
+    con.locate(row, col);
+    con.write(text);
+}
+
+FormRun open_form(Ctx& ctx, Screen screen, std::string_view exit_keys, std::span<const FieldDef> fields) {
+    FormRun run{.ctx = ctx, .exit_keys = exit_keys, .field_count = static_cast<int>(fields.size())};
+    for (int k = 1; k <= run.field_count; ++k) run.fields[k] = fields[static_cast<std::size_t>(k - 1)];
+    ctx.io.console.video_off();
+    show_screen(ctx.io.console, screen);
+    return run;
+}
+
+void show_form_values(FormRun& run) {
+    run.ctx.io.console.video_on();
+    for (int k = 1; k <= run.field_count; ++k) {
+        run.field_values[k] = prepare_value(run.fields[k], run.field_values[k]);
+        show_field(run, k);
     }
-    if (clear_first) def.clear(ctx);
-    def.copy_in(ctx);
-    ctx.io.console.video_on();
-    show_all_fields(ctx);
-    def.after_paint(ctx);
-    ctx.io.console.video_on();
-    form.current_field = 1;
-    form.loaded_screen = screen;
-    blank_message_row(ctx);
-    if (form.field_count == 0) return;
-    ctx.io.console.block_cursor();
-    edit_until_clean(ctx, screen);
-    form.current_field = form.last_field;
-    def.copy_out(ctx);
+}
+
+bool edit_form(FormRun& run, CheckStep check) {
+    run.ctx.io.console.video_on();
+    run.current_field = 1;
+    blank_message_row(run.ctx);
+    if (run.field_count == 0) return false;
+    run.ctx.io.console.block_cursor();
+    edit_until_clean(run, check);
+    run.current_field = run.last_field;
+    return true;
 }
 
 }  // namespace dugout

@@ -3,9 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "league/league.h"
+#include "league/record_layout.h"
 #include "league/steps.h"
+#include "platform/failure.h"
 #include "league/team_file.h"
 #include "league/team_setup.h"
 
@@ -36,12 +39,11 @@ void show_file_names(Ctx& ctx, const std::vector<std::string>& names) {
 // listing (no league file at all) leaves the list empty.
 void list_league_files(Ctx& ctx) {
     std::vector<std::string> names;
-    ctx.st.handling = Handling::listing;
+    ctx.handling = Handling::none;
     try {
         names = ctx.io.files.list("*.ply", step::list_league_files);
     } catch (const Failure&) {
     }
-    ctx.st.handling = Handling::none;
     show_file_names(ctx, names);
 }
 
@@ -70,40 +72,38 @@ std::optional<std::string> ask_base_name(Ctx& ctx) {
 
 bool team_file_readable(Ctx& ctx) {
     bool readable = true;
-    ctx.st.handling = Handling::team_file_test;
     try {
-        ctx.io.files.open_for_reading(team_file_name(ctx.st.base_name), step::test_team_file);
+        ctx.io.files.open_for_reading(team_file_name(ctx.league.base_name), step::test_team_file);
     } catch (const Failure&) {
         readable = false;
     }
-    ctx.st.handling = Handling::none;
     return readable;
 }
 
 // Declined: only a league file made by this selection is removed, so a file
 // that was there before, with a record in it or not, stays as it was.
 void decline_new_league(Ctx& ctx, bool created_now) {
-    AppState& st = ctx.st;
-    if (created_now) ctx.io.files.remove(st.file_name, step::delete_league_file);
+    League& league = ctx.league;
+    if (created_now) ctx.io.files.remove(league.file_name, step::delete_league_file);
     ctx.io.files.unlock_league();
-    st.file_name.clear();
-    st.league_name = "NO FILE LOADED";
-    st.player_count = 0;
-    st.team_count = 0;
+    league.file_name.clear();
+    league.league_name = "NO FILE LOADED";
+    league.player_count = 0;
+    league.team_count = 0;
 }
 
 // The question is asked without the attention tone.
 bool confirm_new_league(Ctx& ctx, bool created_now) {
-    AppState& st = ctx.st;
+    League& league = ctx.league;
     clear_screen(ctx);
-    show_message(ctx, 8, "Create a new league file called " + st.file_name + "? (Y/N)");
+    show_message(ctx, 8, "Create a new league file called " + league.file_name + "? (Y/N)");
     if (ask_choice(ctx, "YyNn") == 'N') {
         decline_new_league(ctx, created_now);
         return false;
     }
-    st.player_count = 0;
-    st.team_count = 0;
-    st.league_name = unnamed_league;
+    league.player_count = 0;
+    league.team_count = 0;
+    league.league_name = unnamed_league;
     write_placeholder_team_file(ctx);
     return true;
 }
@@ -112,14 +112,14 @@ bool confirm_new_league(Ctx& ctx, bool created_now) {
 // A record is stored back where it was read: a damaged column 78 naming
 // another position would have its update overwrite another player.
 void load_league_file(Ctx& ctx) {
-    AppState& st = ctx.st;
-    const auto records = ctx.io.files.read_records(st.file_name, record_size, step::read_league_records);
+    League& league = ctx.league;
+    const auto records = ctx.io.files.read_records(league.file_name, record_size, step::read_league_records);
     if (records.size() > static_cast<std::size_t>(max_players))
         throw Failure(code::subscript_out_of_range, step::too_many_records);
-    st.player_count = static_cast<int>(records.size());
+    league.player_count = static_cast<int>(records.size());
     for (int i = 1; i <= max_players; ++i) {
-        st.players[i] = i <= st.player_count ? records[static_cast<std::size_t>(i) - 1] : PlayerRecord{};
-        if (i <= st.player_count) st.players[i][record_size - 1] = static_cast<char>(32 + i);
+        league.players[i] = i <= league.player_count ? records[static_cast<std::size_t>(i) - 1] : PlayerRecord{};
+        if (i <= league.player_count) set_record_number(league.players[i], i);
     }
 }
 
@@ -138,7 +138,7 @@ void start_team_setup(Ctx& ctx) {
     show_message(ctx, 10, "Strike any key when you're ready.");
     wait_for_key(ctx);
     clear_screen(ctx);
-    for (int i = 1; i <= max_teams; ++i) ctx.st.teams[i].clear();
+    for (int i = 1; i <= max_teams; ++i) ctx.league.teams[i].clear();
     run_team_setup(ctx);
 }
 
@@ -159,33 +159,33 @@ const char* base_name_problem(std::string_view base_name) {
 }
 
 void select_league_file(Ctx& ctx) {
-    AppState& st = ctx.st;
+    League& league = ctx.league;
     Files& files = ctx.io.files;
     clear_screen(ctx);
     ctx.io.console.write("These are your league files:");
     list_league_files(ctx);
     const auto base = ask_base_name(ctx);
     if (!base) return;
-    const std::string previous_file = st.file_name, previous_base = st.base_name;
-    st.base_name = *base;
-    st.file_name = *base + ".ply";
+    const std::string previous_file = league.file_name, previous_base = league.base_name;
+    league.base_name = *base;
+    league.file_name = *base + ".ply";
 
     bool new_league = !team_file_readable(ctx);
-    const bool created_now = files.create_if_missing(st.file_name, step::open_league_file);
-    if (!files.lock_league(st.file_name, step::lock_league_file)) {
-        const std::string refused = st.file_name;
-        st.file_name = previous_file;
-        st.base_name = previous_base;
+    const bool created_now = files.create_if_missing(league.file_name, step::open_league_file);
+    if (!files.lock_league(league.file_name, step::lock_league_file)) {
+        const std::string refused = league.file_name;
+        league.file_name = previous_file;
+        league.base_name = previous_base;
         refuse_league_in_use(ctx, refused);
         return;
     }
-    if (files.length(st.file_name, step::count_league_records) / record_size > 1) new_league = false;
+    if (files.length(league.file_name, step::count_league_records) / record_size > 1) new_league = false;
     if (new_league && !confirm_new_league(ctx, created_now)) return;
 
-    show_message(ctx, 12, (new_league ? "Creating " : "Loading ") + st.file_name);
+    show_message(ctx, 12, (new_league ? "Creating " : "Loading ") + league.file_name);
     load_team_file(ctx);
     load_league_file(ctx);
-    st.sort_status = 0;
+    league.sort_status = 0;
     if (new_league) start_team_setup(ctx);
 }
 

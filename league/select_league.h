@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "common/context.h"
 
 namespace dugout {
 

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "app/numbers.h"
+#include "common/numbers.h"
 #include "league/steps.h"
+#include "platform/failure.h"
 
 namespace dugout {
 namespace {
@@ -27,30 +28,30 @@ int team_count_of(const std::string& line) {
 std::string team_file_name(const std::string& base_name) { return base_name + ".tms"; }
 
 void write_team_file(Ctx& ctx) {
-    const AppState& st = ctx.st;
-    if (st.team_count < 0 || st.team_count > max_teams)
+    const League& league = ctx.league;
+    if (league.team_count < 0 || league.team_count > max_teams)
         throw Failure(code::subscript_out_of_range, step::write_team_file);
-    auto lines = first_lines(st.league_name, st.team_count);
-    for (int i = 1; i <= st.team_count; ++i) lines.push_back(st.teams[i]);
-    ctx.io.files.replace_text_file(team_file_name(st.base_name), lines, step::write_team_file);
+    auto lines = first_lines(league.league_name, league.team_count);
+    for (int i = 1; i <= league.team_count; ++i) lines.push_back(league.teams[i]);
+    ctx.io.files.replace_text_file(team_file_name(league.base_name), lines, step::write_team_file);
 }
 
 void write_placeholder_team_file(Ctx& ctx) {
     auto lines = first_lines(unnamed_league, 1);
     lines.emplace_back(" ");
-    ctx.io.files.replace_text_file(team_file_name(ctx.st.base_name), lines, step::write_placeholder_team_file);
+    ctx.io.files.replace_text_file(team_file_name(ctx.league.base_name), lines, step::write_placeholder_team_file);
 }
 
 void load_team_file(Ctx& ctx) {
-    AppState& st = ctx.st;
-    const auto lines = ctx.io.files.read_lines(team_file_name(st.base_name), step::read_team_file);
+    League& league = ctx.league;
+    const auto lines = ctx.io.files.read_lines(team_file_name(league.base_name), step::read_team_file);
     if (lines.size() < 2) throw Failure(code::input_past_end, step::team_file_too_short);
     const int count = team_count_of(lines[1]);
     if (lines.size() < static_cast<std::size_t>(count) + 2)
         throw Failure(code::input_past_end, step::team_file_too_short);
-    st.league_name = lines[0];
-    st.team_count = count;
-    for (int i = 1; i <= max_teams; ++i) st.teams[i] = i <= count ? lines[static_cast<std::size_t>(i) + 1] : "";
+    league.league_name = lines[0];
+    league.team_count = count;
+    for (int i = 1; i <= max_teams; ++i) league.teams[i] = i <= count ? lines[static_cast<std::size_t>(i) + 1] : "";
 }
 
 }  // namespace dugout

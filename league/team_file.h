@@ -4,7 +4,8 @@
 // followed by one blank, then the name of each team, taken whole.
 #include <string>
 
-#include "app/app_state.h"
+#include "common/context.h"
+#include "league/league.h"
 
 namespace dugout {
 

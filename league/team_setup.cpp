@@ -1,14 +1,13 @@
 #include "league/team_setup.h"
 
-#include "app/numbers.h"
-#include "app/prompts.h"
-#include "forms/form_engine.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "forms/form_run.h"
+#include "league/team_form.h"
 #include "league/team_file.h"
 
 namespace dugout {
 namespace {
-
-constexpr int team_form = 1;
 
 // Teams are counted up to the first empty name; names after it are not kept.
 int count_teams(const TeamTable& teams) {
@@ -20,12 +19,9 @@ int count_teams(const TeamTable& teams) {
 // The form until the user says the names are right; false for "M"enu.
 bool edit_until_confirmed(Ctx& ctx) {
     for (;;) {
-        ctx.st.form.loaded_screen = no_screen;
-        run_form(ctx, team_form, false);
-        attention_tone(ctx);
-        show_message(ctx, 25, "Is this information correct? (Y/N)");
-        if (ask_choice(ctx, "YyNn") == 'Y') return true;
-        show_message(ctx, 25, "(C)ontinue Team Editing or (M)enu? (C/M)");
+        run_form(ctx, team_list_screen, ctx.league, false);
+        if (ask_yes_no(ctx, message_row, "Is this information correct? (Y/N)")) return true;
+        show_message(ctx, message_row, "(C)ontinue Team Editing or (M)enu? (C/M)");
         if (ask_choice(ctx, "CcMm") == 'M') return false;
     }
 }
@@ -33,13 +29,13 @@ bool edit_until_confirmed(Ctx& ctx) {
 }  // namespace
 
 void run_team_setup(Ctx& ctx) {
-    AppState& st = ctx.st;
+    League& league = ctx.league;
     if (!edit_until_confirmed(ctx)) return;
-    st.league_name = trim_right(st.league_name);
-    st.team_count = count_teams(st.teams);
+    league.league_name = trim_right(league.league_name);
+    league.team_count = count_teams(league.teams);
     write_team_file(ctx);
     ctx.io.console.clear();
-    show_message(ctx, 10, "TEAMS FOR " + st.league_name + " STORED. HIT ANY KEY FOR MENU");
+    show_message(ctx, 10, "TEAMS FOR " + league.league_name + " STORED. HIT ANY KEY FOR MENU");
     wait_for_key(ctx);
 }
 

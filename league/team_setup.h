@@ -1,5 +1,5 @@
 #pragma once
-#include "app/app_state.h"
+#include "common/context.h"
 
 namespace dugout {
 

@@ -16,6 +16,29 @@ namespace dugout {
 inline constexpr int screen_rows = 25;
 inline constexpr int screen_cols = 80;
 
+// The console's colour numbers (foreground 0..15, background 0..7), and the
+// pairs the program uses by what they are for.
+namespace colour {
+inline constexpr int black = 0, cyan = 3, light_grey = 7, yellow = 14, bright_white = 15;
+inline constexpr int blinking = 16;  // added to a foreground
+}  // namespace colour
+
+struct ColourPair {
+    int fg;
+    int bg;
+};
+
+namespace colours {
+// The resting colours: every message and the text typed at a prompt.
+inline constexpr ColourPair resting{colour::light_grey, colour::black};
+// Reverse video: the menu highlight, a form's fields, a field's refusal, the updated season line.
+inline constexpr ColourPair reverse{colour::black, colour::light_grey};
+// Bright white on black: names written over a painted screen.
+inline constexpr ColourPair bright{colour::bright_white, colour::black};
+// A title that blinks.
+inline constexpr ColourPair blinking{colour::light_grey + colour::blinking, colour::black};
+}  // namespace colours
+
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t fg = 7;
@@ -33,6 +56,7 @@ public:
     virtual void locate(int row, int col) = 0;
     // Foreground 0..15, plus 16 for blinking; background 0..7.
     virtual void set_colour(int fg, int bg) = 0;
+    void set_colour(ColourPair pair) { set_colour(pair.fg, pair.bg); }
     // Writes bytes at the cursor in the current colours, the cursor moving
     // right. Past column 80 the text goes on at column 1 of the next row; at
     // the bottom right the screen never scrolls and further bytes are dropped.
@@ -59,6 +83,7 @@ public:
     CellConsole();
     void clear() override;
     void locate(int row, int col) override;
+    using Console::set_colour;
     void set_colour(int fg, int bg) override;
     void write(std::string_view cp437) override;
     void new_line() override;

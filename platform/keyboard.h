@@ -19,6 +19,8 @@ inline constexpr int scan_up = 72, scan_down = 80, scan_left = 75, scan_right = 
 inline constexpr int scan_home = 71, scan_end = 79, scan_insert = 82, scan_delete = 83;
 inline constexpr int scan_page_up = 73, scan_page_down = 81;
 inline constexpr int scan_f1 = 59;  // F1..F10 are 59..68
+// The codes of the ordinary keys that act as controls.
+inline constexpr int backspace_code = 8, enter_code = 13, esc_code = 27;
 inline const Key up = extended_key(scan_up);
 inline const Key down = extended_key(scan_down);
 inline const Key left = extended_key(scan_left);

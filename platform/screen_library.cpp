@@ -69,7 +69,19 @@ void paint(Console& console, const std::vector<std::string>& rows) {
     console.locate(row, col);
 }
 
+// As the program has always spelled them in its commands.
+constexpr std::array<std::string_view, 9> screen_names = {"kvtitle2", "bbmenu", "PLAYERD", "teamo", "teamd",
+                                                          "TEAMFL",   "NPLAYER", "PLAYER2", "PSEARCH"};
+
 }  // namespace
+
+std::string_view screen_name(Screen screen) { return screen_names[static_cast<std::size_t>(screen)]; }
+
+void select_screen_library(Console& console) { send_screen_command(console, "~X:L=KELVARD/"); }
+
+void show_screen(Console& console, Screen screen) {
+    send_screen_command(console, "~x:s=" + std::string(screen_name(screen)) + "/");
+}
 
 std::vector<std::string> screen_rows_of(std::string_view name) {
     for (const ScreenFile& file : screen_files())

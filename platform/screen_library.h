@@ -12,6 +12,12 @@
 
 namespace dugout {
 
+// The painted screens of the library, by name.
+enum class Screen { kvtitle2, bbmenu, playerd, teamo, teamd, teamfl, nplayer, player2, psearch };
+
+// The name the library knows a screen by ("PLAYER2").
+std::string_view screen_name(Screen screen);
+
 struct ScreenFile {
     const char* name;   // as the file is named, for example "PLAYER2"
     const char* utf8;   // the file's text
@@ -29,5 +35,10 @@ std::vector<std::string> screen_rows_of(std::string_view name);
 // cursor and the current colours are left as they were. An unknown screen or
 // command paints nothing: the channel has no answer.
 void send_screen_command(Console& console, std::string_view command);
+
+// Selects the program's screen library, through the command channel.
+void select_screen_library(Console& console);
+// Paints the screen, through the command channel.
+void show_screen(Console& console, Screen screen);
 
 }  // namespace dugout

@@ -1,26 +1,33 @@
 #include "players/find_player.h"
 
-#include "app/numbers.h"
-#include "forms/form_engine.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "forms/form_run.h"
+#include "league/league.h"
+#include "players/player_forms.h"
 #include "players/player_record.h"
-#include "players/questions.h"
 
 namespace dugout {
 namespace {
 
-constexpr int search_form = 4;
-
-bool offer(Ctx& ctx, const PlayerRecord& record) {
-    std::string team = team_name_of(ctx.st, read_player_totals(record).team);
-    return ask_yes_no_quietly(ctx, "Do you want " + record.substr(15, 2) + trim_right(record.substr(0, 14)) +
-                                       " on the " + team + "? (Y/N)");
+// The initial and the blank after it, as the record holds them.
+std::string initial_and_gap(const PlayerRecord& record) {
+    return record.substr(static_cast<std::size_t>(column(Col::initial).first - 1), 2);
 }
 
-// The first candidate the user accepts, or 0.
+bool offer(Ctx& ctx, const PlayerRecord& record) {
+    const std::string team = team_name(ctx.league, team_slot(read_player_totals(record).team).value_or(0));
+    return ask_yes_no_quietly(ctx, message_row,
+                              "Do you want " + initial_and_gap(record) + trim_right(typed_last_name(record)) +
+                                  " on the " + team + "? (Y/N)");
+}
+
+// The first candidate the user accepts, or 0. The key is the name and initial
+// as the record's first 16 columns hold them.
 int scan_candidates(Ctx& ctx, const std::string& key) {
-    const int end = ctx.st.player_count;
+    const int end = ctx.league.player_count;
     for (int i = 1; i <= end; ++i) {
-        const PlayerRecord& record = ctx.st.players[i];
+        const PlayerRecord& record = ctx.league.players[static_cast<std::size_t>(i)];
         if (record.compare(0, key.size(), key) == 0 && offer(ctx, record)) return i;
     }
     return 0;
@@ -28,19 +35,16 @@ int scan_candidates(Ctx& ctx, const std::string& key) {
 
 }  // namespace
 
-bool find_player(Ctx& ctx) {
-    AppState& st = ctx.st;
+std::optional<int> find_player(Ctx& ctx) {
+    PlayerEntry search;
     for (;;) {
-        st.form.loaded_screen = no_screen;
-        run_form(ctx, search_form, true);
-        const std::string key = st.entry.entry_last_name + " " + st.entry.entry_initial;
-        if (int chosen = scan_candidates(ctx, key)) {
-            st.chosen_player = chosen;
-            return true;
-        }
-        if (!ask_yes_no_quietly(ctx, "Sorry, couldn't find " + st.entry.entry_initial + " " +
-                                         trim_right(st.entry.entry_last_name) + ". Try another? (Y/N)"))
-            return false;
+        run_form(ctx, search_screen, search, true);
+        const std::string key = search.entry_last_name + " " + search.entry_initial;
+        if (const int chosen_player = scan_candidates(ctx, key)) return chosen_player;
+        if (!ask_yes_no_quietly(ctx, message_row,
+                                "Sorry, couldn't find " + search.entry_initial + " " +
+                                    trim_right(search.entry_last_name) + ". Try another? (Y/N)"))
+            return std::nullopt;
     }
 }
 

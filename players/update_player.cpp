@@ -1,50 +1,47 @@
 #include "players/update_player.h"
 
-#include "forms/form_engine.h"
+#include "common/prompts.h"
+#include "forms/form_run.h"
+#include "league/league.h"
 #include "players/find_player.h"
+#include "players/player_forms.h"
 #include "players/player_record.h"
-#include "players/questions.h"
 
 namespace dugout {
 namespace {
 
-constexpr int game_form = 3;
-
 // The game form until the user confirms the figures; false when the user does
 // not want to fix wrong ones.
-bool enter_game(Ctx& ctx) {
+bool enter_game(Ctx& ctx, GameEntry& game) {
     bool clear_first = true;
     for (;;) {
-        ctx.st.form.loaded_screen = no_screen;
-        run_form(ctx, game_form, clear_first);
-        if (ask_yes_no(ctx, "Is this information correct? (Y/N)")) return true;
-        if (!ask_yes_no(ctx, "Go back and fix it? (Y/N)")) return false;
+        run_form(ctx, game_screen, game, clear_first);
+        if (ask_yes_no(ctx, message_row, "Is this information correct? (Y/N)")) return true;
+        if (!ask_yes_no(ctx, message_row, "Go back and fix it? (Y/N)")) return false;
         clear_first = false;
     }
 }
 
 void show_updated_line(Ctx& ctx, const PlayerRecord& record) {
     Console& con = ctx.io.console;
-    con.set_colour(0, 7);
+    con.set_colour(colours::reverse);
     con.locate(3, 2);
-    con.write(record.substr(0, 77));
-    con.set_colour(7, 0);
+    con.write(shown_part(record));
+    con.set_colour(colours::resting);
 }
 
 // A season total that would not fit its column is refused: storing it would
 // corrupt the record.
 void refuse_overflow(Ctx& ctx, const ColumnOverflow& overflow) {
     attention_tone(ctx);
-    show_message(ctx, 25, "Not stored: the " + overflow.column +
-                              " season total would not fit its column. Strike any key.");
+    show_message(ctx, message_row,
+                 "Not stored: the " + overflow.column + " season total would not fit its column. Strike any key.");
     wait_for_key(ctx);
 }
 
-void add_game(Ctx& ctx) {
-    AppState& st = ctx.st;
-    show_message(ctx, 25, "Storing updated player record.");
-    PlayerRecord& record = st.players[st.chosen_player];
-    PlayerTotals totals = apply_game(read_player_totals(st.entry.record_copy), st.entry.game_figures);
+void add_game(Ctx& ctx, PlayerRecord& record, const GameEntry& game) {
+    show_message(ctx, message_row, "Storing updated player record.");
+    const PlayerTotals totals = apply_game(read_player_totals(game.record_copy), game.game_figures);
     try {
         write_player_totals(record, totals);
     } catch (const ColumnOverflow& overflow) {
@@ -59,11 +56,14 @@ void add_game(Ctx& ctx) {
 
 void update_players(Ctx& ctx) {
     for (;;) {
-        if (!find_player(ctx)) return;
+        const std::optional<int> chosen_player = find_player(ctx);
+        if (!chosen_player) return;
+        PlayerRecord& record = ctx.league.players[static_cast<std::size_t>(*chosen_player)];
         ctx.io.console.clear();
-        if (!enter_game(ctx)) return;
-        add_game(ctx);
-        if (!ask_yes_no(ctx, "Update another player? (Y/N)")) return;
+        GameEntry game{.record_copy = std::string(shown_part(record))};
+        if (!enter_game(ctx, game)) return;
+        add_game(ctx, record, game);
+        if (!ask_yes_no(ctx, message_row, "Update another player? (Y/N)")) return;
     }
 }
 

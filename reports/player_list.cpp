@@ -1,8 +1,10 @@
 #include "reports/player_list.h"
 
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
 #include "platform/screen_library.h"
+#include "league/league.h"
+#include "league/record_layout.h"
 #include "reports/print_lines.h"
 #include "reports/steps.h"
 
@@ -18,23 +20,21 @@ struct PageWindow {
 
 void draw_page(Ctx& ctx, PageWindow& page) {
     clear_screen(ctx);
-    send_screen_command(ctx.io.console, "~x:s=PLAYERD/");
+    show_screen(ctx.io.console, Screen::playerd);
     if (page.first < 1) page = {1, screen_page_lines};
-    if (page.last > ctx.st.player_count) page.last = ctx.st.player_count;
+    if (page.last > ctx.league.player_count) page.last = ctx.league.player_count;
     for (int i = page.first; i <= page.last; ++i) {
         ctx.io.console.locate(first_list_row + i - page.first, 2);
-        ctx.io.console.write(list_line(ctx.st.players[i]));
+        ctx.io.console.write(shown_part(ctx.league.players[i]));
     }
 }
 
 void print_full_list_header(Ctx& ctx) {
-    const std::string title = "Full Player List: " + trim_right(ctx.st.league_name);
+    const std::string title = "Full Player List: " + trim_right(ctx.league.league_name);
     print_list_header(ctx, title, ctx.io.clock.date_text());
 }
 
 }  // namespace
-
-std::string_view list_line(const PlayerRecord& record) { return std::string_view(record).substr(0, 77); }
 
 char ask_page_key(Ctx& ctx) {
     show_message(ctx, 23, "(N)ext page   (P)revious page   (M)enu");
@@ -46,7 +46,7 @@ void show_player_list(Ctx& ctx) {
     for (;;) {
         draw_page(ctx, page);
         char k = ask_page_key(ctx);
-        while (k == 'N' && page.last >= ctx.st.player_count) k = ask_page_key(ctx);
+        while (k == 'N' && page.last >= ctx.league.player_count) k = ask_page_key(ctx);
         if (k == 'M') return;
         page.first += k == 'N' ? screen_page_lines : -screen_page_lines;
         page.last = page.first + screen_page_lines - 1;
@@ -64,9 +64,9 @@ void print_player_list(Ctx& ctx) {
     clear_screen(ctx);
     if (ask_print_or_menu(ctx) == 'M') return;
     print_full_list_header(ctx);
-    const int count = ctx.st.player_count;
+    const int count = ctx.league.player_count;
     for (int i = 1; i <= count; ++i) {
-        print_line(ctx, " " + std::string(list_line(ctx.st.players[i])), step::player_list_line);
+        print_line(ctx, " " + std::string(shown_part(ctx.league.players[i])), step::player_list_line);
         if (i % printed_page_lines == 0) {
             print_form_feed(ctx, step::player_list_page_end);
             print_full_list_header(ctx);

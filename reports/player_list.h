@@ -3,16 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "common/context.h"
+#include "league/tables.h"
 
 namespace dugout {
 
 inline constexpr int screen_page_lines = 16;
 inline constexpr int printed_page_lines = 45;
-
-// The shown part of a record: its first 77 columns (column 78 ties the record
-// to its file position and is never shown).
-std::string_view list_line(const PlayerRecord& record);
 
 // 16 records a page on rows 5 to 20; N and P page, M leaves.
 void show_player_list(Ctx& ctx);

@@ -1,5 +1,6 @@
 #include "reports/print_lines.h"
 
+#include "league/league.h"
 #include "reports/steps.h"
 
 namespace dugout {
@@ -33,7 +34,7 @@ void print_list_header(Ctx& ctx, std::string_view title, std::string_view subtit
     print_blank_lines(ctx, 3, step::header_top_blanks);
     print_centred(ctx, title);
     print_centred(ctx, subtitle);
-    if (ctx.st.sort_status == 1) print_centred(ctx, "Sorted " + ctx.st.sort_description);
+    if (ctx.league.sort_status == 1) print_centred(ctx, "Sorted " + ctx.league.sort_description);
     print_line(ctx, "", step::header_gap);
     print_line(ctx, " " + printed_rule, step::header_rule_above);
     print_line(ctx, " " + std::string(list_column_header), step::header_columns);

@@ -1,6 +1,6 @@
 #include "reports/report_menu.h"
 
-#include "app/prompts.h"
+#include "common/prompts.h"
 #include "platform/screen_library.h"
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
@@ -11,7 +11,7 @@ namespace {
 
 void show_report_menu(Ctx& ctx) {
     clear_screen(ctx);
-    send_screen_command(ctx.io.console, "~x:s=BBMENU/");
+    show_screen(ctx.io.console, Screen::bbmenu);
     show_message(ctx, 6, "REPORT MENU");
     show_message(ctx, 8, "1. All Players             ");
     show_message(ctx, 9, "2. Players by team         ");

@@ -1,7 +1,8 @@
 #pragma once
 // The players of one team on the screen or printer, and every team's roster
 // printed on its own sheet.
-#include "app/app_state.h"
+#include "common/context.h"
+#include "league/tables.h"
 
 namespace dugout {
 

@@ -1,7 +1,8 @@
 #include "reports/team_summaries.h"
 
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "league/league.h"
 #include "platform/screen_library.h"
 #include "reports/number_mask.h"
 #include "reports/print_lines.h"
@@ -22,16 +23,16 @@ TeamTotalsTable sum_up_teams(Ctx& ctx) {
     clear_screen(ctx);
     show_message(ctx, 10, "Summarizing now");
     TeamTotalsTable totals{};
-    const int count = ctx.st.player_count;
+    const int count = ctx.league.player_count;
     for (int i = 1; i <= count; ++i) {
-        add_to_team_totals(totals, ctx.st.players[i]);
+        add_to_team_totals(totals, ctx.league.players[i]);
         show_message(ctx, 17, number_text(static_cast<float>(i)));
     }
     work_out_team_figures(totals);
     return totals;
 }
 
-std::string team_label(Ctx& ctx, int team) { return mask_text(team, "## ") + ctx.st.teams[team]; }
+std::string team_label(Ctx& ctx, int team) { return mask_text(team, "## ") + ctx.league.teams[team]; }
 
 bool offer_printout(Ctx& ctx, std::string_view prepare) {
     attention_tone(ctx);
@@ -43,15 +44,15 @@ bool offer_printout(Ctx& ctx, std::string_view prepare) {
     return true;
 }
 
-void show_summary_screen(Ctx& ctx, std::string_view command, std::string_view title) {
+void show_summary_screen(Ctx& ctx, Screen screen, std::string_view title) {
     clear_screen(ctx);
-    send_screen_command(ctx.io.console, command);
-    show_message(ctx, 2, std::string(title) + trim_right(ctx.st.league_name));
+    show_screen(ctx.io.console, screen);
+    show_message(ctx, 2, std::string(title) + trim_right(ctx.league.league_name));
 }
 
 void show_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
-    show_summary_screen(ctx, "~X:s=teamo/", "BATTING SUMMARY: ");
-    for (int team = 1; team <= ctx.st.team_count; ++team) {
+    show_summary_screen(ctx, Screen::teamo, "BATTING SUMMARY: ");
+    for (int team = 1; team <= ctx.league.team_count; ++team) {
         ctx.io.console.locate(first_team_row + team - 1, 3);
         ctx.io.console.write(batting_line(ctx, totals, team));
     }
@@ -66,7 +67,7 @@ struct SummaryHead {
 void print_summary_head(Ctx& ctx, const SummaryHead& head) {
     const std::string margin(printed_margin - 1, ' ');
     print_blank_lines(ctx, 3, head.top_blanks);
-    print_centred(ctx, std::string(head.title) + ctx.st.league_name);
+    print_centred(ctx, std::string(head.title) + ctx.league.league_name);
     print_centred(ctx, ctx.io.clock.date_text());
     print_line(ctx, " ", head.gap);
     print_line(ctx, margin + summary_rule, head.rule_above);
@@ -79,7 +80,7 @@ void print_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     print_summary_head(ctx, {"TEAM BATTING SUMMARY: ", batting_captions, step::batting_top_blanks, step::batting_gap,
                              step::batting_rule_above, step::batting_columns, step::batting_rule_below,
                              step::batting_head_end});
-    for (int team = 1; team <= ctx.st.team_count; ++team) {
+    for (int team = 1; team <= ctx.league.team_count; ++team) {
         print_line(ctx, std::string(printed_margin - 1, ' ') + batting_line(ctx, totals, team),
                    step::batting_team_line);
         print_line(ctx, " ", step::batting_team_spacing);
@@ -87,18 +88,35 @@ void print_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     print_form_feed(ctx, step::batting_end);
 }
 
-std::string printed_fielding_line(Ctx& ctx, const TeamTotals& t, int team) {
+// Where a fielding line's five items start, on the screen and on paper.
+struct FieldingColumns {
+    int label, chances, putouts, errors, fielding;
+};
+constexpr FieldingColumns screen_fielding_columns{3, 32, 42, 51, 58};
+constexpr FieldingColumns printed_fielding_columns{printed_margin, 37, 47, 56, 63};
+
+struct PlacedText {
+    int column;
+    std::string text;
+};
+
+// A team's fielding line: its label and figures, each at its column.
+std::array<PlacedText, 5> fielding_items(Ctx& ctx, const TeamTotalsTable& totals, int team,
+                                         const FieldingColumns& at) {
+    const TeamTotals& t = totals[static_cast<std::size_t>(team)];
+    return {{{at.label, team_label(ctx, team)},
+             {at.chances, mask_text(t.chances, "####")},
+             {at.putouts, mask_text(t.putouts, "####")},
+             {at.errors, mask_text(t.errors, "###")},
+             {at.fielding, mask_text(t.fielding, "#.###")}}};
+}
+
+std::string printed_fielding_line(Ctx& ctx, const TeamTotalsTable& totals, int team) {
     std::string line;
-    move_to_column(line, printed_margin);
-    line += team_label(ctx, team);
-    move_to_column(line, 37);
-    line += mask_text(t.chances, "####");
-    move_to_column(line, 47);
-    line += mask_text(t.putouts, "####");
-    move_to_column(line, 56);
-    line += mask_text(t.errors, "###");
-    move_to_column(line, 63);
-    line += mask_text(t.fielding, "#.###");
+    for (const PlacedText& item : fielding_items(ctx, totals, team, printed_fielding_columns)) {
+        move_to_column(line, item.column);
+        line += item.text;
+    }
     return line;
 }
 
@@ -106,8 +124,8 @@ void print_fielding_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     print_summary_head(ctx, {"TEAM FIELDING SUMMARY: ", fielding_captions, step::fielding_top_blanks,
                              step::fielding_gap, step::fielding_rule_above, step::fielding_columns,
                              step::fielding_rule_below, step::fielding_head_end});
-    for (int team = 1; team <= ctx.st.team_count; ++team) {
-        print_line(ctx, printed_fielding_line(ctx, totals[static_cast<std::size_t>(team)], team),
+    for (int team = 1; team <= ctx.league.team_count; ++team) {
+        print_line(ctx, printed_fielding_line(ctx, totals, team),
                    step::fielding_team_line);
         print_line(ctx, " ", step::fielding_team_spacing);
     }
@@ -130,15 +148,9 @@ std::string batting_line(Ctx& ctx, const TeamTotalsTable& totals, int team) {
 }
 
 void show_fielding_lines(Ctx& ctx, const TeamTotalsTable& totals) {
-    for (int team = 1; team <= ctx.st.team_count; ++team) {
-        const TeamTotals& t = totals[static_cast<std::size_t>(team)];
-        const int row = first_team_row + team - 1;
-        write_at(ctx, row, 3, team_label(ctx, team));
-        write_at(ctx, row, 32, mask_text(t.chances, "####"));
-        write_at(ctx, row, 42, mask_text(t.putouts, "####"));
-        write_at(ctx, row, 51, mask_text(t.errors, "###"));
-        write_at(ctx, row, 58, mask_text(t.fielding, "#.###"));
-    }
+    for (int team = 1; team <= ctx.league.team_count; ++team)
+        for (const PlacedText& item : fielding_items(ctx, totals, team, screen_fielding_columns))
+            write_at(ctx, first_team_row + team - 1, item.column, item.text);
 }
 
 void run_team_summaries(Ctx& ctx) {
@@ -149,8 +161,8 @@ void run_team_summaries(Ctx& ctx) {
 
     // From here on a failure ends the program with its code and step, until
     // the next file selection.
-    ctx.st.handling = Handling::general;
-    show_summary_screen(ctx, "~x:s=teamd/", "FIELDING SUMMARY: ");
+    ctx.handling = Handling::general;
+    show_summary_screen(ctx, Screen::teamd, "FIELDING SUMMARY: ");
     show_fielding_lines(ctx, totals);
     if (!offer_printout(ctx, "Prepare printer and strike any key to print")) return;
     print_fielding_summary(ctx, totals);

@@ -3,7 +3,7 @@
 // to print it.
 #include <string>
 
-#include "app/app_state.h"
+#include "common/context.h"
 #include "reports/team_totals.h"
 
 namespace dugout {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/numbers.h"
+#include "common/numbers.h"
 #include "players/player_record.h"
 
 namespace dugout {
@@ -11,11 +11,6 @@ namespace {
 std::int32_t whole(float count) { return static_cast<std::int32_t>(round_half_even(count)); }
 
 }  // namespace
-
-std::optional<int> team_slot(float team) {
-    if (team < 0 || team > max_teams || team != std::floor(team)) return std::nullopt;
-    return static_cast<int>(team);
-}
 
 void add_to_team_totals(TeamTotalsTable& totals, const PlayerRecord& record) {
     const PlayerTotals p = read_player_totals(record);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/app_state.h"
+#include "league/league.h"
 
 namespace dugout {
 
@@ -20,10 +20,6 @@ struct TeamTotals {
 // Slots 0 to 12 by team number; slot 0 gathers players without a team and is
 // shown in no summary.
 using TeamTotalsTable = std::array<TeamTotals, max_teams + 1>;
-
-// The slot of a record's team number: a whole number of 0 to 12. Any other
-// number (a hand-edited file) names no slot.
-std::optional<int> team_slot(float team);
 
 // Adds the record's counting columns to the slot of its team, if it has one.
 void add_to_team_totals(TeamTotalsTable& totals, const PlayerRecord& record);

@@ -2,22 +2,28 @@
 
 #include <cmath>
 
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
 #include "platform/screen_library.h"
-#include "players/player_record.h"
+#include "league/league.h"
+#include "league/record_layout.h"
 #include "sort/sort_table.h"
 
 namespace dugout {
 namespace {
 
-constexpr int blinking_light_grey = 7 + 16;
+constexpr auto keys = sort_keys();
+constexpr int left_width = 21, right_width = 23;
+
+std::string choice_text(int choice) {
+    return choice == return_to_menu_choice ? "Return to Menu" : sort_choice_words(choice);
+}
 
 void show_sort_menu(Ctx& ctx) {
     clear_screen(ctx);
-    send_screen_command(ctx.io.console, "~x:s=bbmenu/");
+    show_screen(ctx.io.console, Screen::bbmenu);
     show_message(ctx, 6, "Sort Menu");
-    for (int line = 0; line < 8; ++line) show_message(ctx, 9 + line, sort_menu_lines[line]);
+    for (int line = 1; line <= sort_menu_line_count; ++line) show_message(ctx, 8 + line, sort_menu_line(line));
 }
 
 // The typed choice, 1 to 16; the menu is shown again after a tone until one is
@@ -50,8 +56,16 @@ char ask_direction(Ctx& ctx) {
 }  // namespace
 
 std::string sort_choice_words(int choice) {
-    if (choice <= 8) return trim_right(sort_menu_lines[choice - 1].substr(3, 15));
-    return trim_right(sort_menu_lines[choice - 9].substr(25));
+    return "By " + std::string(keys[static_cast<std::size_t>(choice - 1)].label);
+}
+
+std::string sort_menu_line(int line) {
+    const int right = line + sort_menu_line_count;
+    const std::string left_choice = std::to_string(line) + ". " + choice_text(line);
+    const std::string right_number = std::to_string(right);
+    const std::string right_choice =
+        std::string(2 - right_number.size(), ' ') + right_number + ". " + choice_text(right);
+    return blank_filled(left_choice, left_width) + blank_filled(right_choice, right_width);
 }
 
 void run_sort_menu(Ctx& ctx) {
@@ -62,17 +76,17 @@ void run_sort_menu(Ctx& ctx) {
         std::string("in ") + (direction == 'A' ? "Ascending" : "Descending") + " order " + sort_choice_words(choice);
 
     attention_tone(ctx);
-    ctx.io.console.set_colour(blinking_light_grey, 0);
+    ctx.io.console.set_colour(colours::blinking);
     show_message(ctx, 18, "Sorting " + description);
     ctx.io.console.present();
-    ctx.st.sort_status = 1;
-    ctx.st.sort_description = description;
+    ctx.league.sort_status = 1;
+    ctx.league.sort_description = description;
 
-    const SortKey key = SortKeyColumns[choice - 1];
+    const SortKey key = keys[static_cast<std::size_t>(choice - 1)];
     if (direction == 'A')
-        sort_table_ascending(ctx.st.players, ctx.st.player_count, key.start, key.length);
+        sort_table_ascending(ctx.league.players, ctx.league.player_count, key.start, key.length);
     else
-        sort_table_descending(ctx.st.players, ctx.st.player_count, key.start, key.length);
+        sort_table_descending(ctx.league.players, ctx.league.player_count, key.start, key.length);
 
     attention_tone(ctx);
     show_message(ctx, 18, "Sort Completed! Hit any key for Main Menu");

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/numbers.h"
+#include "common/numbers.h"
 
 namespace dugout {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
-#include "app/numbers.h"
+#include "common/numbers.h"
 #include "harness.h"
 #include "players/player_record.h"
 #include "report_fixture.h"
@@ -38,7 +38,7 @@ struct League {
         for (int i = 0; i < times; ++i) h.key(k);
         return *this;
     }
-    void play() { h.run(run_program); }
+    void play() { h.run_program(); }
     std::string message() const { return h.tp.row_trimmed(25); }
 };
 
@@ -56,13 +56,13 @@ TEST(TeamSetup, NewLeagueNamedAndGivenTeams) {
     h.keys("\r" "tigers\r" "lions\r");
     h.key(key::esc);
     h.keys("y");  // "Is this information correct?"
-    h.run(run_program);
+    h.run_program();
     EXPECT_EQ(h.tp.row_trimmed(10), centred("TEAMS FOR EASTSIDE STORED. HIT ANY KEY FOR MENU"));
     EXPECT_EQ(h.tp.folder.read("EAST.tms"),
               "EASTSIDE\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n");
     EXPECT_EQ(h.tp.folder.read("EAST.ply"), "");
-    EXPECT_EQ(h.st.team_count, 2);
-    EXPECT_EQ(h.st.league_name, "EASTSIDE");
+    EXPECT_EQ(h.league.team_count, 2);
+    EXPECT_EQ(h.league.league_name, "EASTSIDE");
 }
 
 TEST(TeamSetup, CountStopsAtTheFirstEmptyName) {
@@ -81,7 +81,7 @@ TEST(TeamSetup, NoThenContinueKeepsTheEntriesAndMenuStoresNothing) {
     const Files before = menu.files();
     menu.keys("3ZZZ").key(key::esc).keys("nm").play();
     EXPECT_EQ(menu.files(), before);
-    EXPECT_EQ(menu.h.st.team_count, 1);
+    EXPECT_EQ(menu.h.league.team_count, 1);
 }
 
 TEST(AddPlayer, StoresTheNewRecordAtTheNextNumber) {
@@ -95,8 +95,8 @@ TEST(AddPlayer, StoresTheNewRecordAtTheNextNumber) {
     added.keys("1SMITH\rJ02").key(key::esc).keys("y").play();
     EXPECT_EQ(added.message(), centred("J SMITH HAS BEEN ADDED. ADD ANOTHER? (Y/N)"));
     EXPECT_EQ(added.files().first, adams + new_player_record("SMITH", "J", "02", 2));
-    EXPECT_EQ(added.h.st.player_count, 2);
-    EXPECT_EQ(added.h.st.players[2], new_player_record("SMITH", "J", "02", 2));
+    EXPECT_EQ(added.h.league.player_count, 2);
+    EXPECT_EQ(added.h.league.players[2], new_player_record("SMITH", "J", "02", 2));
 }
 
 TEST(AddPlayer, WrongTeamOffersAFix) {
@@ -118,14 +118,14 @@ TEST(AddPlayer, NoAnswersStoreNothing) {
         if (std::string(answers) == "yn") l.keys("01").key(key::esc).keys("n");
         l.play();
         EXPECT_EQ(l.files(), before) << answers;
-        EXPECT_EQ(l.h.st.player_count, 0) << answers;
+        EXPECT_EQ(l.h.league.player_count, 0) << answers;
     }
 }
 
 TEST(AddPlayer, StopsAtTwoHundredTwenty) {
     League l({"TIGERS"}, numbered_players(219, "01"));
     l.keys("1LAST\rX01").key(key::esc).keys("yy").play();
-    EXPECT_EQ(l.h.st.player_count, 220);
+    EXPECT_EQ(l.h.league.player_count, 220);
     ASSERT_EQ(l.files().first->size(), 220u * 78u);
     EXPECT_EQ(record_number_of(l.files().first->substr(219 * 78)), 220);
     EXPECT_EQ(trimmed_left(l.h.tp.row_trimmed(10)), "You have reached the maximum of 220 players");
@@ -208,7 +208,7 @@ TEST(CorrectPlayer, AfterASortTheRecordLandsAtItsOwnPosition) {
     PlayerRecord corrected = smith;
     corrected.replace(0, 19, "SMYTHE         K 02");
     EXPECT_EQ(l.files().first, adams + corrected);
-    EXPECT_EQ(l.h.st.players[1], corrected);  // the table keeps its order
+    EXPECT_EQ(l.h.league.players[1], corrected);  // the table keeps its order
 }
 
 TEST(CorrectPlayer, ShowsTheTitleAndTheCurrentValues) {
@@ -227,7 +227,7 @@ TEST(CorrectPlayer, NoAnswersLeaveTheRecord) {
     l.keys("7n");  // no correction wanted
     l.keys("7ySMITH\rJ").key(key::esc).keys("y" "JONES").key(key::esc).keys("n").play();  // not stored
     EXPECT_EQ(l.files(), before);
-    EXPECT_EQ(l.h.st.players[1].substr(0, 5), "SMITH");
+    EXPECT_EQ(l.h.league.players[1].substr(0, 5), "SMITH");
 }
 
 // Which questions sound the attention tone (1200 Hz, 2 ticks) and which are

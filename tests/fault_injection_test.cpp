@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "file_size_limit.h"
+#include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "league/steps.h"
 #include "players/steps.h"
@@ -134,8 +135,8 @@ struct Session {
     RecordingPrinter printer{tp.printer};
     NotingKeyboard keyboard{tp.keyboard, files};
     Platform io{tp.console, keyboard, tp.speaker, tp.clock, files, printer};
-    AppState st;
-    Ctx ctx{st, io};
+    AppState state;
+    Ctx ctx{state.league, io};
     std::optional<ProgramEnd> ended;
 
     Session(const FolderState& files_before, const std::string& keys) {
@@ -144,7 +145,7 @@ struct Session {
     }
     void play() {
         try {
-            run_program(ctx);
+            run_program(ctx, state);
         } catch (const ScriptEnd&) {
         } catch (const ProgramEnd& end) {
             ended = end;
@@ -264,8 +265,8 @@ void check_file_fault(const Scenario& s, const Session& reference, std::size_t g
     if (!persisting && handled_locally(steps[n - 1])) {
         EXPECT_FALSE(run.ended.has_value());
         EXPECT_EQ(folder_state(run.tp.folder), folder_state(reference.tp.folder));
-        EXPECT_EQ(run.st.player_count, reference.st.player_count);
-        EXPECT_EQ(run.st.league_name, reference.st.league_name);
+        EXPECT_EQ(run.state.league.player_count, reference.state.league.player_count);
+        EXPECT_EQ(run.state.league.league_name, reference.state.league.league_name);
         return;
     }
     // A failure that persists runs on through the operations taken up locally.

@@ -25,15 +25,15 @@ class NumberFieldKeys : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberFieldKeys, EditTheFigure) {
     const NumberCase& c = GetParam();
-    Harness h;
+    FormHarness h;
     type_keys(h, c.keys);
     EXPECT_FALSE(run_game_form(h, {c.at_bats, 0}));
-    EXPECT_EQ(h.st.form.field_values[c.field], c.value);
-    EXPECT_EQ(h.st.form.current_field, c.current_field);
+    EXPECT_EQ(h.form->field_values[c.field], c.value);
+    EXPECT_EQ(h.form->current_field, c.current_field);
     EXPECT_EQ(h.tp.console.cursor_row(), c.cursor_row);
     EXPECT_EQ(h.tp.console.cursor_col(), c.cursor_col);
     EXPECT_TRUE(h.tp.console.cursor_visible());
-    EXPECT_EQ(h.at(8, 14, 2), h.st.form.field_values[1]) << "the screen shows the value";
+    EXPECT_EQ(h.at(8, 14, 2), h.form->field_values[1]) << "the screen shows the value";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberField, MinusThenDigitBelowTheMinimumIsTakenUpAgain) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {"-", "5"});
     EXPECT_FALSE(run_game_form(h, {0}));
-    EXPECT_EQ(h.st.form.field_values[1], "-5");
-    EXPECT_EQ(h.st.form.current_field, 1);
+    EXPECT_EQ(h.form->field_values[1], "-5");
+    EXPECT_EQ(h.form->current_field, 1);
     const std::string message = " The minimum value allowed in this field is  0";
     EXPECT_EQ(h.at(25, 18, static_cast<int>(message.size())), message);
     EXPECT_EQ(h.cell(25, 18).fg, 0);
@@ -83,33 +83,30 @@ TEST(NumberField, MinusThenDigitBelowTheMinimumIsTakenUpAgain) {
 }
 
 TEST(NumberField, MinusIsRefusedAfterADigit) {
-    Harness h;
+    FormHarness h;
     h.key("-");
     EXPECT_FALSE(run_game_form(h, {12}));
-    EXPECT_EQ(h.st.form.field_values[1], "12");
+    EXPECT_EQ(h.form->field_values[1], "12");
     const std::string message = " Only numeric values can be entered here. Please re-enter. ";
     EXPECT_EQ(h.at(25, 11, 59), message);
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
 }
 
 TEST(NumberField, NextKeyAfterAnErrorBlanksTheMessageRow) {
-    Harness h;
-    paint_first(h, game_screen);
-    fill_row(h, 25, '*');
+    FormHarness h;
     type_keys(h, {"-", "x", key::f(2)});
-    EXPECT_FALSE(run_game_form(h, {12}));
+    h.game.game_figures[0] = 12;
+    EXPECT_FALSE(h.run_screen(game_screen, false, [&h] { fill_row(h, 25, '*'); }));
     // 78 blanks when the form starts, 79 when the editor clears its message.
     EXPECT_EQ(h.row(25), std::string(79, ' ') + "*");
-    EXPECT_FALSE(h.st.form.error_shown);
+    EXPECT_FALSE(h.form->error_shown);
     EXPECT_EQ(h.tp.console.cursor_row(), 8) << "the cursor goes back to the field";
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
 }
 
 TEST(NumberField, TheFormStartsWithSeventyEightBlanksOnTheMessageRow) {
-    Harness h;
-    paint_first(h, game_screen);
-    fill_row(h, 25, '*');
-    EXPECT_FALSE(run_game_form(h, {}));
+    FormHarness h;
+    EXPECT_FALSE(h.run_screen(game_screen, false, [&h] { fill_row(h, 25, '*'); }));
     EXPECT_EQ(h.row(25), std::string(78, ' ') + "**");
     EXPECT_EQ(h.cell(25, 1).fg, 7);
     EXPECT_EQ(h.cell(25, 1).bg, 0);
@@ -132,11 +129,11 @@ class DecimalFieldKeys : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalFieldKeys, EditTheFigure) {
     const DecimalCase& c = GetParam();
-    Harness h;
+    FormHarness h;
     load_single_field(h, decimal_field, c.start);
     type_keys(h, c.keys);
-    EXPECT_EQ(h.run(edit_field), c.left_field);
-    EXPECT_EQ(h.st.form.field_values[1], c.value);
+    EXPECT_EQ(h.run_in_form(edit_field), c.left_field);
+    EXPECT_EQ(h.form->field_values[1], c.value);
     if (!c.left_field) {
         EXPECT_EQ(h.tp.console.cursor_col(), c.cursor_col);
     }
@@ -170,15 +167,15 @@ class TextFieldKeys : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextFieldKeys, EditTheText) {
     const TextCase& c = GetParam();
-    Harness h;
-    h.st.entry.entry_last_name = c.last_name;
+    FormHarness h;
+    h.entry.entry_last_name = c.last_name;
     type_keys(h, c.keys);
-    EXPECT_FALSE(h.run([](Ctx& ctx) { run_form(ctx, search_screen, false); }));
-    EXPECT_EQ(h.st.form.field_values[c.field], c.value);
-    EXPECT_EQ(h.st.form.current_field, c.current_field);
+    EXPECT_FALSE(h.run_screen(search_screen, false));
+    EXPECT_EQ(h.form->field_values[c.field], c.value);
+    EXPECT_EQ(h.form->current_field, c.current_field);
     EXPECT_EQ(h.tp.console.cursor_row(), 9);
     EXPECT_EQ(h.tp.console.cursor_col(), c.cursor_col);
-    EXPECT_EQ(h.at(9, 28, 14), h.st.form.field_values[1]);
+    EXPECT_EQ(h.at(9, 28, 14), h.form->field_values[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,34 +203,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextField, EscEndsTheFormFromAnyPosition) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {"b", "r", key::esc});
-    EXPECT_TRUE(h.run([](Ctx& ctx) { run_form(ctx, search_screen, true); }));
-    EXPECT_EQ(h.st.entry.entry_last_name, padded("BR", 14));
-    EXPECT_EQ(h.st.entry.entry_initial, " ");
+    EXPECT_TRUE(h.run_screen(search_screen, true));
+    EXPECT_EQ(h.entry.entry_last_name, padded("BR", 14));
+    EXPECT_EQ(h.entry.entry_initial, " ");
 }
 
 TEST(TextField, TeamNumberRefusesBlanksButDeleteLeavesOne) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::down, key::down, " "});
-    EXPECT_FALSE(h.run([](Ctx& ctx) { run_form(ctx, new_player_screen, true); }));
-    EXPECT_EQ(h.st.form.field_values[3], "00");
+    EXPECT_FALSE(h.run_screen(new_player_screen, true));
+    EXPECT_EQ(h.form->field_values[3], "00");
     EXPECT_EQ(h.at(25, 11, 59), " Only numeric values can be entered here. Please re-enter. ");
     EXPECT_EQ(h.tp.console.cursor_col(), 68) << "a refused key leaves the cursor where it was";
 
-    Harness d;
+    FormHarness d;
     type_keys(d, {key::down, key::down, key::del});
-    EXPECT_FALSE(d.run([](Ctx& ctx) { run_form(ctx, new_player_screen, true); }));
-    EXPECT_EQ(d.st.form.field_values[3], "0 ");
+    EXPECT_FALSE(d.run_screen(new_player_screen, true));
+    EXPECT_EQ(d.form->field_values[3], "0 ");
 }
 
 TEST(TextField, LetterRefusedInTeamNumberKeepsTheCursor) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::down, key::down, "4", "a"});
-    EXPECT_FALSE(h.run([](Ctx& ctx) { run_form(ctx, new_player_screen, true); }));
-    EXPECT_EQ(h.st.form.field_values[3], "40");
+    EXPECT_FALSE(h.run_screen(new_player_screen, true));
+    EXPECT_EQ(h.form->field_values[3], "40");
     EXPECT_EQ(h.tp.console.cursor_col(), 69);
-    EXPECT_TRUE(h.st.form.error_shown);
+    EXPECT_TRUE(h.form->error_shown);
 }
 
 // A text field with literals: a date at row 5, columns 20-27.
@@ -251,11 +248,11 @@ class LiteralFieldKeys : public ::testing::TestWithParam<LiteralCase> {};
 
 TEST_P(LiteralFieldKeys, KeepTheLiteralsInPlace) {
     const LiteralCase& c = GetParam();
-    Harness h;
+    FormHarness h;
     load_single_field(h, date_field, c.start);
     type_keys(h, c.keys);
-    EXPECT_FALSE(h.run(edit_field));
-    EXPECT_EQ(h.st.form.field_values[1], c.value);
+    EXPECT_FALSE(h.run_in_form(edit_field));
+    EXPECT_EQ(h.form->field_values[1], c.value);
     EXPECT_EQ(h.tp.console.cursor_col(), c.cursor_col);
 }
 
@@ -271,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LiteralField, TypingTheLastDigitChecksAndLeaves) {
-    Harness h;
+    FormHarness h;
     load_single_field(h, date_field, "  /  /  ");
     h.keys("122585");
-    EXPECT_TRUE(h.run(edit_field));
-    EXPECT_EQ(h.st.form.field_values[1], "12/25/85");
+    EXPECT_TRUE(h.run_in_form(edit_field));
+    EXPECT_EQ(h.form->field_values[1], "12/25/85");
     EXPECT_EQ(h.at(5, 20, 8), "12/25/85");
 }
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormRun, ShowsEveryFieldInItsColoursAndEndsOnEsc) {
-    Harness h;
+    FormHarness h;
     h.key(key::esc);
     EXPECT_TRUE(run_game_form(h, {4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}));
     EXPECT_EQ(h.at(8, 14, 2), " 4");
@@ -73,190 +73,172 @@ TEST(FormRun, ShowsEveryFieldInItsColoursAndEndsOnEsc) {
     }
     EXPECT_TRUE(h.tp.console.cursor_is_block());
     EXPECT_TRUE(h.tp.console.video_enabled());
-    EXPECT_EQ(h.st.form.loaded_screen, game_screen);
-    EXPECT_EQ(h.st.form.field_count, 11);
-    EXPECT_EQ(h.st.entry.game_figures, (std::array<float, 11>{4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}));
+    EXPECT_EQ(h.form->field_count, 11);
+    EXPECT_EQ(h.game.game_figures, (std::array<float, 11>{4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}));
 }
 
 TEST(FormRun, CheckingLineStaysOnReturn) {
-    Harness h;
-    paint_first(h, game_screen);
-    fill_row(h, 25, '*');
+    FormHarness h;
     type_keys(h, {key::down, key::down, key::esc});
     EXPECT_TRUE(run_game_form(h, {}));
-    EXPECT_EQ(h.row(25), std::string(14, ' ') + checking + std::string(78 - 14 - checking.size(), ' ') + "**");
+    EXPECT_EQ(h.row(25), std::string(14, ' ') + checking + std::string(80 - 14 - checking.size(), ' '));
     EXPECT_EQ(h.cell(25, 15).fg, 7);
     EXPECT_EQ(h.cell(25, 15).bg, 0);
-    EXPECT_EQ(h.st.form.current_field, 3) << "the field edited last";
+    EXPECT_EQ(h.form->current_field, 3) << "the field edited last";
 }
 
 TEST(FormRun, FailingFieldInTheCheckingPassResumesEditingThere) {
     // ER holds -3: below its minimum, although no key ever touched it.
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -3}));
     const std::string message = " The minimum value allowed in this field is  0";
     EXPECT_EQ(h.at(25, 18, static_cast<int>(message.size())), message);
-    EXPECT_FALSE(h.st.form.leave_form);
-    EXPECT_EQ(h.st.form.current_field, 11);
+    EXPECT_FALSE(h.form->leave_form);
+    EXPECT_EQ(h.form->current_field, 11);
     EXPECT_EQ(h.tp.console.cursor_row(), 12);
     EXPECT_EQ(h.tp.console.cursor_col(), 49);
-    EXPECT_EQ(h.st.entry.game_figures[10], -3) << "nothing is handed back";
+    EXPECT_EQ(h.game.game_figures[10], -3) << "nothing is handed back";
 }
 
 TEST(FormRun, MinusFiveFailsTheCheckingPassUntilFixed) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {"5", key::left, "-", key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {}));
-    EXPECT_EQ(h.st.form.field_values[1], "-5");
+    EXPECT_EQ(h.form->field_values[1], "-5");
     EXPECT_EQ(h.at(25, 18, 46), " The minimum value allowed in this field is  0");
-    EXPECT_EQ(h.st.form.current_field, 1);
+    EXPECT_EQ(h.form->current_field, 1);
 
-    Harness fixed;
+    FormHarness fixed;
     type_keys(fixed, {"5", key::left, "-", key::esc, "x", key::esc, "x", "3", key::esc});
     EXPECT_TRUE(run_game_form(fixed, {}));
     EXPECT_EQ(fixed.tp.tone_count(500, 1), 2) << "Esc again checks again";
-    EXPECT_EQ(fixed.st.entry.game_figures[0], 3);
+    EXPECT_EQ(fixed.game.game_figures[0], 3);
 }
 
 TEST(FormRun, LeavingHitsAboveAtBatsGoesBackToHits) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::down, "5", key::enter, "x"});
     EXPECT_FALSE(run_game_form(h, {3, 0, 0, 3}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
     EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
     EXPECT_EQ(h.cell(25, 10).fg, 7) << "light grey on black, not the field's colours";
     EXPECT_EQ(h.cell(25, 10).bg, 0);
-    EXPECT_EQ(h.st.form.current_field, 2);
+    EXPECT_EQ(h.form->current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
 }
 
 TEST(FormRun, LeavingTriplesWithHitTypesOffGoesBackToHits) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::down, key::down, key::down, key::down, key::down, key::down, "x"});
     EXPECT_FALSE(run_game_form(h, {5, 3, 1, 1, 0, 0}));
     EXPECT_EQ(message_on_row_25(h, hits_total), hits_total);
-    EXPECT_EQ(h.st.form.current_field, 2);
+    EXPECT_EQ(h.form->current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
 }
 
 TEST(FormRun, HitsMessageStaysWhileEditingGoesOn) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::down, key::enter, "x", "2"});
     EXPECT_FALSE(run_game_form(h, {1, 3, 0, 3}));
-    EXPECT_EQ(h.st.form.field_values[2], " 2");
+    EXPECT_EQ(h.form->field_values[2], " 2");
     EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
 }
 
 TEST(FormRun, OtherFieldsLeftDoNotCheckTheHits) {
-    Harness h;  // both rules broken, but neither HIT nor 3B is left
+    FormHarness h;  // both rules broken, but neither HIT nor 3B is left
     type_keys(h, {key::up, key::up, key::down, key::down});
     EXPECT_FALSE(run_game_form(h, {1, 3, 1, 1}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 0);
-    EXPECT_EQ(h.st.form.current_field, 1);
+    EXPECT_EQ(h.form->current_field, 1);
 
-    Harness total;  // leaving HIT checks only hits against at bats
+    FormHarness total;  // leaving HIT checks only hits against at bats
     type_keys(total, {key::down, key::down});
     EXPECT_FALSE(run_game_form(total, {5, 3, 1, 1}));
     EXPECT_EQ(total.tp.tone_count(1200, 2), 0);
-    EXPECT_EQ(total.st.form.current_field, 3);
+    EXPECT_EQ(total.form->current_field, 3);
 }
 
 // The checking pass applies the hit rules too, so Esc cannot hand back
 // figures that break them.
 TEST(FormRun, EscInAtBatsStillChecksTheHits) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {2, 3, 0, 3}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
     EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
-    EXPECT_FALSE(h.st.form.leave_form);
-    EXPECT_EQ(h.st.form.current_field, 2);
+    EXPECT_FALSE(h.form->leave_form);
+    EXPECT_EQ(h.form->current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
 }
 
 TEST(FormRun, EscInHitsAboveAtBatsDoesNotHandTheFiguresBack) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::down, key::esc, "x", "y"});
     EXPECT_FALSE(run_game_form(h, {2, 3, 0, 3}));
     // Once on leaving HIT, once more in the checking pass.
     EXPECT_EQ(h.tp.tone_count(1200, 2), 2);
     EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
-    EXPECT_EQ(h.st.form.current_field, 2);
+    EXPECT_EQ(h.form->current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
 }
 
 TEST(FormRun, EscWithHitTypesOffStillChecksTheTotal) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {5, 3, 1, 1}));
     EXPECT_EQ(message_on_row_25(h, hits_total), hits_total);
-    EXPECT_EQ(h.st.form.current_field, 2);
+    EXPECT_EQ(h.form->current_field, 2);
 }
 
 TEST(FormRun, FixedHitsEndTheForm) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {key::esc, "x", "2", key::esc});
     EXPECT_TRUE(run_game_form(h, {2, 3, 0, 2}));
-    EXPECT_EQ(h.st.entry.game_figures[1], 2);
+    EXPECT_EQ(h.game.game_figures[1], 2);
     EXPECT_EQ(h.row(25).substr(14, checking.size()), checking);
 }
 
-TEST(FormRun, MenuScreenPaintsAndEndsWithoutAKey) {
-    Harness h;
-    EXPECT_TRUE(h.run([](Ctx& c) { run_form(c, menu_screen, false); }));
+// A screen without fields: painted, and nothing to edit or hand back.
+constexpr ScreenDef<PlayerEntry> fieldless_screen = {
+    5, Screen::bbmenu, "BBMENU.SCR", esc_only, {}, clear_search, copy_in_search, no_after_paint, copy_out_search,
+    nullptr};
+
+TEST(FormRun, ScreenWithoutFieldsPaintsAndEndsWithoutAKey) {
+    FormHarness h;
+    h.entry.entry_last_name = "KEPT";
+    EXPECT_TRUE(h.run_screen(fieldless_screen, false));
     EXPECT_EQ(h.row(1), screen_rows_of("BBMENU").at(0));
-    EXPECT_EQ(h.st.form.loaded_screen, menu_screen);
-    EXPECT_EQ(h.st.form.field_count, 0);
-    fill_row(h, 25, '*');
-    EXPECT_TRUE(h.run([](Ctx& c) { run_form(c, menu_screen, false); }));
-    EXPECT_EQ(h.row(25), std::string(78, ' ') + "**");
+    EXPECT_EQ(h.form->field_count, 0);
+    EXPECT_EQ(h.row(25).substr(0, 78), std::string(78, ' '));
     EXPECT_TRUE(h.tp.console.video_enabled());
+    EXPECT_EQ(h.entry.entry_last_name, "KEPT") << "nothing handed back";
 }
 
-TEST(FormRun, PaintsOnlyWhenAnotherScreenIsLoaded) {
-    Harness h;
-    paint_first(h, new_player_screen);
+TEST(FormRun, PaintsItsScreenOnEveryRun) {
+    FormHarness h;
+    h.run_screen(new_player_screen, false);
     const std::string painted = screen_rows_of("NPLAYER").at(0);
     EXPECT_EQ(h.row(1), painted);
     fill_row(h, 1, '*');
-    paint_first(h, new_player_screen);
-    EXPECT_EQ(h.row(1), std::string(80, '*')) << "the values are shown over the display as it is";
-    h.st.form.loaded_screen = no_screen;
-    paint_first(h, new_player_screen);
+    h.run_screen(new_player_screen, false);
     EXPECT_EQ(h.row(1), painted);
 }
 
-TEST(FormRun, SameScreenAgainKeepsItsDefinitions) {
-    Harness h;
-    h.key(key::esc);
-    ASSERT_TRUE(run_game_form(h, {}));
-    h.st.form.fields[1].fg = 4;  // marks the definitions in memory
-    h.key(key::esc);
-    ASSERT_TRUE(run_game_form(h, {6}));
-    EXPECT_EQ(h.cell(8, 15).fg, 4) << "not read again";
-    EXPECT_EQ(h.at(8, 14, 2), " 6") << "but copied in and shown";
-
-    h.st.form.loaded_screen = no_screen;
-    h.key(key::esc);
-    ASSERT_TRUE(run_game_form(h, {6}));
-    EXPECT_EQ(h.cell(8, 15).fg, 0) << "read again after the reset";
-}
-
 TEST(FormRun, WithoutClearingTheLastFiguresShowAgain) {
-    Harness h;
+    FormHarness h;
     type_keys(h, {"4", key::esc});
     ASSERT_TRUE(run_game_form(h, {}));
     h.key(key::esc);
-    ASSERT_TRUE(h.run([](Ctx& c) { run_form(c, game_screen, false); }));
+    ASSERT_TRUE(h.run_screen(game_screen, false));
     EXPECT_EQ(h.at(8, 14, 2), " 4");
     h.key(key::esc);
-    ASSERT_TRUE(h.run([](Ctx& c) { run_form(c, game_screen, true); }));
+    ASSERT_TRUE(h.run_screen(game_screen, true));
     EXPECT_EQ(h.at(8, 14, 2), " 0");
-    EXPECT_EQ(h.st.entry.game_figures[0], 0);
+    EXPECT_EQ(h.game.game_figures[0], 0);
 }
 
 }  // namespace

@@ -28,15 +28,15 @@ class KeyCheck : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyCheck, AcceptsConvertsOrRefuses) {
     const KeyCase& c = GetParam();
-    Harness h;
+    FormHarness h;
     const int length = static_cast<int>(std::string_view(c.picture).size());
     load_single_field(h, FieldDef{10, 4, length, c.type, c.picture, 0, 99, 0, 7, 0}, c.value);
-    h.st.form.cursor_pos = c.cursor_pos;
+    h.form->cursor_pos = c.cursor_pos;
     h.key("z");  // acknowledges a refusal
     std::optional<char> got;
-    EXPECT_TRUE(h.run([&](Ctx& ctx) { got = check_key(ctx, c.key); }));
+    EXPECT_TRUE(h.run_in_form([&](FormRun& form) { got = check_key(form, c.key); }));
     EXPECT_EQ(got, c.stored);
-    EXPECT_EQ(h.st.form.error_shown, !c.stored.has_value());
+    EXPECT_EQ(h.form->error_shown, !c.stored.has_value());
     EXPECT_EQ(h.tp.keyboard.remaining(), c.stored ? 1u : 0u) << "a refusal waits for a key";
     if (!c.stored) {
         EXPECT_EQ(h.at(25, c.message_col, static_cast<int>(c.message.size())), c.message);
@@ -88,11 +88,11 @@ class NumberLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(NumberLimits, AreInclusive) {
     const LimitCase& c = GetParam();
-    Harness h;
+    FormHarness h;
     load_single_field(h, game_fields[static_cast<std::size_t>(c.field - 1)], c.value);
     h.key("z");
     bool passed = false;
-    EXPECT_TRUE(h.run([&](Ctx& ctx) { passed = validate_field(ctx); }));
+    EXPECT_TRUE(h.run_in_form([&](FormRun& form) { passed = validate_field(form); }));
     EXPECT_EQ(passed, c.message.empty());
     if (!c.message.empty()) {
         EXPECT_EQ(h.at(25, c.message_col, static_cast<int>(c.message.size())), c.message);
@@ -110,16 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberLimits, MaximumMessagesNameTheLimit) {
     // No typing can put 100 into a two-position field, so the values are set.
-    Harness h;
+    FormHarness h;
     load_single_field(h, game_fields[0], "123");
     h.key("z");
-    EXPECT_TRUE(h.run([](Ctx& ctx) { EXPECT_FALSE(validate_field(ctx)); }));
+    EXPECT_TRUE(h.run_in_form([](FormRun& form) { EXPECT_FALSE(validate_field(form)); }));
     EXPECT_EQ(h.at(25, 17, 47), " The maximum value allowed in this field is  99");
 
-    Harness hr;
+    FormHarness hr;
     load_single_field(hr, game_fields[2], "12");
     hr.key("z");
-    EXPECT_TRUE(hr.run([](Ctx& ctx) { EXPECT_FALSE(validate_field(ctx)); }));
+    EXPECT_TRUE(hr.run_in_form([](FormRun& form) { EXPECT_FALSE(validate_field(form)); }));
     EXPECT_EQ(hr.at(25, 18, 46), " The maximum value allowed in this field is  9");
 }
 
@@ -146,11 +146,11 @@ class DateRules : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DateRules, CheckMonthDayAndRange) {
     const DateCase& c = GetParam();
-    Harness h;
+    FormHarness h;
     load_single_field(h, c.field, c.value);
     h.key("z");
     bool passed = false;
-    EXPECT_TRUE(h.run([&](Ctx& ctx) { passed = validate_field(ctx); }));
+    EXPECT_TRUE(h.run_in_form([&](FormRun& form) { passed = validate_field(form); }));
     EXPECT_EQ(passed, c.message.empty());
     if (!c.message.empty()) {
         EXPECT_EQ(h.at(25, c.message_col, static_cast<int>(c.message.size())), c.message);
@@ -176,17 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldError, ToneMessageCursorAndKeyWait) {
-    Harness h;
+    FormHarness h;
     h.tp.console.locate(25, 1);
     h.tp.console.write(std::string(80, '*'));
     load_single_field(h, game_fields[0], "-5");
-    h.st.form.cursor_pos = 2;
+    h.form->cursor_pos = 2;
     h.key("q");
     h.key("r");
-    EXPECT_TRUE(h.run([](Ctx& ctx) { show_field_error(ctx, "abcd"); }));
-    EXPECT_TRUE(h.st.form.error_shown);
+    EXPECT_TRUE(h.run_in_form([](FormRun& form) { show_field_error(form, "abcd"); }));
+    EXPECT_TRUE(h.form->error_shown);
     ASSERT_EQ(h.tp.speaker.sounds.size(), 1u);
-    EXPECT_EQ(h.tp.speaker.sounds[0], (Sound{500, field_error_beep_ticks, false}));
+    EXPECT_EQ(h.tp.speaker.sounds[0], (Sound{500, 1, false}));
     // (81 - 4) / 2 = 38.5, which goes to the even 38; the row is not blanked first.
     EXPECT_EQ(h.row(25), std::string(37, '*') + "abcd" + std::string(39, '*'));
     EXPECT_EQ(h.cell(25, 38).fg, 0);
@@ -200,20 +200,20 @@ TEST(FieldError, ToneMessageCursorAndKeyWait) {
 TEST(FieldError, OddLengthsCentreHalfToEven) {
     // (81 - 5) / 2 = 38; (81 - 6) / 2 = 37.5 goes to 38; (81 - 8) / 2 = 36.5 goes to 36.
     for (auto [text, col] : {std::pair{"12345", 38}, {"123456", 38}, {"12345678", 36}}) {
-        Harness h;
+        FormHarness h;
         load_single_field(h, game_fields[0], " 0");
         h.key("q");
-        EXPECT_TRUE(h.run([&](Ctx& ctx) { show_field_error(ctx, text); }));
+        EXPECT_TRUE(h.run_in_form([&](FormRun& form) { show_field_error(form, text); }));
         EXPECT_EQ(h.at(25, col, static_cast<int>(std::string_view(text).size())), text) << text;
         EXPECT_EQ(h.at(25, col - 1, 1), " ") << text;
     }
 }
 
 TEST(CatalogueFault, UnknownPictureCharacterStopsTheProgram) {
-    Harness h;
+    FormHarness h;
     load_single_field(h, FieldDef{40, 7, 1, 'C', "Z", 0, 0, 0, 7, 1}, " ");
     h.key("a");
-    EXPECT_FALSE(h.run(edit_field));
+    EXPECT_FALSE(h.run_in_form(edit_field));
     ASSERT_TRUE(h.ended.has_value());
     EXPECT_NE(h.ended->status, 0);
     const std::string text = "EDIT PICTURE TYPE Z NOT FOUND";

@@ -5,14 +5,19 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/main_loop.h"
+#include "common/context.h"
+#include "platform/failure.h"
+#include "platform/program_end.h"
 #include "platform/test_platform.h"
 
 namespace dugout::testing {
 
 struct Harness {
     TestPlatform tp;
-    AppState st;
-    Ctx ctx{st, tp.io};
+    AppState state;
+    League& league = state.league;
+    Ctx ctx{state.league, tp.io};
 
     // How the run ended: the key script ran out, or the program ended.
     std::optional<ProgramEnd> ended;
@@ -30,6 +35,14 @@ struct Harness {
             ended = end;
             return false;
         }
+    }
+
+    // The whole program from its start, or the main loop alone.
+    bool run_program() {
+        return run([this](Ctx& c) { dugout::run_program(c, state); });
+    }
+    bool run_main_loop() {
+        return run([this](Ctx& c) { dugout::run_main_loop(c, state); });
     }
 
     void keys(const std::string& text) { tp.keyboard.type_text(text); }

@@ -100,7 +100,7 @@ struct HostileLeague {
         h.tp.folder.write("HOST.tms", c.teams);
         h.keys("4HOST\r" + keys);
     }
-    void play() { EXPECT_FALSE(h.run(run_program)); }
+    void play() { EXPECT_FALSE(h.run_program()); }
 };
 
 class HostileFiles : public ::testing::TestWithParam<Hostile> {};
@@ -109,25 +109,25 @@ TEST_P(HostileFiles, LoadAsFarAsTheyAreWholeOrEndWithTheirFailure) {
     const Hostile& c = GetParam();
     HostileLeague l(c, "");
     l.play();
-    const AppState& st = l.h.st;
+    const League& league = l.h.league;
     if (c.code != 0) {
         ASSERT_TRUE(l.h.ended.has_value());
         EXPECT_NE(l.h.ended->notice[0].find(failure_text(c.code)), std::string::npos) << l.h.ended->notice[0];
-        EXPECT_EQ(st.player_count, 0);
+        EXPECT_EQ(league.player_count, 0);
         return;
     }
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
-    ASSERT_EQ(st.player_count, c.players);
+    ASSERT_EQ(league.player_count, c.players);
     for (int i = 1; i <= c.players; ++i) {
         // As read, but tied to the place it was read from.
         PlayerRecord expected = c.league.substr(static_cast<std::size_t>(i - 1) * 78, 78);
         expected[77] = static_cast<char>(32 + i);
-        EXPECT_EQ(st.players[i], expected) << "record " << i;
+        EXPECT_EQ(league.players[i], expected) << "record " << i;
     }
-    EXPECT_TRUE(st.players[c.players + 1].empty());  // nothing after the whole records
-    ASSERT_EQ(st.team_count, static_cast<int>(c.team_names.size()));
+    EXPECT_TRUE(league.players[c.players + 1].empty());  // nothing after the whole records
+    ASSERT_EQ(league.team_count, static_cast<int>(c.team_names.size()));
     for (int t = 1; t <= 12; ++t) {
-        EXPECT_EQ(st.teams[t], t <= st.team_count ? c.team_names[t - 1] : "") << "team " << t;
+        EXPECT_EQ(league.teams[t], t <= league.team_count ? c.team_names[t - 1] : "") << "team " << t;
     }
 }
 
@@ -166,10 +166,10 @@ TEST_P(LoadedHostileFiles, EveryCommandAndReportRunsOverTheLeague) {
         again.tp.folder.write("HOST.ply", league);
         again.tp.folder.write("HOST.tms", *l.h.tp.folder.read("HOST.tms"));
         again.keys("4HOST\r");
-        again.run(run_program);
+        again.run_program();
         EXPECT_FALSE(again.ended.has_value());
-        EXPECT_EQ(again.st.player_count, static_cast<int>(league.size() / 78));
-        EXPECT_GE(again.st.player_count, c.players);
+        EXPECT_EQ(again.league.player_count, static_cast<int>(league.size() / 78));
+        EXPECT_GE(again.league.player_count, c.players);
         if (HasFailure()) return;
     }
 }
@@ -193,7 +193,7 @@ TEST(HostileFiles, AnUpdateGoesWhereTheRecordWasReadEvenWithADamagedPositionByte
     h.tp.folder.write("HOST.ply", league);
     h.tp.folder.write("HOST.tms", two_teams);
     h.keys("4HOST\r" "2ADAMS\rA\x1b" "y" "1\r1\r0" "1\r\x1b" "y");
-    h.run(run_program);
+    h.run_program();
     const std::string stored = *h.tp.folder.read("HOST.ply");
     EXPECT_EQ(stored.substr(0, 78), two_players[0]);  // SMITH kept
     EXPECT_EQ(stored.substr(78), player("ADAMS", "A", "02", {1, 1, 0, 1}, 2));
@@ -204,7 +204,7 @@ TEST(HostileFiles, AddingOverATailReplacesIt) {
     h.tp.folder.write("HOST.ply", join(two_players) + std::string(40, 'Z'));
     h.tp.folder.write("HOST.tms", two_teams);
     h.keys("4HOST\r" "1ZED\rZ01\x1b" "y");
-    h.run(run_program);
+    h.run_program();
     EXPECT_EQ(h.tp.folder.read("HOST.ply"), join(two_players) + new_player_record("ZED", "Z", "01", 3));
 }
 

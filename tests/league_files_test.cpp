@@ -44,16 +44,16 @@ std::string team_file(const std::string& league, int count, const std::string& e
 }
 
 // A league loaded before, to see what a selection replaces.
-void fill_previous_league(AppState& st) {
-    st.file_name = "OLD.ply";
-    st.base_name = "OLD";
-    st.league_name = "OLD LEAGUE";
-    st.team_count = 12;
-    st.player_count = 220;
-    for (int i = 1; i <= 12; ++i) st.teams[i] = "OLD TEAM";
-    for (int i = 1; i <= 220; ++i) st.players[i] = record(i);
-    st.sort_status = 1;
-    st.sort_description = "in Ascending order By Hits";
+void fill_previous_league(League& league) {
+    league.file_name = "OLD.ply";
+    league.base_name = "OLD";
+    league.league_name = "OLD LEAGUE";
+    league.team_count = 12;
+    league.player_count = 220;
+    for (int i = 1; i <= 12; ++i) league.teams[i] = "OLD TEAM";
+    for (int i = 1; i <= 220; ++i) league.players[i] = record(i);
+    league.sort_status = 1;
+    league.sort_description = "in Ascending order By Hits";
 }
 
 // The text as show_message places it on the row.
@@ -75,53 +75,17 @@ int failure_code(Harness& h) {
 TEST(SelectLeague, ListsTheLeagueFilesAndAsks) {
     Harness h;
     for (const char* name : {"ZEBRAS.ply", "APPLES.ply", "APPLES.tms", "notes.txt"}) h.tp.folder.write(name, "");
-    h.st.handling = Handling::general;
+    h.ctx.handling = Handling::general;
     EXPECT_FALSE(h.run(select_league_file));
     EXPECT_EQ(h.tp.row_trimmed(1), "These are your league files:");
     EXPECT_EQ(h.tp.row_trimmed(2), "");
     EXPECT_EQ(h.tp.row_trimmed(3), "APPLES.ply      ZEBRAS.ply");
     EXPECT_EQ(h.tp.row_trimmed(4), "");
     EXPECT_EQ(h.at(24, 1, 4 + prompt.size()), "    " + prompt);
-    EXPECT_EQ(h.st.handling, Handling::none);  // the listing ended the general handling
+    EXPECT_EQ(h.ctx.handling, Handling::none);  // the listing ended the general handling
 }
 
 // Notes the handling in force at each file operation.
-class HandlingSpy : public FaultyFiles {
-public:
-    HandlingSpy(Files& inner, const AppState& st) : FaultyFiles(inner), st_(st) {}
-    std::vector<std::pair<FileOp, Handling>> seen;
-    std::vector<std::string> list(const std::string& pattern, int step) override {
-        seen.push_back({FileOp::list, st_.handling});
-        return FaultyFiles::list(pattern, step);
-    }
-    void open_for_reading(const std::string& name, int step) override {
-        seen.push_back({FileOp::open_for_reading, st_.handling});
-        FaultyFiles::open_for_reading(name, step);
-    }
-    long long length(const std::string& name, int step) override {
-        seen.push_back({FileOp::length, st_.handling});
-        return FaultyFiles::length(name, step);
-    }
-
-private:
-    const AppState& st_;
-};
-
-TEST(SelectLeague, TheHandlingInForceAtEachStep) {
-    Harness h;
-    HandlingSpy spy(h.tp.posix, h.st);
-    Platform io{h.tp.console, h.tp.keyboard, h.tp.speaker, h.tp.clock, spy, h.tp.printer};
-    Ctx ctx{h.st, io};
-    h.st.handling = Handling::general;
-    h.keys("NEW\rN");
-    select_league_file(ctx);
-    using P = std::pair<FileOp, Handling>;
-    EXPECT_EQ(spy.seen, (std::vector<P>{{FileOp::list, Handling::listing},
-                                        {FileOp::open_for_reading, Handling::team_file_test},
-                                        {FileOp::length, Handling::none}}));
-    EXPECT_EQ(h.st.handling, Handling::none);
-}
-
 TEST(SelectLeague, AFailingListingLeavesTheListEmpty) {
     for (int code : {code::file_not_found, code::device_io_error, code::permission_denied}) {
         Harness h;
@@ -135,16 +99,16 @@ TEST(SelectLeague, AFailingListingLeavesTheListEmpty) {
 
 TEST(SelectLeague, EnterAloneKeepsTheLoadedLeague) {
     Harness h;
-    fill_previous_league(h.st);
-    const AppState before = h.st;
+    fill_previous_league(h.league);
+    const League before = h.league;
     h.keys("\r");
     EXPECT_TRUE(h.run(select_league_file));
-    EXPECT_EQ(h.st.file_name, before.file_name);
-    EXPECT_EQ(h.st.league_name, before.league_name);
-    EXPECT_EQ(h.st.player_count, 220);
-    EXPECT_EQ(h.st.teams, before.teams);
-    EXPECT_EQ(h.st.players, before.players);
-    EXPECT_EQ(h.st.sort_status, 1);
+    EXPECT_EQ(h.league.file_name, before.file_name);
+    EXPECT_EQ(h.league.league_name, before.league_name);
+    EXPECT_EQ(h.league.player_count, 220);
+    EXPECT_EQ(h.league.teams, before.teams);
+    EXPECT_EQ(h.league.players, before.players);
+    EXPECT_EQ(h.league.sort_status, 1);
     EXPECT_FALSE(h.tp.folder.read("OLD.ply"));
 }
 
@@ -171,10 +135,10 @@ TEST(LeagueName, TheTypedLineNamesBothFiles) {
     h.tp.folder.write("Spring L.tms", team_file("SPRING", 0));
     h.keys("Spring League.x\r");
     EXPECT_TRUE(h.run(select_league_file));
-    EXPECT_EQ(h.st.base_name, "Spring L");
-    EXPECT_EQ(h.st.file_name, "Spring L.ply");
+    EXPECT_EQ(h.league.base_name, "Spring L");
+    EXPECT_EQ(h.league.file_name, "Spring L.ply");
     EXPECT_EQ(h.tp.folder.read("Spring L.ply"), "");
-    EXPECT_EQ(h.st.league_name, "SPRING");
+    EXPECT_EQ(h.league.league_name, "SPRING");
 }
 
 TEST(LeagueName, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
@@ -186,7 +150,7 @@ TEST(LeagueName, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
         EXPECT_EQ(h.at(24, 5, prompt.size() + 1), prompt + " ") << typed;  // asked again, line cleared
         h.keys("\r");
         EXPECT_TRUE(h.run(select_league_file)) << typed;
-        EXPECT_TRUE(h.st.file_name.empty()) << typed;
+        EXPECT_TRUE(h.league.file_name.empty()) << typed;
         EXPECT_FALSE(h.tp.folder.exists(".ply")) << typed;
         EXPECT_FALSE(h.tp.folder.exists(".tms")) << typed;
     }
@@ -200,7 +164,7 @@ TEST(LeagueName, ARefusalThenAGoodName) {
     h.tp.folder.write("GOOD.tms", team_file("GOOD", 0));
     h.keys("a/b\rGOOD\r");
     EXPECT_TRUE(h.run(select_league_file));
-    EXPECT_EQ(h.st.file_name, "GOOD.ply");
+    EXPECT_EQ(h.league.file_name, "GOOD.ply");
     EXPECT_EQ(h.tp.row_trimmed(25), "");
 }
 
@@ -214,19 +178,19 @@ class LoadLeague : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadLeague, FillsTheTablesAndTheMenu) {
     const auto [players, teams] = GetParam();
     Harness h;
-    fill_previous_league(h.st);
+    fill_previous_league(h.league);
     h.tp.folder.write("CITY.ply", records(players));
     h.tp.folder.write("CITY.tms", team_file("CITY LEAGUE", teams));
     h.keys("CITY\r");
     EXPECT_TRUE(h.run(select_league_file));
     EXPECT_EQ(centred(h, 12, "Loading CITY.ply"), "Loading CITY.ply");
-    EXPECT_EQ(h.st.file_name, "CITY.ply");
-    EXPECT_EQ(h.st.league_name, "CITY LEAGUE");
-    ASSERT_EQ(h.st.player_count, players);
-    ASSERT_EQ(h.st.team_count, teams);
-    for (int i = 1; i <= 220; ++i) EXPECT_EQ(h.st.players[i], i <= players ? record(i, 1 + i % 8) : "") << i;
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(h.st.teams[i], i <= teams ? team_name(i) : "") << i;
-    EXPECT_EQ(h.st.sort_status, 0);
+    EXPECT_EQ(h.league.file_name, "CITY.ply");
+    EXPECT_EQ(h.league.league_name, "CITY LEAGUE");
+    ASSERT_EQ(h.league.player_count, players);
+    ASSERT_EQ(h.league.team_count, teams);
+    for (int i = 1; i <= 220; ++i) EXPECT_EQ(h.league.players[i], i <= players ? record(i, 1 + i % 8) : "") << i;
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(h.league.teams[i], i <= teams ? team_name(i) : "") << i;
+    EXPECT_EQ(h.league.sort_status, 0);
     EXPECT_EQ(h.tp.folder.read("CITY.ply"), records(players));  // loading writes nothing
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 
@@ -252,10 +216,10 @@ TEST(LoadLeague, TeamFileWithLineFeedsOnlyAndExtraLines) {
     h.tp.folder.write("LF.tms", team_file("LF LEAGUE", 2, "\n") + "NOT A TEAM\n");
     h.keys("LF\r");
     EXPECT_TRUE(h.run(select_league_file));
-    EXPECT_EQ(h.st.league_name, "LF LEAGUE");
-    EXPECT_EQ(h.st.team_count, 2);
-    EXPECT_EQ(h.st.teams[2], team_name(2));  // trailing blanks kept
-    EXPECT_EQ(h.st.teams[3], "");
+    EXPECT_EQ(h.league.league_name, "LF LEAGUE");
+    EXPECT_EQ(h.league.team_count, 2);
+    EXPECT_EQ(h.league.teams[2], team_name(2));  // trailing blanks kept
+    EXPECT_EQ(h.league.teams[3], "");
 }
 
 TEST(LoadLeague, OnlyWholeRecordsAreLoaded) {
@@ -264,9 +228,9 @@ TEST(LoadLeague, OnlyWholeRecordsAreLoaded) {
     h.tp.folder.write("ODD.tms", team_file("ODD", 1));
     h.keys("ODD\r");
     EXPECT_TRUE(h.run(select_league_file));
-    EXPECT_EQ(h.st.player_count, 2);
-    EXPECT_EQ(h.st.players[2], record(2, 3));
-    EXPECT_EQ(h.st.players[3], "");
+    EXPECT_EQ(h.league.player_count, 2);
+    EXPECT_EQ(h.league.players[2], record(2, 3));
+    EXPECT_EQ(h.league.players[3], "");
 }
 
 TEST(LoadLeague, TheCountLineAsANumber) {
@@ -277,12 +241,12 @@ TEST(LoadLeague, TheCountLineAsANumber) {
     for (auto [line, count] : std::vector<Case>{{" 8 ", 8}, {"8", 8}, {"  12", 12}, {"2.5", 2},
                                                 {"abc", 0}, {"", 0}, {"-3", 0}, {" 0 ", 0}}) {
         Harness h;
-        h.st.base_name = "C";
+        h.league.base_name = "C";
         h.tp.folder.write("C.tms", "NAME\r\n" + std::string(line) + "\r\n" + team_file("X", 12).substr(9));
         load_team_file(h.ctx);
-        EXPECT_EQ(h.st.team_count, count) << '"' << line << '"';
-        EXPECT_EQ(h.st.teams[1], count > 0 ? team_name(1) : "") << '"' << line << '"';
-        EXPECT_EQ(h.st.league_name, "NAME");
+        EXPECT_EQ(h.league.team_count, count) << '"' << line << '"';
+        EXPECT_EQ(h.league.teams[1], count > 0 ? team_name(1) : "") << '"' << line << '"';
+        EXPECT_EQ(h.league.league_name, "NAME");
     }
 }
 
@@ -298,27 +262,27 @@ TEST(CreateLeague, TheQuestionForANewName) {
 
 TEST(CreateLeague, YesWritesThePlaceholderAndAsksForAKey) {
     Harness h;
-    fill_previous_league(h.st);
+    fill_previous_league(h.league);
     h.keys("NEWONE\rxy");  // "x" is no answer
     EXPECT_FALSE(h.run(select_league_file));
     EXPECT_EQ(h.tp.folder.read("NEWONE.ply"), "");
     EXPECT_EQ(h.tp.folder.read("NEWONE.tms"), "LEAGUE NOT NAMED\r\n 1 \r\n \r\n");
     EXPECT_EQ(centred(h, 8, "Now it's time to set up your teams."), "Now it's time to set up your teams.");
     EXPECT_EQ(centred(h, 10, "Strike any key when you're ready."), "Strike any key when you're ready.");
-    EXPECT_EQ(h.st.player_count, 0);
-    EXPECT_EQ(h.st.league_name, "LEAGUE NOT NAMED");
-    EXPECT_EQ(h.st.sort_status, 0);
+    EXPECT_EQ(h.league.player_count, 0);
+    EXPECT_EQ(h.league.league_name, "LEAGUE NOT NAMED");
+    EXPECT_EQ(h.league.sort_status, 0);
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 }
 
 TEST(CreateLeague, AfterTheKeyTheTeamFormOpensWithEmptyTeams) {
     Harness h;
-    fill_previous_league(h.st);
+    fill_previous_league(h.league);
     h.keys("NEWONE\ry ");
     EXPECT_FALSE(h.run(select_league_file));  // waiting in the team form
-    EXPECT_EQ(h.st.file_name, "NEWONE.ply");
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(h.st.teams[i], "") << i;
-    for (int i = 1; i <= 220; ++i) EXPECT_EQ(h.st.players[i], "") << i;
+    EXPECT_EQ(h.league.file_name, "NEWONE.ply");
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(h.league.teams[i], "") << i;
+    for (int i = 1; i <= 220; ++i) EXPECT_EQ(h.league.players[i], "") << i;
     EXPECT_EQ(h.at(9, 48, 24), "LEAGUE NOT NAMED        ");
     for (int r = 5; r <= 16; ++r) EXPECT_EQ(h.at(r, 19, 21), std::string(21, ' ')) << r;
 }
@@ -335,15 +299,15 @@ TEST(CreateLeague, ShowsCreatingOnRowTwelve) {
 
 TEST(DeclineLeague, LeavesNoNewFileAndNoLeague) {
     Harness h;
-    fill_previous_league(h.st);
+    fill_previous_league(h.league);
     h.keys("4NEWONE\rn1");
-    EXPECT_FALSE(h.run(run_main_loop));
+    EXPECT_FALSE(h.run_main_loop());
     EXPECT_FALSE(h.tp.folder.exists("NEWONE.ply"));
     EXPECT_FALSE(h.tp.folder.exists("NEWONE.tms"));
-    EXPECT_EQ(h.st.file_name, "");
-    EXPECT_EQ(h.st.league_name, "NO FILE LOADED");
-    EXPECT_EQ(h.st.player_count, 0);
-    EXPECT_EQ(h.st.team_count, 0);
+    EXPECT_EQ(h.league.file_name, "");
+    EXPECT_EQ(h.league.league_name, "NO FILE LOADED");
+    EXPECT_EQ(h.league.player_count, 0);
+    EXPECT_EQ(h.league.team_count, 0);
     // Choice 1 after the menu: no file is open.
     EXPECT_EQ(centred(h, 10, "You haven't opened a file yet. Use Menu choice 4"),
               "You haven't opened a file yet. Use Menu choice 4");
@@ -364,7 +328,7 @@ TEST(DeclineLeague, AFileThatWasThereStays) {
                   "Create a new league file called KEEP.ply? (Y/N)");
         EXPECT_EQ(h.tp.folder.read("KEEP.ply"), bytes);
         EXPECT_FALSE(h.tp.folder.exists("KEEP.tms"));
-        EXPECT_EQ(h.st.league_name, "NO FILE LOADED");
+        EXPECT_EQ(h.league.league_name, "NO FILE LOADED");
     }
 }
 
@@ -374,8 +338,8 @@ TEST(CreateLeague, OneRecordWithoutTeamFileIsKeptWhenCreated) {
     h.keys("ONE\rY ");
     EXPECT_FALSE(h.run(select_league_file));  // waiting in the team form
     EXPECT_EQ(h.tp.folder.read("ONE.ply"), records(1));
-    EXPECT_EQ(h.st.player_count, 1);
-    EXPECT_EQ(h.st.players[1], record(1, 2));
+    EXPECT_EQ(h.league.player_count, 1);
+    EXPECT_EQ(h.league.players[1], record(1, 2));
 }
 
 TEST(CreateLeague, AnUnreadableTeamFileCountsAsNew) {
@@ -386,7 +350,7 @@ TEST(CreateLeague, AnUnreadableTeamFileCountsAsNew) {
     EXPECT_FALSE(h.run(select_league_file));
     EXPECT_EQ(centred(h, 8, "Create a new league file called T.ply? (Y/N)"),
               "Create a new league file called T.ply? (Y/N)");
-    EXPECT_EQ(h.st.handling, Handling::none);
+    EXPECT_EQ(h.ctx.handling, Handling::none);
 }
 
 struct BadFiles {
@@ -401,14 +365,14 @@ class BadLeagueFiles : public ::testing::TestWithParam<BadFiles> {};
 TEST_P(BadLeagueFiles, EndWithTheirFailure) {
     const BadFiles& c = GetParam();
     Harness h;
-    fill_previous_league(h.st);
+    fill_previous_league(h.league);
     h.tp.folder.write("BAD.ply", c.league);
     if (c.teams) h.tp.folder.write("BAD.tms", *c.teams);
     h.keys("BAD\r");
     EXPECT_EQ(failure_code(h), c.code);
-    EXPECT_EQ(h.st.handling, Handling::none);
-    EXPECT_EQ(h.st.players[1], record(1, 1));  // nothing of the bad league stored
-    EXPECT_EQ(h.st.player_count, 220);
+    EXPECT_EQ(h.ctx.handling, Handling::none);
+    EXPECT_EQ(h.league.players[1], record(1, 1));  // nothing of the bad league stored
+    EXPECT_EQ(h.league.player_count, 220);
     EXPECT_EQ(h.tp.folder.read("BAD.ply"), c.league);
     if (c.teams) {
         EXPECT_EQ(h.tp.folder.read("BAD.tms"), *c.teams);
@@ -431,7 +395,7 @@ TEST(BadLeagueFiles, AnUnhandledFailureEndsTheProgram) {
     Harness h;
     h.tp.folder.write("TWO.ply", records(2));
     h.keys("4TWO\r");
-    EXPECT_FALSE(h.run(run_main_loop));
+    EXPECT_FALSE(h.run_main_loop());
     ASSERT_TRUE(h.ended);
     EXPECT_NE(h.ended->status, 0);
     EXPECT_NE(h.ended->notice[0].find("File not found"), std::string::npos);
@@ -473,18 +437,18 @@ TEST(SelectLeague, InjectedFailuresPropagateWithTheirCode) {
 
 TEST(TeamFile, WrittenExactlyAndReadBack) {
     Harness h;
-    h.st.base_name = "CITY";
-    h.st.league_name = "CITY LEAGUE";
-    h.st.team_count = 2;
-    h.st.teams[1] = team_name(1);
-    h.st.teams[2] = team_name(2);
-    h.st.teams[3] = team_name(3);  // after the count: not written
+    h.league.base_name = "CITY";
+    h.league.league_name = "CITY LEAGUE";
+    h.league.team_count = 2;
+    h.league.teams[1] = team_name(1);
+    h.league.teams[2] = team_name(2);
+    h.league.teams[3] = team_name(3);  // after the count: not written
     h.tp.folder.write("CITY.tms", team_file("OLD", 12));
     write_team_file(h.ctx);
     EXPECT_EQ(h.tp.folder.read("CITY.tms"), "CITY LEAGUE\r\n 2 \r\n" + team_name(1) + "\r\n" + team_name(2) + "\r\n");
     EXPECT_FALSE(h.tp.folder.exists("CITY.tms.tmp"));
 
-    AppState loaded;
+    League loaded;
     loaded.base_name = "CITY";
     Ctx ctx{loaded, h.tp.io};
     load_team_file(ctx);
@@ -493,24 +457,24 @@ TEST(TeamFile, WrittenExactlyAndReadBack) {
     EXPECT_EQ(loaded.teams[2], team_name(2));
     EXPECT_EQ(loaded.teams[3], "");
 
-    h.st.team_count = 0;
+    h.league.team_count = 0;
     write_team_file(h.ctx);
     EXPECT_EQ(h.tp.folder.read("CITY.tms"), "CITY LEAGUE\r\n 0 \r\n");
-    h.st.team_count = 12;
-    for (int i = 1; i <= 12; ++i) h.st.teams[i] = team_name(i);
+    h.league.team_count = 12;
+    for (int i = 1; i <= 12; ++i) h.league.teams[i] = team_name(i);
     write_team_file(h.ctx);
     EXPECT_EQ(h.tp.folder.read("CITY.tms"), team_file("CITY LEAGUE", 12));
 }
 
 TEST(TeamFile, AFailedWriteLeavesTheOldFile) {
     Harness h;
-    h.st.base_name = "CITY";
-    h.st.league_name = "CITY LEAGUE";
-    h.st.team_count = 13;
+    h.league.base_name = "CITY";
+    h.league.league_name = "CITY LEAGUE";
+    h.league.team_count = 13;
     const std::string old = team_file("OLD", 3);
     h.tp.folder.write("CITY.tms", old);
     EXPECT_THROW(write_team_file(h.ctx), Failure);
-    h.st.team_count = 1;
+    h.league.team_count = 1;
     h.tp.files.fail(FileOp::replace_text_file, code::disk_full);
     try {
         write_team_file(h.ctx);

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "app/main_loop.h"
-#include "app/numbers.h"
+#include "common/numbers.h"
 #include "harness.h"
 #include "players/player_record.h"
 #include "report_fixture.h"
@@ -38,13 +38,13 @@ struct OtherDugout {
     CapturePrinter printer;
     Platform io{console, keyboard, speaker, clock, files, printer};
     AppState st;
-    Ctx ctx{st, io};
+    Ctx ctx{st.league, io};
 
     explicit OtherDugout(const TempFolder& folder) : files(folder.path()) {}
     void play(const std::string& keys) {
         keyboard.type_text(keys);
         try {
-            run_program(ctx);
+            run_program(ctx, st);
         } catch (const ScriptEnd&) {
         }
     }
@@ -54,14 +54,14 @@ TEST(LeagueLock, TheSecondDugoutIsToldAndDoesNotLoadTheLeague) {
     Harness first;
     write_league(first.tp.folder, "EAST", 2);
     first.keys("4EAST\r");
-    first.run(run_program);
-    ASSERT_EQ(first.st.player_count, 2);
+    first.run_program();
+    ASSERT_EQ(first.league.player_count, 2);
 
     OtherDugout second(first.tp.folder);
     second.play("4EAST\r");
     EXPECT_EQ(trimmed(second.console.row_text(25)), centred(in_use));
-    EXPECT_TRUE(second.st.file_name.empty());
-    EXPECT_EQ(second.st.player_count, 0);
+    EXPECT_TRUE(second.st.league.file_name.empty());
+    EXPECT_EQ(second.st.league.player_count, 0);
 
     // After the key the menu is back with no league, so adding is refused.
     OtherDugout refused(first.tp.folder);
@@ -80,10 +80,10 @@ TEST(LeagueLock, ARefusalKeepsTheLeagueLoadedBefore) {
     h.keys("4WEST\r" "4EAST\r" "x" "1SMITH\rJ01");
     h.key(key::esc);
     h.keys("y");
-    h.run(run_program);
-    EXPECT_EQ(h.st.file_name, "WEST.ply");
-    EXPECT_EQ(h.st.base_name, "WEST");
-    EXPECT_EQ(h.st.player_count, 4);
+    h.run_program();
+    EXPECT_EQ(h.league.file_name, "WEST.ply");
+    EXPECT_EQ(h.league.base_name, "WEST");
+    EXPECT_EQ(h.league.player_count, 4);
     EXPECT_EQ(h.tp.folder.read("WEST.ply")->substr(3 * 78), new_player_record("SMITH", "J", "01", 4));
     EXPECT_EQ(h.tp.folder.read("EAST.ply")->size(), 2u * 78u);
     // WEST is still ours: the other one cannot take it.
@@ -98,8 +98,8 @@ TEST(LeagueLock, OneLeagueLockedAtATimeAndGivenUpWhenNoLeagueIsLeft) {
 
     // The same league selected again is still ours; moving on frees the first.
     h.keys("4WEST\r" "4WEST\r" "4EAST\r");
-    h.run(run_program);
-    EXPECT_EQ(h.st.file_name, "EAST.ply");
+    h.run_program();
+    EXPECT_EQ(h.league.file_name, "EAST.ply");
     EXPECT_FALSE(other.lock_league("EAST.ply", step_no));
     EXPECT_TRUE(other.lock_league("WEST.ply", step_no));
     other.unlock_league();
@@ -108,7 +108,7 @@ TEST(LeagueLock, OneLeagueLockedAtATimeAndGivenUpWhenNoLeagueIsLeft) {
     Harness declined;
     PosixFiles beside(declined.tp.folder.path());
     declined.keys("4NEW\rn");
-    declined.run(run_program);
+    declined.run_program();
     EXPECT_FALSE(declined.tp.folder.exists("NEW.ply"));
     declined.tp.folder.write("NEW.ply", "");
     EXPECT_TRUE(beside.lock_league("NEW.ply", step_no));

@@ -26,7 +26,7 @@ TEST(PlayerRecord, NewRecordLayout) {
     PlayerRecord r = new_player_record("SMITH", "J", "03", 5);
     ASSERT_EQ(r.size(), 78u);
     EXPECT_EQ(r.substr(0, 19), "SMITH          J 03");
-    EXPECT_EQ(r.substr(19, 58), std::string(zero_template.substr(3)));
+    EXPECT_EQ(r.substr(19, 58), "   0   0 0.000  0   0  0  0  0 0.000   0   0   0   0 0.000");
     EXPECT_EQ(r[77], static_cast<char>(37));
     EXPECT_EQ(record_number_of(r), 5);
     EXPECT_EQ(avg(r), "0.000");
@@ -135,7 +135,7 @@ TEST(PlayerRecord, TotalsThatDoNotFitAreRefusedAndNothingIsWritten) {
 
 TEST(PlayerRecord, StoreWritesAtTheRecordsOwnPosition) {
     Harness h;
-    h.st.file_name = "TEST.ply";
+    h.league.file_name = "TEST.ply";
     PlayerRecord a = new_player_record("ADAMS", "A", "01", 1);
     PlayerRecord b = new_player_record("BAKER", "B", "02", 2);
     PlayerRecord c = new_player_record("CLARK", "C", "01", 3);

@@ -26,14 +26,14 @@ inline PlayerRecord player(const std::string& last, const std::string& initial, 
 // A team name as the team file holds it: 21 characters, blank-padded.
 inline std::string team_name(const std::string& name) { return (name + std::string(21, ' ')).substr(0, 21); }
 
-inline void load_league(AppState& st, const std::string& league, const std::vector<std::string>& teams,
+inline void load_league(League& league, const std::string& league_name, const std::vector<std::string>& teams,
                         const std::vector<PlayerRecord>& players) {
-    st.file_name = "TEST.ply";
-    st.league_name = league;
-    st.team_count = static_cast<int>(teams.size());
-    for (std::size_t i = 0; i < teams.size(); ++i) st.teams[i + 1] = team_name(teams[i]);
-    st.player_count = static_cast<int>(players.size());
-    for (std::size_t i = 0; i < players.size(); ++i) st.players[i + 1] = players[i];
+    league.file_name = "TEST.ply";
+    league.league_name = league_name;
+    league.team_count = static_cast<int>(teams.size());
+    for (std::size_t i = 0; i < teams.size(); ++i) league.teams[i + 1] = team_name(teams[i]);
+    league.player_count = static_cast<int>(players.size());
+    for (std::size_t i = 0; i < players.size(); ++i) league.players[i + 1] = players[i];
 }
 
 // `count` players of one team, named P001, P002, ... so each line is told apart.

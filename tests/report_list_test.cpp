@@ -32,8 +32,8 @@ TEST(PrintLines, CentredLinesAndTheListHeader) {
     EXPECT_EQ(h.tp.printer.out, crlf(std::string(34, ' ') + "12-23-2026") + crlf(std::string(18, ' ') + std::string(42, 'T')));
 
     h.tp.printer.out.clear();
-    h.st.sort_status = 1;
-    h.st.sort_description = "in Descending order By Home Runs";
+    h.league.sort_status = 1;
+    h.league.sort_description = "in Descending order By Home Runs";
     print_list_header(h.ctx, "Full Player List: METRO", "12-23-2026");
     const std::string expected =
         " \r\n \r\n \r\n"
@@ -74,7 +74,7 @@ TEST(ReportMenu, AnyKeyButTwoToFiveLeadsToTheFullList) {
 
 TEST(ReportMenu, TheOtherChoicesOpenTheirReports) {
     Harness h;
-    load_league(h.st, "METRO", {"CUBS", "REDS"}, {});
+    load_league(h.league, "METRO", {"CUBS", "REDS"}, {});
     h.keys("2");
     EXPECT_FALSE(h.run(run_report_menu));
     EXPECT_EQ(h.at(2, 30, 20), "Show Players by Team");
@@ -113,7 +113,7 @@ TEST(ScreenList, PagesForwardAndBack) {
     for (const PagingCase& c : cases) {
         Harness h;
         auto players = numbered_players(c.players);
-        load_league(h.st, "METRO", {"CUBS"}, players);
+        load_league(h.league, "METRO", {"CUBS"}, players);
         h.keys(c.keys);
         EXPECT_FALSE(h.run(show_player_list));
         SCOPED_TRACE(std::to_string(c.players) + " players, keys " + c.keys);
@@ -125,7 +125,7 @@ TEST(ScreenList, PagesForwardAndBack) {
 
 TEST(ScreenList, MenuKeyLeavesAndOtherKeysAreIgnored) {
     Harness h;
-    load_league(h.st, "METRO", {"CUBS"}, numbered_players(20));
+    load_league(h.league, "METRO", {"CUBS"}, numbered_players(20));
     h.keys("x ");
     h.key(key::down);
     h.keys("m");
@@ -142,7 +142,7 @@ TEST(ScreenList, MenuKeyLeavesAndOtherKeysAreIgnored) {
 TEST(PrintedList, HeaderRecordsAndClosingFormFeed) {
     Harness h;
     auto players = numbered_players(3);
-    load_league(h.st, "METRO LEAGUE    ", {"CUBS"}, players);
+    load_league(h.league, "METRO LEAGUE    ", {"CUBS"}, players);
     h.keys("P");
     EXPECT_FALSE(h.run(print_player_list));
     EXPECT_EQ(h.tp.printer.out, header("Full Player List: METRO LEAGUE") + printed(players[0]) + printed(players[1]) +
@@ -151,9 +151,9 @@ TEST(PrintedList, HeaderRecordsAndClosingFormFeed) {
     EXPECT_EQ(h.tp.tone_count(1200, 2), 2);
 
     Harness sorted;
-    load_league(sorted.st, "METRO", {"CUBS"}, {});
-    sorted.st.sort_status = 1;
-    sorted.st.sort_description = "in Ascending order By Name";
+    load_league(sorted.league, "METRO", {"CUBS"}, {});
+    sorted.league.sort_status = 1;
+    sorted.league.sort_description = "in Ascending order By Name";
     sorted.keys("p ");
     EXPECT_TRUE(sorted.run(print_player_list));
     EXPECT_EQ(sorted.tp.printer.out, header("Full Player List: METRO", "Sorted in Ascending order By Name") + form_feed);
@@ -161,7 +161,7 @@ TEST(PrintedList, HeaderRecordsAndClosingFormFeed) {
 
 TEST(PrintedList, PromptAndMenuKeyPrintsNothing) {
     Harness h;
-    load_league(h.st, "METRO", {"CUBS"}, numbered_players(2));
+    load_league(h.league, "METRO", {"CUBS"}, numbered_players(2));
     h.key(key::up);
     h.keys("xm");
     EXPECT_TRUE(h.run(print_player_list));
@@ -174,9 +174,9 @@ TEST(PrintedList, PagesOfFortyFiveEachUnderAFreshHeader) {
     for (int count : {44, 45, 46, 90, 220}) {
         Harness h;
         auto players = numbered_players(count);
-        load_league(h.st, "METRO", {"CUBS"}, players);
-        h.st.sort_status = 1;
-        h.st.sort_description = "in Ascending order By Name";
+        load_league(h.league, "METRO", {"CUBS"}, players);
+        h.league.sort_status = 1;
+        h.league.sort_description = "in Ascending order By Name";
         h.keys("P ");
         EXPECT_TRUE(h.run(print_player_list)) << count;
         const std::string head = header("Full Player List: METRO", "Sorted in Ascending order By Name");
@@ -199,9 +199,9 @@ TEST(PrintedList, DateIsReadAgainForEachPage) {
     } clock;
     TestPlatform tp;
     Platform io{tp.console, tp.keyboard, tp.speaker, clock, tp.files, tp.printer};
-    AppState st;
-    load_league(st, "METRO", {"CUBS"}, numbered_players(45));
-    Ctx ctx{st, io};
+    League league;
+    load_league(league, "METRO", {"CUBS"}, numbered_players(45));
+    Ctx ctx{league, io};
     tp.keyboard.type_text("P ");
     print_player_list(ctx);
     EXPECT_EQ(clock.calls, 2);

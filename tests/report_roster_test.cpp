@@ -26,7 +26,7 @@ struct RosterLeague {
     std::vector<PlayerRecord> players{
         player("ADAMS", "A", " 1", {}, 1), player("BAKER", "B", "02", {}, 2), player("CLARK", "C", " 2", {}, 3),
         player("DAVIS", "D", " 1", {}, 4), player("EVANS", "E", "2 ", {}, 5), player("NOBODY", "N", "  ", {}, 6)};
-    RosterLeague() { load_league(h.st, "METRO LEAGUE  ", {"CUBS", "REDS", "TIGERS"}, players); }
+    RosterLeague() { load_league(h.league, "METRO LEAGUE  ", {"CUBS", "REDS", "TIGERS"}, players); }
 };
 
 TEST(TeamChoice, ListsTheTeamsAndRefusesNumbersOutsideThem) {
@@ -72,7 +72,7 @@ TEST(TeamRoster, FractionTitlesTheRoundedTeamAndListsNobody) {
 TEST(TeamRoster, SeventeenLinesAPageWithAKeyBetweenPages) {
     Harness seventeen;
     auto players = numbered_players(18);
-    load_league(seventeen.st, "METRO", {"CUBS"}, {players.begin(), players.begin() + 17});
+    load_league(seventeen.league, "METRO", {"CUBS"}, {players.begin(), players.begin() + 17});
     seventeen.keys("1\r");
     EXPECT_FALSE(seventeen.run(show_team_roster));
     EXPECT_EQ(seventeen.at(21, 2, 77), players[16].substr(0, 77));
@@ -80,7 +80,7 @@ TEST(TeamRoster, SeventeenLinesAPageWithAKeyBetweenPages) {
     EXPECT_EQ(seventeen.tp.tone_count(1200, 2), 1);
 
     Harness h;
-    load_league(h.st, "METRO", {"CUBS"}, players);
+    load_league(h.league, "METRO", {"CUBS"}, players);
     h.keys("1\r");
     EXPECT_FALSE(h.run(show_team_roster));  // waits after the 17th line
     EXPECT_EQ(h.at(21, 2, 77), players[16].substr(0, 77));
@@ -114,8 +114,8 @@ TEST(TeamRoster, PrintsOnYesAndAsksForAnotherTeam) {
 TEST(PrintedRoster, CarriesTheSortLineAndAnEmptyTeamGetsItsHeader) {
     RosterLeague l;
     Harness& h = l.h;
-    h.st.sort_status = 1;
-    h.st.sort_description = "in Ascending order By Name";
+    h.league.sort_status = 1;
+    h.league.sort_description = "in Ascending order By Name";
     print_team_roster(h.ctx, 3);
     const std::string sorted = "Sorted in Ascending order By Name";
     std::string expected = roster_header("METRO LEAGUE", "TEAM NO. 3: TIGERS 12-23-2026");

@@ -58,7 +58,7 @@ TEST(TeamTotals, SumsAboveSixteenBitsAndLeavesOutRecordsWithoutASlot) {
 struct SummaryLeague {
     Harness h;
     SummaryLeague() {
-        load_league(h.st, "METRO LEAGUE  ", {"CUBS", "REDS", "TIGERS"},
+        load_league(h.league, "METRO LEAGUE  ", {"CUBS", "REDS", "TIGERS"},
                     {player("ABLE", "A", " 1", {10, 4, 1, 2, 1, 0, 2, 3, 5, 4, 1}, 1),
                      player("BOND", "B", "03", {0, 0, 0, 0, 0, 0, 3, 0, 3, 2, 1}, 2),
                      player("CROW", "C", "2 ", {4, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0}, 3),
@@ -82,7 +82,7 @@ TEST(TeamSummaries, BattingScreen) {
     for (int t = 1; t <= 3; ++t) EXPECT_EQ(h.at(t + 5, 3, batting_lines[t - 1].size()), batting_lines[t - 1]) << t;
     EXPECT_EQ(h.at(9, 3, 60), painted("~X:s=teamo/", 9, 3, 60));
     EXPECT_EQ(h.at(23, 28, 24), "Print this report? (Y/N)");
-    EXPECT_EQ(h.st.handling, Handling::none);
+    EXPECT_EQ(h.ctx.handling, Handling::none);
 }
 
 const std::string rule75 = "    " + std::string(75, '=');
@@ -115,7 +115,7 @@ TEST(TeamSummaries, FieldingScreenAndPrintout) {
     Harness& h = l.h;
     h.keys("N");
     EXPECT_FALSE(h.run(run_team_summaries));
-    EXPECT_EQ(h.st.handling, Handling::general);
+    EXPECT_EQ(h.ctx.handling, Handling::general);
     const char* rows[][5] = {{" 1 CUBS                 ", "  15", "  12", "  1", "0.933"},
                              {" 2 REDS                 ", "   0", "   0", "  0", "0.000"},
                              {" 3 TIGERS               ", "   3", "   2", "  1", "0.667"}};
@@ -142,7 +142,7 @@ TEST(TeamSummaries, OverflowingTotalsPushTheirLinesRight) {
     Harness h;
     std::vector<PlayerRecord> players;
     for (int i = 1; i <= 40; ++i) players.push_back(player("IRON", "M", " 1", {0, 0, 0, 0, 0, 0, 0, 0, 999, 999, 0}, i));
-    load_league(h.st, "BIG", {"GIANTS"}, players);
+    load_league(h.league, "BIG", {"GIANTS"}, players);
     h.keys("NY ");
     EXPECT_FALSE(h.run(run_team_summaries));
     EXPECT_EQ(h.at(6, 32, 6), "%39960");
@@ -168,7 +168,7 @@ TEST(TeamSummaries, NoToBothReturnsStraightAfterTheFieldingScreen) {
 
 TEST(TeamSummaries, AnEmptyLeagueShowsZeros) {
     Harness h;
-    load_league(h.st, "EMPTY", {"CUBS"}, {});
+    load_league(h.league, "EMPTY", {"CUBS"}, {});
     EXPECT_FALSE(h.run(run_team_summaries));
     EXPECT_EQ(h.at(6, 3, 67), " 1 CUBS                    0    0  .000   0   0   0  0   0 .000   0");
     h.keys("N");
@@ -194,10 +194,10 @@ TEST_P(PrinterFailure, EndsTheProgramAsTheHandlingInForceSays) {
     Harness& h = l.h;
     h.tp.printer.fail(code::device_fault);
     h.keys(c.keys);
-    EXPECT_FALSE(h.run(run_main_loop));
+    EXPECT_FALSE(h.run_main_loop());
     ASSERT_TRUE(h.ended.has_value());
     EXPECT_EQ(h.ended->notice, c.notice);
-    EXPECT_EQ(h.st.handling, c.handling);
+    EXPECT_EQ(h.ctx.handling, c.handling);
     if (c.handling == Handling::general) {
         const int row = h.tp.console.cursor_row();
         EXPECT_EQ(h.at(row - 1, 1, c.notice[0].size()), c.notice[0]);

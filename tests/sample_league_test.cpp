@@ -4,7 +4,7 @@
 
 #include "app/main_loop.h"
 #include "harness.h"
-#include "league/sample_league.h"
+#include "tools/sample_league.h"
 #include "players/player_record.h"
 
 namespace dugout::testing {
@@ -18,12 +18,12 @@ TEST(SampleLeague, LoadsWithEightTeamsAndConsistentFigures) {
     h.tp.folder.write("SAMPLE.ply", *writer.tp.folder.read("SAMPLE.ply"));
     h.tp.folder.write("SAMPLE.tms", *writer.tp.folder.read("SAMPLE.tms"));
     h.keys("4SAMPLE\r");
-    h.run(run_program);
-    EXPECT_EQ(h.st.team_count, 8);
-    EXPECT_EQ(h.st.player_count, 40);
-    EXPECT_EQ(h.st.league_name, "SAMPLE LEAGUE");
-    for (int i = 1; i <= h.st.player_count; ++i) {
-        const PlayerRecord& r = h.st.players[i];
+    h.run_program();
+    EXPECT_EQ(h.league.team_count, 8);
+    EXPECT_EQ(h.league.player_count, 40);
+    EXPECT_EQ(h.league.league_name, "SAMPLE LEAGUE");
+    for (int i = 1; i <= h.league.player_count; ++i) {
+        const PlayerRecord& r = h.league.players[i];
         PlayerTotals t = read_player_totals(r);
         EXPECT_EQ(record_number_of(r), i);
         EXPECT_GE(t.team, 1);

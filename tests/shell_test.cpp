@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
+#include "app/failure_handling.h"
 #include "app/menu_bar.h"
-#include "app/numbers.h"
-#include "app/prompts.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
 #include "harness.h"
 
 namespace dugout::testing {
@@ -29,7 +30,7 @@ bool highlighted(const Harness& h, int i) {
 
 TEST(MainMenu, ShowsStatusLinesAndMenuAtStart) {
     Harness h;
-    EXPECT_FALSE(h.run(run_program));
+    EXPECT_FALSE(h.run_program());
     EXPECT_EQ(h.tp.clock.pauses.size(), 1u);
     EXPECT_EQ(h.at(5, 31, 17), " No League Chosen");
     std::string file_line = "File:  Players: 0 Teams: 0";
@@ -45,11 +46,11 @@ TEST(MainMenu, ShowsStatusLinesAndMenuAtStart) {
 
 TEST(MainMenu, SortedLeagueShowsItsDescriptionAndCounts) {
     Harness h;
-    h.st.file_name = "LEAGUE.ply";
-    h.st.player_count = 220;
-    h.st.team_count = 12;
-    h.st.sort_status = 1;
-    h.st.sort_description = "in Descending order By Home Runs";
+    h.league.file_name = "LEAGUE.ply";
+    h.league.player_count = 220;
+    h.league.team_count = 12;
+    h.league.sort_status = 1;
+    h.league.sort_description = "in Descending order By Home Runs";
     paint_main_menu(h.ctx);
     EXPECT_EQ(h.tp.row_trimmed(17).substr(19), "File: LEAGUE.ply Players: 220 Teams: 12");
     std::string sorted = "Sorted in Descending order By Home Runs";
@@ -87,24 +88,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MenuBar, DigitChoosesAtOnceAndEnterTakesTheHighlight) {
     Harness h;
+    int chosen = 0;
     h.keys("5");
-    EXPECT_TRUE(h.run(run_menu_bar));
-    EXPECT_EQ(h.st.menu_choice, 5);
+    EXPECT_TRUE(h.run([&chosen](Ctx& c) { chosen = run_menu_bar(c); }));
+    EXPECT_EQ(chosen, 5);
     EXPECT_EQ(h.tp.row_trimmed(8), "");  // the screen is cleared
 
     h.key(key::down);
     h.key(key::down);
     h.key(key::enter);
-    EXPECT_TRUE(h.run(run_menu_bar));
-    EXPECT_EQ(h.st.menu_choice, 3);
+    EXPECT_TRUE(h.run([&chosen](Ctx& c) { chosen = run_menu_bar(c); }));
+    EXPECT_EQ(chosen, 3);
 }
 
 TEST(MenuBar, DiscardsUpToSixteenKeysTypedAhead) {
     Harness h;
+    int chosen = 0;
     for (int i = 0; i < 17; ++i) h.tp.keyboard.type_ahead("7");
     h.tp.keyboard.type(key::enter);
-    EXPECT_TRUE(h.run(run_menu_bar));
-    EXPECT_EQ(h.st.menu_choice, 7);  // the seventeenth survived
+    EXPECT_TRUE(h.run([&chosen](Ctx& c) { chosen = run_menu_bar(c); }));
+    EXPECT_EQ(chosen, 7);  // the seventeenth survived
     EXPECT_EQ(h.tp.keyboard.remaining(), 1u);
 }
 
@@ -112,12 +115,12 @@ TEST(MainLoop, CommandsNeedALeague) {
     for (char choice : std::string("123567")) {
         Harness h;
         h.keys(std::string(1, choice));
-        EXPECT_FALSE(h.run(run_program));
+        EXPECT_FALSE(h.run_program());
         EXPECT_EQ(h.tp.tone_count(1200, 3), 1) << choice;
         EXPECT_EQ(h.tp.row_trimmed(10), "               You haven't opened a file yet. Use Menu choice 4") << choice;
         EXPECT_EQ(h.at(12, 24, 32), "Strike any key to return to menu") << choice;
         h.keys("x");  // any key: back to the menu
-        EXPECT_FALSE(h.run(run_main_loop));
+        EXPECT_FALSE(h.run_main_loop());
         EXPECT_EQ(h.at(5, 31, 17), " No League Chosen") << choice;
     }
 }
@@ -125,13 +128,13 @@ TEST(MainLoop, CommandsNeedALeague) {
 TEST(Quit, AsksAndIgnoresOtherKeys) {
     Harness h;
     h.keys("8xqn");
-    EXPECT_FALSE(h.run(run_program));
+    EXPECT_FALSE(h.run_program());
     EXPECT_FALSE(h.ended);
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
     EXPECT_EQ(h.at(5, 31, 17), " No League Chosen");  // "n" returned to the menu
 
     h.keys("8y");
-    EXPECT_FALSE(h.run(run_main_loop));
+    EXPECT_FALSE(h.run_main_loop());
     ASSERT_TRUE(h.ended);
     EXPECT_EQ(h.ended->status, 0);
     EXPECT_EQ(h.ended->notice, std::vector<std::string>{"Hope Springs Eternal"});
@@ -237,7 +240,7 @@ TEST(FailureEnding, NoHandlingShowsTheTextAndStep) {
 
 TEST(FailureEnding, GeneralHandlingWritesErrorNumberAndLine) {
     Harness h;
-    h.st.handling = Handling::general;
+    h.ctx.handling = Handling::general;
     h.tp.console.locate(23, 10);
     EXPECT_FALSE(h.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::out_of_paper, 640)); }));
     ASSERT_TRUE(h.ended);
@@ -246,7 +249,7 @@ TEST(FailureEnding, GeneralHandlingWritesErrorNumberAndLine) {
     EXPECT_EQ(h.ended->notice, (std::vector<std::string>{"ERROR NUMBER  27", "In Line  640"}));
 
     Harness bottom;  // on the last row both lines still show
-    bottom.st.handling = Handling::general;
+    bottom.ctx.handling = Handling::general;
     bottom.tp.console.locate(25, 30);
     EXPECT_FALSE(bottom.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::out_of_paper, 640)); }));
     EXPECT_EQ(bottom.tp.row_trimmed(24), "ERROR NUMBER  27");

@@ -68,7 +68,7 @@ TEST(SortTable, EveryKeyBothWaysGivesAFullyOrderedPermutation) {
         original[i] = player(name, std::string(1, static_cast<char>('A' + random() % 3)), team,
                              {ab, hits, n(9), n(20), n(9), n(5), n(30), n(30), chances, n(30), std::min(chances, n(5))}, i);
     }
-    for (const SortKey& key : SortKeyColumns) {
+    for (const SortKey& key : sort_keys()) {
         for (bool ascending : {true, false}) {
             PlayerTable t = original;
             if (ascending)
@@ -131,14 +131,31 @@ TEST(SortTable, FiguresAndTeamsSortAsText) {
 // The sort menu.
 
 void load(Harness& h, const std::vector<PlayerRecord>& players) {
-    load_league(h.st, "TEST LEAGUE", {"CUBS"}, players);
+    load_league(h.league, "TEST LEAGUE", {"CUBS"}, players);
+}
+
+TEST(SortKeys, TheColumnsOfTheSortChoices) {
+    // Name with initial, team, hits, average, home runs, singles, doubles,
+    // triples, walks, on-base, strikeouts, chances, putouts, errors, fielding.
+    const std::pair<int, int> expected[] = {{1, 16},  {18, 2},  {25, 3},  {29, 5},  {35, 2},  {38, 3},
+                                            {41, 3},  {44, 3},  {47, 3},  {51, 5},  {57, 3},  {61, 3},
+                                            {65, 3},  {69, 3},  {73, 5}};
+    const auto keys = sort_keys();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(std::make_pair(keys[i].start, keys[i].length), expected[i]) << "choice " << i + 1;
 }
 
 TEST(SortMenu, ShowsTheMenuAndThePrompt) {
     Harness h;
     EXPECT_FALSE(h.run(run_sort_menu));
     EXPECT_EQ(h.at(6, 35, 9), "Sort Menu");
-    for (int line = 0; line < 8; ++line) EXPECT_EQ(h.at(9 + line, 18, 44), sort_menu_lines[line]) << line;
+    const std::string lines[] = {
+        "1. By Name            9. By Walks           ", "2. By Team           10. By OBP             ",
+        "3. By Hits           11. By Strikeouts      ", "4. By Batting Avg.   12. By Fielding Chances",
+        "5. By Home Runs      13. By Putouts         ", "6. By Singles        14. By Errors          ",
+        "7. By Doubles        15. By FPC             ", "8. By Triples        16. Return to Menu     ",
+    };
+    for (int line = 0; line < 8; ++line) EXPECT_EQ(h.at(9 + line, 18, 44), lines[line]) << line;
     EXPECT_EQ(h.at(18, 23, 33), "Enter the number of your choice: ");
     EXPECT_EQ(h.tp.console.cursor_col(), 56);
 }
@@ -151,11 +168,11 @@ TEST(SortMenu, DescendingByAverageSortsAndDescribesTheOrder) {
     h.keys("d");
     EXPECT_FALSE(h.run(run_sort_menu));  // waits on the closing message
     EXPECT_EQ(h.at(18, 19, 41), "Sort Completed! Hit any key for Main Menu");
-    EXPECT_EQ(h.st.sort_status, 1);
-    EXPECT_EQ(h.st.sort_description, "in Descending order By Batting Avg.");
-    EXPECT_EQ(h.st.players[1].substr(0, 4), "HIGH");
-    EXPECT_EQ(h.st.players[2].substr(0, 3), "MID");
-    EXPECT_EQ(h.st.players[3].substr(0, 3), "LOW");
+    EXPECT_EQ(h.league.sort_status, 1);
+    EXPECT_EQ(h.league.sort_description, "in Descending order By Batting Avg.");
+    EXPECT_EQ(h.league.players[1].substr(0, 4), "HIGH");
+    EXPECT_EQ(h.league.players[2].substr(0, 3), "MID");
+    EXPECT_EQ(h.league.players[3].substr(0, 3), "LOW");
     EXPECT_EQ(h.tp.tone_count(1200, 2), 3);
 }
 
@@ -168,17 +185,17 @@ TEST(SortMenu, DescriptionsOfBothHalvesOfTheMenu) {
     Harness h;  // an empty league is still marked sorted
     h.keys("12\ra ");
     EXPECT_TRUE(h.run(run_sort_menu));
-    EXPECT_EQ(h.st.sort_status, 1);
-    EXPECT_EQ(h.st.sort_description, "in Ascending order By Fielding Chances");
+    EXPECT_EQ(h.league.sort_status, 1);
+    EXPECT_EQ(h.league.sort_description, "in Ascending order By Fielding Chances");
 }
 
 TEST(SortMenu, ReturnChoiceChangesNothingAndMakesNoSound) {
     Harness h;
-    h.st.sort_description = "in Ascending order By Name";
+    h.league.sort_description = "in Ascending order By Name";
     h.keys(" 16\r");
     EXPECT_TRUE(h.run(run_sort_menu));
-    EXPECT_EQ(h.st.sort_status, 0);
-    EXPECT_EQ(h.st.sort_description, "in Ascending order By Name");
+    EXPECT_EQ(h.league.sort_status, 0);
+    EXPECT_EQ(h.league.sort_description, "in Ascending order By Name");
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 }
 
@@ -201,8 +218,8 @@ TEST(SortMenu, OtherKeysThanADSoundTheTone) {
     h.keys("A ");
     EXPECT_TRUE(h.run(run_sort_menu));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 5);
-    EXPECT_EQ(h.st.sort_description, "in Ascending order By Name");
-    EXPECT_EQ(h.st.players[1][0], 'A');
+    EXPECT_EQ(h.league.sort_description, "in Ascending order By Name");
+    EXPECT_EQ(h.league.players[1][0], 'A');
 }
 
 // Remembers every text written with the colours it was written in.
@@ -223,8 +240,8 @@ TEST(SortMenu, SortingLineBlinksAndLightGreyFollows) {
     TestPlatform tp;
     WriteLog console;
     Platform io{console, tp.keyboard, tp.speaker, tp.clock, tp.files, tp.printer};
-    AppState st;
-    Ctx ctx{st, io};
+    League league;
+    Ctx ctx{league, io};
     tp.keyboard.type_text("5\rd ");
     run_sort_menu(ctx);
     auto sorting = std::find_if(console.writes.begin(), console.writes.end(),

@@ -1,7 +1,9 @@
 // Writes the sample league SAMPLE.ply / SAMPLE.tms into the current folder.
 #include <cstdio>
 
-#include "league/sample_league.h"
+#include "league/league.h"
+#include "tools/sample_league.h"
+#include "platform/failure.h"
 #include "platform/posix_files.h"
 #include "platform/system_devices.h"
 
@@ -11,7 +13,7 @@ namespace {
 struct NoConsole : dugout::CellConsole {};
 struct NoKeys : dugout::Keyboard {
     std::optional<dugout::Key> poll() override { return std::nullopt; }
-    dugout::Key wait() override { return "\r"; }
+    dugout::Key wait() override { return dugout::key::enter; }
 };
 struct NoSpeaker : dugout::Speaker {
     void tone(int, int) override {}
@@ -29,14 +31,14 @@ int main() {
     PosixFiles files(".");
     FilePrinter printer("printout.txt");
     Platform io{console, keys, speaker, clock, files, printer};
-    AppState state;
-    Ctx ctx{state, io};
+    League league;
+    Ctx ctx{league, io};
     try {
         write_sample_league(ctx);
     } catch (const Failure& f) {
         std::fprintf(stderr, "make_sample_league: %s\n", failure_text(f.code));
         return 1;
     }
-    std::printf("Wrote SAMPLE.ply (%d players) and SAMPLE.tms (%d teams)\n", state.player_count, state.team_count);
+    std::printf("Wrote SAMPLE.ply (%d players) and SAMPLE.tms (%d teams)\n", league.player_count, league.team_count);
     return 0;
 }

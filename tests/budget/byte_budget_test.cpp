@@ -22,8 +22,8 @@ constexpr const char* menu_text = "QUIT THE PROGRAM";
 // The program on an 80x25 xterm, started in a folder with the full bench league.
 struct Program {
     TestPlatform tp;
-    AppState st;
-    Ctx ctx{st, tp.io};
+    League league;
+    Ctx ctx{league, tp.io};
     std::unique_ptr<PtySession> session;
 
     Program() {

@@ -142,10 +142,10 @@ std::string load_problems(const LeagueFiles& files) {
     Harness h;
     for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
     h.keys("4CRASH\r");
-    h.run(run_program);
+    h.run_program();
     if (h.ended) return "loading ended the program: " + h.ended->notice.at(0);
-    if (h.st.file_name != "CRASH.ply") return "the league did not load";
-    if (h.st.player_count != static_cast<int>(files.at("CRASH.ply").size() / 78)) return "players missing after loading";
+    if (h.league.file_name != "CRASH.ply") return "the league did not load";
+    if (h.league.player_count != static_cast<int>(files.at("CRASH.ply").size() / 78)) return "players missing after loading";
     return "";
 }
 

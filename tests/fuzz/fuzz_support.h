@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/main_loop.h"
+#include "platform/program_end.h"
 #include "platform/test_platform.h"
 
 namespace dugout::fuzzing {
@@ -31,9 +32,9 @@ inline void play_league(const std::string& league_file, const std::string& team_
     tp.folder.write("FUZZ.tms", team_file);
     tp.keyboard.type_text("4FUZZ\r" + keys);
     AppState st;
-    Ctx ctx{st, tp.io};
+    Ctx ctx{st.league, tp.io};
     try {
-        run_program(ctx);
+        run_program(ctx, st);
     } catch (const ScriptEnd&) {
     } catch (const ProgramEnd&) {
     }

@@ -1,10 +1,11 @@
-#include "league/sample_league.h"
+#include "tools/sample_league.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "app/numbers.h"
+#include "common/numbers.h"
+#include "league/league.h"
 #include "league/team_file.h"
 #include "players/player_record.h"
 
@@ -58,18 +59,18 @@ std::array<float, 11> sample_game(Dice& d, int skill) {
 std::string team_number_text(int team) { return std::string(team < 10 ? "0" : "") + std::to_string(team); }
 
 void write_teams(Ctx& ctx) {
-    AppState& st = ctx.st;
-    st.league_name = "SAMPLE LEAGUE";
-    st.team_count = static_cast<int>(team_names.size());
+    League& league = ctx.league;
+    league.league_name = "SAMPLE LEAGUE";
+    league.team_count = static_cast<int>(team_names.size());
     for (int t = 1; t <= max_teams; ++t)
-        st.teams[t] = t <= st.team_count ? blank_filled(team_names[t - 1], 21) : "";
+        league.teams[t] = t <= league.team_count ? blank_filled(team_names[t - 1], 21) : "";
     write_team_file(ctx);
 }
 
 void write_players(Ctx& ctx) {
-    AppState& st = ctx.st;
+    League& league = ctx.league;
     Dice dice{20261223u};
-    st.player_count = 0;
+    league.player_count = 0;
     for (std::size_t i = 0; i < last_names.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const int team = static_cast<int>(i % team_names.size()) + 1;
@@ -81,26 +82,26 @@ void write_players(Ctx& ctx) {
         for (int g = 0; g < games; ++g) totals = apply_game(totals, sample_game(dice, skill));
         write_player_totals(record, totals);
         store_player_record(ctx, record);
-        st.players[number] = record;
-        st.player_count = number;
+        league.players[number] = record;
+        league.player_count = number;
     }
 }
 
 }  // namespace
 
 void write_sample_league(Ctx& ctx) {
-    AppState& st = ctx.st;
-    st.base_name = sample_base_name;
-    st.file_name = st.base_name + ".ply";
+    League& league = ctx.league;
+    league.base_name = sample_base_name;
+    league.file_name = league.base_name + ".ply";
     // Replaced whole: an empty league file first, then each record at its place.
-    ctx.io.files.create_if_missing(st.file_name, 0);
-    if (ctx.io.files.length(st.file_name, 0) > 0) {
-        ctx.io.files.remove(st.file_name, 0);
-        ctx.io.files.create_if_missing(st.file_name, 0);
+    ctx.io.files.create_if_missing(league.file_name, 0);
+    if (ctx.io.files.length(league.file_name, 0) > 0) {
+        ctx.io.files.remove(league.file_name, 0);
+        ctx.io.files.create_if_missing(league.file_name, 0);
     }
     write_teams(ctx);
     write_players(ctx);
-    st.sort_status = 0;
+    league.sort_status = 0;
 }
 
 }  // namespace dugout

@@ -1,4 +1,4 @@
-#include "app/prompts.h"
+#include "common/prompts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +20,7 @@ void show_message(Ctx& ctx, int row, std::string_view text) {
     text = text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(screen_cols - col + 1)));
     con.locate(row, col);
     con.write(text);
-    con.set_colour(7, 0);
+    con.set_colour(colours::resting);
 }
 
 char ask_choice(Ctx& ctx, std::string_view allowed) {
@@ -29,6 +29,16 @@ char ask_choice(Ctx& ctx, std::string_view allowed) {
         if (k.size() == 1 && allowed.find(k[0]) != std::string_view::npos)
             return static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
     }
+}
+
+bool ask_yes_no_quietly(Ctx& ctx, int row, std::string_view question) {
+    show_message(ctx, row, question);
+    return ask_choice(ctx, "YyNn") == 'Y';
+}
+
+bool ask_yes_no(Ctx& ctx, int row, std::string_view question) {
+    attention_tone(ctx);
+    return ask_yes_no_quietly(ctx, row, question);
 }
 
 void wait_for_key(Ctx& ctx) { ctx.io.keyboard.wait(); }
@@ -52,8 +62,8 @@ std::string read_line(Ctx& ctx, int max_length) {
     con.show_cursor(true);
     for (;;) {
         Key k = ctx.io.keyboard.wait();
-        if (k == "\r") break;
-        if (k == "\b") {
+        if (k == key::enter) break;
+        if (k == key::backspace) {
             if (line.empty()) continue;
             line.pop_back();
             int col = start + static_cast<int>(line.size());

@@ -3,18 +3,25 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "common/context.h"
 
 namespace dugout {
 
+inline constexpr int message_row = 25;
+
 // Blanks columns 2 to 78 of the row in the current colours, writes the text
-// centred (start column (80 - length) / 2, rounded down) and sets light grey
-// on black. Columns 1, 79 and 80 keep what was there.
+// centred (start column (80 - length) / 2, rounded down) and sets the resting
+// colours. Columns 1, 79 and 80 keep what was there.
 void show_message(Ctx& ctx, int row, std::string_view text);
 
 // Waits for one key of the allowed set (other keys, extended keys included,
 // are ignored silently) and returns it in upper case.
 char ask_choice(Ctx& ctx, std::string_view allowed);
+
+// The attention tone, the question on the row, true for "Y".
+bool ask_yes_no(Ctx& ctx, int row, std::string_view question);
+// The same without the tone.
+bool ask_yes_no_quietly(Ctx& ctx, int row, std::string_view question);
 
 // Waits for any key and discards it.
 void wait_for_key(Ctx& ctx);

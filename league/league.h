@@ -1,0 +1,36 @@
+#pragma once
+// The loaded league: its files, its name, its team and player tables and the
+// order the players are in. One record, owned here; the commands read and
+// change it through the Ctx.
+#include <optional>
+#include <string>
+
+#include "league/tables.h"
+
+namespace dugout {
+
+inline const std::string no_league_chosen = " No League Chosen";
+
+struct League {
+    std::string file_name;  // base_name + ".ply"; empty while no league is loaded
+    std::string base_name;
+    std::string league_name = no_league_chosen;
+    int team_count = 0;
+    int player_count = 0;
+    TeamTable teams{};
+    PlayerTable players{};
+    int sort_status = 0;  // 1 once the table was sorted since the league was loaded
+    std::string sort_description;
+};
+
+// The team of a whole number of 0 to 12 (0: no team); any other number, as
+// only a hand-edited file holds, names none.
+std::optional<int> team_slot(float team);
+
+// The name of team 1 to 12, trailing blanks removed; empty for any other number.
+std::string team_name(const League& league, int team);
+
+// Whether a typed team number names one of the league's teams.
+bool names_a_team(const League& league, float team);
+
+}  // namespace dugout
