@@ -1,6 +1,8 @@
 #include "app/main_loop.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "app/failure_handling.h"
 #include "app/menu_bar.h"
@@ -25,6 +27,16 @@ using Command = void (*)(Ctx&);
 constexpr std::array<Command, 7> dispatch_table = {
     add_players, update_players, run_team_setup, select_league_file,
     run_sort_menu, run_report_menu, correct_players};
+// The main menu's letter keys, shown on the menu screen's free row; each needs
+// a loaded league like the numbered commands.
+struct LetterCommand {
+    char letter;  // upper case
+    Command command;
+    std::string_view hint;
+};
+constexpr std::array<LetterCommand, 0> letter_commands = {{}};
+constexpr int hint_row = 20;
+
 constexpr int select_file_choice = 4;
 constexpr int quit_choice = 8;
 constexpr int opening_pause_ms = 1000;
@@ -45,6 +57,23 @@ void run_command(Ctx& ctx, Command command) {
     }
 }
 
+std::string letters() {
+    std::string text;
+    for (const LetterCommand& c : letter_commands) text.push_back(c.letter);
+    return text;
+}
+
+void show_letter_hints(Ctx& ctx) {
+    std::string line;
+    for (const LetterCommand& c : letter_commands) line += (line.empty() ? "" : "     ") + std::string(c.hint);
+    if (!line.empty()) show_message(ctx, hint_row, line);
+}
+
+Command command_of(int choice) {
+    if (choice >= first_letter_choice) return letter_commands[static_cast<std::size_t>(choice - first_letter_choice)].command;
+    return dispatch_table[static_cast<std::size_t>(choice - 1)];
+}
+
 }  // namespace
 
 void paint_main_menu(Ctx& ctx) {
@@ -58,6 +87,7 @@ void paint_main_menu(Ctx& ctx) {
         show_message(ctx, 18, "Sorted " + league.sort_description);
     else
         show_message(ctx, 18, "No Sorting in Effect");
+    show_letter_hints(ctx);
 }
 
 void confirm_quit(Ctx& ctx) {
@@ -71,7 +101,7 @@ void confirm_quit(Ctx& ctx) {
 void run_main_loop(Ctx& ctx, AppState& state) {
     for (;;) {
         paint_main_menu(ctx);
-        state.menu_choice = run_menu_bar(ctx);
+        state.menu_choice = run_menu_bar(ctx, letters());
         const int choice = state.menu_choice;
         if (choice == quit_choice) {
             confirm_quit(ctx);
@@ -81,7 +111,7 @@ void run_main_loop(Ctx& ctx, AppState& state) {
             show_no_file_message(ctx);
             continue;
         }
-        run_command(ctx, dispatch_table[static_cast<std::size_t>(choice - 1)]);
+        run_command(ctx, command_of(choice));
     }
 }
 

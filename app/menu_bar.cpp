@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "common/numbers.h"
@@ -41,13 +42,21 @@ void draw_item(Ctx& ctx, int i, int column, int width, bool highlight) {
     con.set_colour(colours::resting);
 }
 
+// The choice of an ordinary key among the letters, 0 for none.
+int letter_choice(const Key& k, std::string_view letters) {
+    if (k.size() != 1) return 0;
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+    const std::size_t i = letters.find(upper);
+    return i == std::string_view::npos ? 0 : first_letter_choice + static_cast<int>(i);
+}
+
 void discard_typed_ahead(Ctx& ctx) {
     for (int i = 0; i < typed_ahead_discarded; ++i) ctx.io.keyboard.poll();
 }
 
 }  // namespace
 
-int run_menu_bar(Ctx& ctx) {
+int run_menu_bar(Ctx& ctx, std::string_view letters) {
     Console& con = ctx.io.console;
     con.set_colour(colours::resting);
     con.locate(top_row + 1, left_column);
@@ -70,6 +79,8 @@ int run_menu_bar(Ctx& ctx) {
             current = current == item_count ? 1 : current + 1;
         } else if (k.size() == 1 && k[0] >= '1' && k[0] <= '8') {
             chosen = k[0] - '0';
+        } else if (const int letter = letter_choice(k, letters)) {
+            chosen = letter;
         } else if (code == key::enter_code) {
             chosen = current;
         } else if (code - scan_of_digit_0 >= 1 && code - scan_of_digit_0 <= item_count) {

@@ -70,7 +70,7 @@ TEST_P(MenuBarMoves, MoveTheHighlight) {
     const MenuCase& c = GetParam();
     Harness h;
     for (const Key& k : c.keys) h.key(k);
-    EXPECT_FALSE(h.run(run_menu_bar));
+    EXPECT_FALSE(h.run([](Ctx& c) { run_menu_bar(c); }));
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(highlighted(h, i), i == c.highlight) << "item " << i;
     EXPECT_EQ(h.tp.bell_count(), c.bells);
 }
