@@ -2,9 +2,13 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
+#include "exports/export_command.h"
+#include "exports/season_tools.h"
 #include "platform/posix_files.h"
 #include "platform/system_devices.h"
 #include "platform/terminal.h"
@@ -23,7 +27,34 @@ constexpr const char* help_text =
     "folder; printouts are appended to printout.txt there.\n"
     "\n"
     "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n"
+    "\n"
+    "Commands for the league NAME of the current folder (NAME.ply, NAME.tms):\n"
+    "  export NAME [--format=csv|html|pdf|all] [--output=DIR]\n"
+    "             write NAME-players.csv, NAME-teams.csv, NAME-games.csv (when\n"
+    "             the league keeps a game log) and the web page NAME.html into\n"
+    "             DIR (default: the current folder) and print their paths; the\n"
+    "             league is only read, even while a Dugout has it loaded\n"
+    "  new-season OLD NEW\n"
+    "             a new league NEW with OLD's name, teams and players, every\n"
+    "             total zero; OLD stays as it is, NEW must not exist\n"
+    "  import NAME FILE.csv\n"
+    "             add the players of FILE.csv (rows last_name,initial,team, a\n"
+    "             header row optional) as ADD A PLAYER would; one bad row and\n"
+    "             nothing is added; refused while a Dugout has NAME loaded\n"
+    "The commands exit with 0 when done, 1 when the league or a file cannot be\n"
+    "used, 2 for arguments they do not take.\n";
+
+// The command words: the integrator moves them into the option table.
+struct Subcommand {
+    const char* word;
+    int (*run)(const std::vector<std::string>& args);
+};
+constexpr Subcommand subcommands[] = {
+    {"export", run_export_command},
+    {"new-season", run_new_season},
+    {"import", run_import},
+};
 
 ProgramEnd internal_error(const char* what) {
     return ProgramEnd{1, {std::string("Dugout stopped: internal error (") + what + ")"}};
@@ -78,6 +109,9 @@ int run_interactive() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2)
+        for (const Subcommand& c : subcommands)
+            if (std::strcmp(argv[1], c.word) == 0) return c.run(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::puts(version_text);
         return 0;

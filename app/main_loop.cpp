@@ -6,6 +6,7 @@
 
 #include "app/failure_handling.h"
 #include "app/menu_bar.h"
+#include "exports/export_key.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "league/league.h"
@@ -34,7 +35,9 @@ struct LetterCommand {
     Command command;
     std::string_view hint;
 };
-constexpr std::array<LetterCommand, 0> letter_commands = {{}};
+constexpr std::array<LetterCommand, 1> letter_commands = {{
+    {'X', export_loaded_league, "X  Exports"},
+}};
 constexpr int hint_row = 20;
 
 constexpr int select_file_choice = 4;

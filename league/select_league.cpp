@@ -108,19 +108,9 @@ bool confirm_new_league(Ctx& ctx, bool created_now) {
     return true;
 }
 
-// Whole records only, in file order; the entries above the count become empty.
-// A record is stored back where it was read: a damaged column 78 naming
-// another position would have its update overwrite another player.
 void load_league_file(Ctx& ctx) {
-    League& league = ctx.league;
-    const auto records = ctx.io.files.read_records(league.file_name, record_size, step::read_league_records);
-    if (records.size() > static_cast<std::size_t>(max_players))
-        throw Failure(code::subscript_out_of_range, step::too_many_records);
-    league.player_count = static_cast<int>(records.size());
-    for (int i = 1; i <= max_players; ++i) {
-        league.players[i] = i <= league.player_count ? records[static_cast<std::size_t>(i) - 1] : PlayerRecord{};
-        if (i <= league.player_count) set_record_number(league.players[i], i);
-    }
+    take_league_records(ctx.league,
+                        ctx.io.files.read_records(ctx.league.file_name, record_size, step::read_league_records));
 }
 
 // Another Dugout has the league loaded: loading it here too would let both
@@ -156,6 +146,19 @@ const char* base_name_problem(std::string_view base_name) {
         if (c == '/' || c == '\\' || c < 32 || c == 127)
             return "A league name cannot hold \"/\", \"\\\" or control characters";
     return nullptr;
+}
+
+// Whole records only, in file order; the entries above the count become empty.
+// A record is stored back where it was read: a damaged column 78 naming
+// another position would have its update overwrite another player.
+void take_league_records(League& league, const std::vector<std::string>& records) {
+    if (records.size() > static_cast<std::size_t>(max_players))
+        throw Failure(code::subscript_out_of_range, step::too_many_records);
+    league.player_count = static_cast<int>(records.size());
+    for (int i = 1; i <= max_players; ++i) {
+        league.players[i] = i <= league.player_count ? records[static_cast<std::size_t>(i) - 1] : PlayerRecord{};
+        if (i <= league.player_count) set_record_number(league.players[i], i);
+    }
 }
 
 void select_league_file(Ctx& ctx) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/context.h"
 
@@ -18,5 +19,10 @@ std::string form_base_name(std::string_view typed);
 // Why a base name cannot name a league file in the folder, or nullptr when it
 // can: it is empty, or holds a path separator or a control character.
 const char* base_name_problem(std::string_view base_name);
+
+// The league file's whole records as the player table, in file order, each
+// tied to the place it was read from; "Subscript out of range" for more than
+// 220, before any entry is stored.
+void take_league_records(League& league, const std::vector<std::string>& records);
 
 }  // namespace dugout

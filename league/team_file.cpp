@@ -31,9 +31,13 @@ void write_team_file(Ctx& ctx) {
     const League& league = ctx.league;
     if (league.team_count < 0 || league.team_count > max_teams)
         throw Failure(code::subscript_out_of_range, step::write_team_file);
+    ctx.io.files.replace_text_file(team_file_name(league.base_name), team_file_lines(league), step::write_team_file);
+}
+
+std::vector<std::string> team_file_lines(const League& league) {
     auto lines = first_lines(league.league_name, league.team_count);
     for (int i = 1; i <= league.team_count; ++i) lines.push_back(league.teams[i]);
-    ctx.io.files.replace_text_file(team_file_name(league.base_name), lines, step::write_team_file);
+    return lines;
 }
 
 void write_placeholder_team_file(Ctx& ctx) {
@@ -43,8 +47,10 @@ void write_placeholder_team_file(Ctx& ctx) {
 }
 
 void load_team_file(Ctx& ctx) {
-    League& league = ctx.league;
-    const auto lines = ctx.io.files.read_lines(team_file_name(league.base_name), step::read_team_file);
+    take_team_file_lines(ctx.league, ctx.io.files.read_lines(team_file_name(ctx.league.base_name), step::read_team_file));
+}
+
+void take_team_file_lines(League& league, const std::vector<std::string>& lines) {
     if (lines.size() < 2) throw Failure(code::input_past_end, step::team_file_too_short);
     const int count = team_count_of(lines[1]);
     if (lines.size() < static_cast<std::size_t>(count) + 2)

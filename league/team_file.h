@@ -3,6 +3,7 @@
 // too): the league's name, the number of teams in the number-to-text form
 // followed by one blank, then the name of each team, taken whole.
 #include <string>
+#include <vector>
 
 #include "common/context.h"
 #include "league/league.h"
@@ -25,5 +26,10 @@ void write_placeholder_team_file(Ctx& ctx);
 // past end of file" for fewer name lines than the count, both before any
 // entry is stored.
 void load_team_file(Ctx& ctx);
+
+// The lines write_team_file writes for a league.
+std::vector<std::string> team_file_lines(const League& league);
+// What load_team_file takes from the lines of a team file, with its checks.
+void take_team_file_lines(League& league, const std::vector<std::string>& lines);
 
 }  // namespace dugout

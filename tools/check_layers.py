@@ -9,7 +9,8 @@ import sys
 
 # A folder and the folders it may include (besides itself).
 ALLOWED = {
-    "app": {"league", "players", "sort", "reports", "forms", "common", "platform"},
+    "app": {"exports", "league", "players", "sort", "reports", "forms", "common", "platform"},
+    "exports": {"reports", "players", "league", "common", "platform"},
     "reports": {"players", "league", "forms", "common", "platform"},
     "sort": {"players", "league", "common", "platform"},
     "players": {"league", "forms", "common", "platform"},

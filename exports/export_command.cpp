@@ -1,0 +1,110 @@
+#include "exports/export_command.h"
+
+#include <iostream>
+#include <optional>
+
+#include "exports/export_files.h"
+#include "exports/league_reader.h"
+#include "platform/posix_files.h"
+#include "platform/system_devices.h"
+
+namespace dugout {
+namespace {
+
+struct ExportRequest {
+    std::string league;
+    ExportFormats formats;
+    std::string output;  // empty: the league's own folder
+    bool pdf = false;    // --format=pdf
+};
+
+// --format=VALUE: which files it asks for. The PDF reports come from the
+// printer's PDF destination; until it is part of the program there is no PDF
+// export, and "all" means the formats there are.
+std::optional<ExportFormats> formats_of(std::string_view value) {
+    if (value == "csv") return ExportFormats{true, false};
+    if (value == "html") return ExportFormats{false, true};
+    if (value == "all") return ExportFormats{true, true};
+    return std::nullopt;
+}
+
+std::optional<ExportRequest> parse(const std::vector<std::string>& args) {
+    ExportRequest request;
+    bool format_given = false, output_given = false;
+    for (const std::string& arg : args) {
+        if (arg.rfind("--format=", 0) == 0 && !format_given) {
+            const std::string value = arg.substr(9);
+            const auto formats = formats_of(value);
+            if (!formats && value != "pdf") return std::nullopt;
+            request.pdf = !formats;
+            if (formats) request.formats = *formats;
+            format_given = true;
+        } else if (arg.rfind("--output=", 0) == 0 && !output_given && arg.size() > 9) {
+            request.output = arg.substr(9);
+            output_given = true;
+        } else if (arg.rfind("-", 0) != 0 && request.league.empty() && !arg.empty()) {
+            request.league = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (request.league.empty()) return std::nullopt;
+    return request;
+}
+
+std::string shown_path(const ExportRequest& request, const std::string& name) {
+    if (request.output.empty()) return name;
+    std::string folder = request.output;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+int export_league(const ToolIo& io, const ExportRequest& request) {
+    const std::string base = league_argument(io, request.league);
+    if (base.empty()) return tool_usage;
+    PosixFiles here(io.folder);
+    StoredLeague stored;
+    try {
+        stored = read_league(here, base);
+    } catch (const ToolError& e) {
+        return tool_error(io, e.what());
+    }
+    std::vector<ExportFile> files;
+    try {
+        files = league_exports(here, stored.league, io.clock.date_text(), request.formats);
+    } catch (const Failure& failure) {
+        return tool_error(io, failure_message(game_log_name(base), failure));
+    }
+    PosixFiles out(request.output.empty() ? io.folder : path_in(io, request.output));
+    for (const ExportFile& file : files) {
+        try {
+            write_export(out, file);
+        } catch (const Failure& failure) {
+            return tool_error(io, failure_message(shown_path(request, file.name), failure));
+        }
+        io.out << shown_path(request, file.name) << "\n";
+    }
+    io.out.flush();
+    return io.out ? tool_ok : tool_error(io, "export: the list of files could not be written out");
+}
+
+}  // namespace
+
+int run_export_command(const std::vector<std::string>& args, const ToolIo& io) {
+    const std::optional<ExportRequest> request = parse(args);
+    if (!request) {
+        io.err << export_usage << "\n";
+        return tool_usage;
+    }
+    // The PDF reports are the printouts through the printer's PDF destination,
+    // which this build does not have yet.
+    if (request->pdf) return tool_error(io, "export: PDF is not available in this build of dugout", tool_usage);
+    return export_league(io, *request);
+}
+
+int run_export_command(const std::vector<std::string>& args) {
+    SystemClock clock;
+    return run_export_command(args, ToolIo{".", clock, std::cout, std::cerr});
+}
+
+}  // namespace dugout

@@ -1,0 +1,12 @@
+#pragma once
+#include "common/context.h"
+
+namespace dugout {
+
+// The main menu's key X: every export of the loaded league written into the
+// current folder (see exports/export_files.h), each file named on the screen
+// as it is written. A file that cannot be written is named with the reason;
+// the league itself is only read.
+void export_loaded_league(Ctx& ctx);
+
+}  // namespace dugout

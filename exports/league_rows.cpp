@@ -1,0 +1,111 @@
+#include "exports/league_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/numbers.h"
+#include "platform/cp437.h"
+#include "players/player_record.h"
+#include "reports/number_mask.h"
+#include "reports/team_totals.h"
+
+namespace dugout {
+namespace {
+
+std::string stat_text(std::size_t i, double value) { return is_figure(i) ? decimal_figure(value) : count_text(value); }
+
+StatLine stat_line(const std::array<double, stat_count>& values) {
+    StatLine line;
+    line.value = values;
+    for (std::size_t i = 0; i < values.size(); ++i) line.text[i] = stat_text(i, values[i]);
+    return line;
+}
+
+// A record's counts and the figures its columns hold: the figures are the ones
+// every list and printout shows for the player.
+StatLine record_stats(const PlayerRecord& record) {
+    std::array<double, stat_count> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = column_number(record, stat_column(i));
+    return stat_line(values);
+}
+
+double team_value(const TeamTotals& t, Col c) {
+    switch (c) {
+        case Col::at_bats: return t.at_bats;
+        case Col::hits: return t.hits;
+        case Col::average: return t.average;
+        case Col::home_runs: return t.home_runs;
+        case Col::singles: return t.singles;
+        case Col::doubles: return t.doubles;
+        case Col::triples: return t.triples;
+        case Col::walks: return t.walks;
+        case Col::on_base: return t.on_base;
+        case Col::strikeouts: return t.strikeouts;
+        case Col::chances: return t.chances;
+        case Col::putouts: return t.putouts;
+        case Col::errors: return t.errors;
+        case Col::fielding: return t.fielding;
+        default: return 0;
+    }
+}
+
+std::string utf8_trimmed(std::string_view cp437) { return cp437_to_utf8(trim_right(cp437)); }
+
+std::vector<const PlayerRecord*> in_file_order(const League& league) {
+    std::vector<const PlayerRecord*> records;
+    for (int i = 1; i <= league.player_count; ++i) records.push_back(&league.players[static_cast<std::size_t>(i)]);
+    std::stable_sort(records.begin(), records.end(), [](const PlayerRecord* a, const PlayerRecord* b) {
+        return record_number_of(*a) < record_number_of(*b);
+    });
+    return records;
+}
+
+}  // namespace
+
+std::string decimal_figure(double value) {
+    const std::string digits = trim_right(mask_text(std::fabs(value), "#########.###"));
+    const std::string shown = digits.substr(digits.find_first_not_of(' '));
+    return value < 0 && shown.find_first_not_of("0.") != std::string::npos ? "-" + shown : shown;
+}
+
+std::string count_text(double value) {
+    if (value != std::floor(value)) return number_text(static_cast<float>(value)).substr(value < 0 ? 0 : 1);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", value == 0 ? 0.0 : value);
+    return text;
+}
+
+std::string league_title(const League& league) { return utf8_trimmed(league.league_name); }
+
+std::vector<PlayerRow> player_rows(const League& league) {
+    std::vector<PlayerRow> rows;
+    for (const PlayerRecord* record : in_file_order(league)) {
+        PlayerRow row;
+        row.last_name = utf8_trimmed(column_text(*record, Col::last_name));
+        row.initial = utf8_trimmed(column_text(*record, Col::initial));
+        const float team = column_number(*record, Col::team);
+        row.team = team_slot(team).value_or(0);
+        row.team_text = count_text(team);
+        if (row.team > 0 && names_a_team(league, team)) row.team_name = utf8_trimmed(league.teams[static_cast<std::size_t>(row.team)]);
+        row.stats = record_stats(*record);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<TeamRow> team_rows(const League& league) {
+    TeamTotalsTable totals{};
+    for (int i = 1; i <= league.player_count; ++i) add_to_team_totals(totals, league.players[static_cast<std::size_t>(i)]);
+    work_out_team_figures(totals);
+    std::vector<TeamRow> rows;
+    for (int team = 1; team <= league.team_count; ++team) {
+        std::array<double, stat_count> values{};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = team_value(totals[static_cast<std::size_t>(team)], stat_column(i));
+        rows.push_back({team, utf8_trimmed(league.teams[static_cast<std::size_t>(team)]), stat_line(values)});
+    }
+    return rows;
+}
+
+}  // namespace dugout
