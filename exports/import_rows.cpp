@@ -4,7 +4,6 @@
 
 #include "exports/csv.h"
 #include "league/record_layout.h"
-#include "platform/cp437.h"
 #include "players/player_record.h"
 
 namespace dugout {
@@ -32,17 +31,45 @@ bool header_names_columns(const std::vector<std::string>& fields) {
            lower(trimmed(fields[2])) == "team";
 }
 
-// The text in the league file's bytes, letters in capitals as the entry form
-// makes them; nothing for a character the file cannot hold.
-std::optional<std::string> league_text(const std::string& utf8) {
-    std::string bytes = utf8_to_cp437(utf8);
-    if (cp437_to_utf8(bytes) != utf8) return std::nullopt;
-    for (char& c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 32 || b == 127) return std::nullopt;
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+// The length of the UTF-8 sequence a byte starts; 0 for a byte that starts none.
+std::size_t sequence_length(unsigned char b) {
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF4) return 4;
+    return 0;
+}
+
+bool is_utf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = sequence_length(static_cast<unsigned char>(text[i]));
+        if (n == 0 || i + n > text.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
     }
-    return bytes;
+    return true;
+}
+
+// Why the entry form would not take the text: it takes the printable ASCII
+// characters only. Empty when it would.
+std::string refused_character(std::string_view text) {
+    if (!is_utf8(text)) return "is not UTF-8 text";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = sequence_length(b);
+        if (b < 32 || b == 127) return "holds a control character, which ADD A PLAYER does not take";
+        if (n > 1) return "holds \"" + std::string(text.substr(i, n)) + "\", which ADD A PLAYER does not take";
+        i += n;
+    }
+    return "";
+}
+
+// Letters in capitals, as the entry form makes them.
+std::string capitals(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
 }
 
 struct RowCheck {
@@ -59,15 +86,14 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string name_field(RowCheck& check, const std::string& value, std::string_view what, std::size_t width) {
     const std::string text = trimmed(value);
-    const auto bytes = league_text(text);
-    if (!bytes) {
-        check.fail("the " + std::string(what) + " " + quoted(text) + " holds a character a league file cannot hold");
+    if (const std::string refusal = refused_character(text); !refusal.empty()) {
+        check.fail("the " + std::string(what) + (is_utf8(text) ? " " + quoted(text) : "") + " " + refusal);
         return "";
     }
-    if (bytes->size() > width)
+    if (text.size() > width)
         check.fail("the " + std::string(what) + " " + quoted(text) + " is longer than " + std::to_string(width) +
                    (width == 1 ? " character" : " characters"));
-    return *bytes;
+    return capitals(text);
 }
 
 std::string team_range(const League& league) {

@@ -119,7 +119,7 @@ TEST(MainLoop, CommandsNeedALeague) {
         EXPECT_EQ(h.tp.tone_count(1200, 3), 1) << choice;
         EXPECT_EQ(h.tp.row_trimmed(10), "               You haven't opened a file yet. Use Menu choice 4") << choice;
         EXPECT_EQ(h.at(12, 24, 32), "Strike any key to return to menu") << choice;
-        h.keys("x");  // any key: back to the menu
+        h.keys("z");  // any key that chooses nothing: back to the menu
         EXPECT_FALSE(h.run_main_loop());
         EXPECT_EQ(h.at(5, 31, 17), " No League Chosen") << choice;
     }
