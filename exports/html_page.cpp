@@ -221,7 +221,9 @@ void write_leader_table(std::ostringstream& out, const std::vector<PlayerRow>& p
     const std::size_t figure = stat_index(rule.figure);
     const auto board = leaders(players, rule);
     const auto place = ranks(board, figure);
-    out << "<table class=\"leader\">\n<caption>" << rule.title << " <span class=\"note\">" << rule.note
+    std::string id(column(rule.figure).caption);
+    for (char& c : id) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    out << "<table class=\"leader\" id=\"leaders-" << id << "\">\n<caption>" << rule.title << " <span class=\"note\">" << rule.note
         << "</span></caption>\n<thead><tr><th scope=\"col\"><abbr title=\"place\">#</abbr></th>"
         << "<th scope=\"col\" class=\"name\">Player</th>"
         << "<th scope=\"col\"><abbr title=\"" << stat_words[figure] << "\">" << column(rule.figure).caption

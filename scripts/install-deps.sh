@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Dugout need,
 # when they are missing. Uses sudo when not run as root.
 set -eu
-packages="cmake make g++ pkg-config libncurses-dev libgtest-dev googletest tmux python3"
+packages="cmake make g++ pkg-config libncurses-dev libgtest-dev googletest tmux python3 chromium"
 if [ "${1:-}" = "--bench" ]; then packages="$packages libbenchmark-dev"; fi
 if [ "${1:-}" = "--fuzz" ]; then packages="$packages clang libclang-rt-14-dev"; fi
 missing=""

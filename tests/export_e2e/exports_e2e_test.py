@@ -1,0 +1,296 @@
+"""The built dugout's exports checked from outside: the CSV files parsed with
+a CSV reader, the web page loaded in headless Chromium, its DOM compared with
+figures worked out here from the league files, and screenshots taken for a
+person to look at. Also the lock: the exports read a league that a Dugout
+holds, an import is refused.
+
+Run by ctest: exports_e2e_test.py DUGOUT SAMPLE_GENERATOR ARTIFACT_FOLDER [TestCase ...]"""
+import csv
+import fcntl
+import html.parser
+import io
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from fractions import Fraction
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import league_bytes as lb  # noqa: E402
+
+DUGOUT, SAMPLE_GENERATOR, ARTIFACTS = sys.argv[1:4]
+STATS = ("AB", "HIT", "AVG", "HR", "1B", "2B", "3B", "BB", "OBP", "SO", "CH", "PO", "ER", "FPC")
+BROWSER_SECONDS = 60
+SKIPPED = 77
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def run(args, folder):
+    return subprocess.run([DUGOUT] + args, cwd=folder, capture_output=True, timeout=30)
+
+
+# A league with the awkward cases: a name with a comma, one with a quote, a
+# code page 437 letter, markup in a name, a player of no team, a team without
+# players, an average of 1 in 16 (an exact half at the fourth place).
+TEAMS = [b"RAMS", b"<B&B> OWLS", b"EMPTY NINE"]
+PLAYERS = [
+    lb.Player(b"ALVAREZ", b"G", b"01", lb.counts(51, 16, 1, 13, 1, 1, 4, 15, 57, 24, 2)),
+    lb.Player(b"SMITH, JR", b"B", b"02", lb.counts(16, 1, 0, 1, 0, 0, 0, 5, 10, 10, 0)),
+    lb.Player(b"O'NEIL \"RED\"", b"", b"02", lb.counts(12, 4, 2, 1, 1, 0, 3, 2, 8, 5, 1)),
+    lb.Player(b"M\x9aLLER", b"J", b"01", lb.counts(30, 9, 0, 7, 2, 0, 2, 9, 30, 20, 3)),
+    lb.Player(b"<SCRIPT>", b"X", b"00", lb.counts(3, 3, 0, 3, 0, 0, 0, 0, 1, 1, 0)),
+    lb.Player(b"NEWMAN", b"N", b"01", lb.counts()),
+]
+
+
+def team_expectations(records, teams):
+    """Each team's totals from its players' counts, and its figures from the totals."""
+    out = []
+    for number, name in enumerate(teams, 1):
+        t = {k: 0 for k in lb.COUNTS}
+        for r in records:
+            if int(r[17:19].decode().strip() or 0) == number:
+                for k, v in lb.record_counts(r).items():
+                    t[k] += v
+        row = {k: str(v) for k, v in t.items()}
+        row["AVG"] = lb.plain(lb.average(t["HIT"], t["AB"]))
+        row["OBP"] = lb.plain(Fraction(t["HIT"] + t["BB"], t["AB"] + t["BB"]) if t["AB"] > 0 else Fraction(0))
+        row["FPC"] = lb.plain(lb.fielding(t["CH"], t["ER"]))
+        out.append((str(number), lb.text(name), row))
+    return out
+
+
+def player_expectations(records, teams):
+    """Each record's name, team, counts, and figures worked out from its counts."""
+    out = []
+    for r in records:
+        c = lb.record_counts(r)
+        team = int(r[17:19].decode().strip() or 0)
+        row = {k: str(v) for k, v in c.items()}
+        row["AVG"] = lb.plain(lb.average(c["HIT"], c["AB"]))
+        row["OBP"] = lb.plain(lb.player_on_base(c))
+        row["FPC"] = lb.plain(lb.fielding(c["CH"], c["ER"]))
+        team_name = lb.text(teams[team - 1]) if 1 <= team <= len(teams) else ""
+        out.append((lb.text(r[0:15]), lb.text(r[15:16]), str(team), team_name, row))
+    return out
+
+
+class LeagueFolder(unittest.TestCase):
+    """A fresh folder with the awkward league as CITY and the sample league."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="dugout-exports-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        lb.write_league(self.folder, "CITY", b"CITY & COUNTY LEAGUE", TEAMS, PLAYERS)
+        subprocess.run([SAMPLE_GENERATOR], cwd=self.folder, check=True, capture_output=True, timeout=30)
+
+    def league_bytes(self, base):
+        return tuple(read(os.path.join(self.folder, base + ext)) for ext in (".ply", ".tms"))
+
+    def export(self, base, *options):
+        before = self.league_bytes(base)
+        done = run(["export", base] + list(options), self.folder)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr, b"")
+        self.assertEqual(self.league_bytes(base), before, "the export changed the league")
+        return done.stdout.decode().splitlines()
+
+
+class CsvExport(LeagueFolder):
+    def rows(self, name):
+        data = read(os.path.join(self.folder, name))
+        self.assertTrue(data.endswith(b"\r\n"))
+        self.assertNotIn(b"\n", data.replace(b"\r\n", b""), "every line ends with CR LF")
+        return list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+
+    def test_players_and_teams_files_hold_the_figures_of_the_records(self):
+        for base in ("CITY", "SAMPLE"):
+            with self.subTest(base):
+                self.assertEqual(self.export(base, "--format=csv"), [f"{base}-players.csv", f"{base}-teams.csv"])
+                records, _, teams = lb.read_league(self.folder, base)
+                players = self.rows(f"{base}-players.csv")
+                self.assertEqual(players[0], ["last_name", "initial", "team", "team_name"] + list(STATS))
+                self.assertEqual(len(players), len(records) + 1)
+                for got, (last, initial, team, team_name, want) in zip(players[1:], player_expectations(records, teams)):
+                    self.assertEqual(got, [last, initial, team, team_name] + [want[k] for k in STATS])
+                team_rows = self.rows(f"{base}-teams.csv")
+                self.assertEqual(team_rows[0], ["team", "team_name"] + list(STATS))
+                self.assertEqual(len(team_rows), len(teams) + 1)
+                for got, (number, name, want) in zip(team_rows[1:], team_expectations(records, teams)):
+                    self.assertEqual(got, [number, name] + [want[k] for k in STATS])
+
+    def test_the_awkward_names_read_back_whole(self):
+        self.export("CITY", "--format=csv")
+        names = [row[0] for row in self.rows("CITY-players.csv")[1:]]
+        self.assertEqual(names, ["ALVAREZ", "SMITH, JR", "O'NEIL \"RED\"", "M\u00dcLLER", "<SCRIPT>", "NEWMAN"])
+        self.assertEqual(self.rows("CITY-players.csv")[2][6], "0.063")  # 1 in 16, the half going up
+        self.assertEqual(self.rows("CITY-teams.csv")[3], ["3", "EMPTY NINE"] + ["0"] * 2 + ["0.000"] +
+                         ["0"] * 5 + ["0.000"] + ["0"] * 4 + ["0.000"])
+
+
+class Table(html.parser.HTMLParser):
+    """The DOM as Chromium left it: tables by id as rows of cell texts, every
+    element's attributes, and the text of the whole page."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.tables, self.elements, self.text = {}, [], []
+        self._table, self._row, self._cell = None, None, None
+        self._svg_titles = []
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        self.elements.append((tag, attrs))
+        if tag == "table":
+            self._table = self.tables.setdefault(attrs.get("id", f"table{len(self.tables)}"), [])
+        elif tag == "tr" and self._table is not None:
+            self._row = []
+            self._table.append(self._row)
+        elif tag in ("td", "th") and self._row is not None:
+            self._cell = []
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th") and self._cell is not None:
+            self._row.append("".join(self._cell).strip())
+            self._cell = None
+        elif tag == "table":
+            self._table = None
+
+    def handle_data(self, data):
+        self.text.append(data)
+        if self._cell is not None:
+            self._cell.append(data)
+
+
+def shown(decimal):
+    return decimal[1:] if decimal.startswith("0.") else decimal
+
+
+def browser():
+    return shutil.which("chromium") or shutil.which("chromium-browser")
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    return struct.unpack(">II", head[16:24])
+
+
+class WebPageInChromium(LeagueFolder):
+    def chromium(self, *args):
+        profile = tempfile.mkdtemp(prefix="dugout-chromium-")
+        self.addCleanup(shutil.rmtree, profile, True)
+        command = [browser(), "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                   "--disable-component-update", "--disable-sync", "--hide-scrollbars", f"--user-data-dir={profile}"]
+        if os.geteuid() == 0:
+            command.append("--no-sandbox")  # Chromium refuses to run as root with its sandbox
+        done = subprocess.run(command + list(args), capture_output=True, timeout=BROWSER_SECONDS)
+        self.assertEqual(done.returncode, 0, done.stderr[-2000:])
+        return done.stdout
+
+    def page(self, base):
+        self.assertEqual(self.export(base, "--format=html"), [f"{base}.html"])
+        url = "file://" + os.path.join(self.folder, f"{base}.html")
+        dom = Table()
+        dom.feed(self.chromium("--dump-dom", url).decode("utf-8"))
+        return dom, url
+
+    def test_the_dom_holds_every_player_and_team_with_their_figures(self):
+        for base in ("CITY", "SAMPLE"):
+            with self.subTest(base):
+                dom, _ = self.page(base)
+                records, league_name, teams = lb.read_league(self.folder, base)
+                self.assertIn(lb.text(league_name), dom.text)
+                players = dom.tables["players-table"]
+                self.assertEqual(players[0], ["Last name", "FI", "Team"] + list(STATS))
+                want = player_expectations(records, teams)
+                self.assertEqual(len(players) - 1, len(want))
+                for got, (last, initial, _, team_name, figures) in zip(players[1:], want):
+                    self.assertEqual(got, [last, initial, team_name] + [shown(figures[k]) for k in STATS])
+                standings = dom.tables["standings-table"]
+                self.assertEqual(standings[1], list(STATS))
+                want_teams = team_expectations(records, teams)
+                self.assertEqual(len(standings) - 2, len(want_teams))
+                for got, (_, name, figures) in zip(standings[2:], want_teams):
+                    self.assertEqual(got, [name] + [shown(figures[k]) for k in STATS])
+
+    def test_leaders_chart_and_a_page_that_stands_alone(self):
+        dom, _ = self.page("SAMPLE")
+        records, _, teams = lb.read_league(self.folder, "SAMPLE")
+        want = player_expectations(records, teams)
+        qualified = sorted((Fraction(p[4]["AVG"]) for p in want if int(p[4]["AB"]) >= 10), reverse=True)
+        avg_leaders = dom.tables["leaders-avg"]
+        self.assertEqual(avg_leaders[0], ["#", "Player", "AVG"])
+        self.assertEqual([Fraction("0" + r[2]) for r in avg_leaders[1:6]], qualified[:5])
+        tags = [t for t, _ in dom.elements]
+        for tag, attrs in dom.elements:
+            if tag == "th":
+                self.assertIn(attrs.get("scope"), ("col", "row", "colgroup"), attrs)
+            for key in ("src", "href", "srcset", "action"):
+                if key in attrs:
+                    self.assertTrue(attrs[key].startswith("#"), f"{tag} {key}={attrs[key]}")
+        self.assertNotIn("link", tags)
+        self.assertNotIn("iframe", tags)
+        self.assertIn(("meta", {"name": "viewport", "content": "width=device-width, initial-scale=1"}), dom.elements)
+        self.assertIn("button", tags, "the sorting script ran and made the headings buttons")
+        bars = [a for t, a in dom.elements if t == "rect" and a.get("class") == "bar"]
+        self.assertEqual(len(bars), len(teams))
+        widths = [float(a["width"]) for a in bars]
+        self.assertEqual(widths, sorted(widths, reverse=True), "the best average first")
+
+    def test_screenshots_on_a_desktop_and_a_phone(self):
+        _, url = self.page("SAMPLE")
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        for name, width, height in (("desktop", 1280, 2200), ("phone", 390, 3600)):
+            path = os.path.join(ARTIFACTS, f"SAMPLE-{name}.png")
+            if os.path.exists(path):
+                os.remove(path)
+            self.chromium(f"--screenshot={path}", f"--window-size={width},{height}", url)
+            self.assertEqual(png_size(path), (width, height))
+            self.assertGreater(os.path.getsize(path), 20000, "a page, not an empty window")
+
+
+class LeagueInUse(LeagueFolder):
+    """A Dugout holds the lock of a league it has loaded (flock on its .ply)."""
+
+    def hold(self, base):
+        f = open(os.path.join(self.folder, base + ".ply"), "rb")
+        self.addCleanup(f.close)
+        fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
+
+    def test_the_export_reads_it_and_an_import_is_refused(self):
+        self.hold("CITY")
+        self.assertEqual(len(self.export("CITY")), 3)
+        with open(os.path.join(self.folder, "new.csv"), "w") as f:
+            f.write("last_name,initial,team\nkent,c,1\n")
+        before = self.league_bytes("CITY")
+        done = run(["import", "CITY", "new.csv"], self.folder)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, b"dugout: League file CITY.ply is in use by another Dugout.\n")
+        self.assertEqual(self.league_bytes("CITY"), before)
+
+    def test_a_missing_or_damaged_league_ends_with_status_1(self):
+        with open(os.path.join(self.folder, "TORN.ply"), "wb") as f:
+            f.write(b"X" * 100)
+        with open(os.path.join(self.folder, "TORN.tms"), "wb") as f:
+            f.write(lb.team_file(b"TORN", [b"A"]))
+        for base, message in (("NONE", b"dugout: NONE.ply: File not found\n"),
+                              ("TORN", b"dugout: TORN.ply: 100 bytes is not a whole number of 78-byte player records\n")):
+            done = run(["export", base], self.folder)
+            self.assertEqual((done.returncode, done.stdout, done.stderr), (1, b"", message))
+
+
+if __name__ == "__main__":
+    cases = sys.argv[4:]
+    if any(c.startswith("WebPageInChromium") for c in cases) and not browser():
+        print("chromium is not installed: skipped (scripts/install-deps.sh installs it)")
+        sys.exit(SKIPPED)
+    unittest.main(argv=[sys.argv[0], "-v"] + cases)
