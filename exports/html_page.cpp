@@ -65,6 +65,7 @@ th[aria-sort=descending] button::after{content:" \25BC"}
 .chart text{fill:var(--ink);font-size:13.5px;font-family:inherit}
 .chart .tick{fill:var(--muted);font-size:12px}
 .chart .grid{stroke:var(--line);stroke-width:1}
+.chart .label,.chart .value{paint-order:stroke;stroke:var(--card);stroke-width:4px;stroke-linejoin:round}
 .chart .bar{fill:var(--accent)}
 .chart .value{font-weight:600;font-variant-numeric:tabular-nums}
 footer{color:var(--muted);font-size:.85rem;padding:0 1rem 1.5rem}
@@ -89,6 +90,7 @@ section{border:0;border-radius:0;padding:0;margin:10pt 0 0}
 th,td{padding:1pt 4pt}
 tr{break-inside:avoid}
 .sticky .rowhead{position:static;box-shadow:none}
+.chart{max-width:22rem}
 footer{padding:8pt 0 0}
 @page{margin:12mm}
 }
