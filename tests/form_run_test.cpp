@@ -243,3 +243,66 @@ TEST(FormRun, WithoutClearingTheLastFiguresShowAgain) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+const std::string fielding_total = "Putouts and errors can't be more than CHANCES. Strike a key to continue.";
+
+// Chances are putouts, assists and errors: the game form refuses more
+// putouts and errors than chances, on leaving ER and in the checking pass.
+struct FieldingCase {
+    const char* name;
+    std::vector<float> figures;  // AB .. ER
+    std::vector<Key> keys;
+    bool refused;
+};
+
+class FieldingRule : public ::testing::TestWithParam<FieldingCase> {};
+
+TEST_P(FieldingRule, PutoutsAndErrorsNeverExceedTheChances) {
+    const FieldingCase& c = GetParam();
+    FormHarness h;
+    type_keys(h, c.keys);
+    h.key("x");  // acknowledges a refusal; a form that ends leaves it unread
+    const bool ended = run_game_form(h, c.figures);
+    EXPECT_EQ(ended, !c.refused);
+    if (!c.refused) return;
+    EXPECT_EQ(message_on_row_25(h, fielding_total), fielding_total);
+    EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
+    EXPECT_EQ(h.form->current_field, 9) << "editing goes on in CH";
+    EXPECT_EQ(h.tp.console.cursor_row(), 8);
+    EXPECT_EQ(h.tp.console.cursor_col(), 49);
+    EXPECT_EQ(h.game.game_figures[9], c.figures[9]) << "nothing is handed back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameForm, FieldingRule,
+    ::testing::Values(
+        FieldingCase{"EscWithPutoutsAboveChances", {0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 3}, {key::esc}, true},
+        FieldingCase{"EscWithErrorsAloneAboveChances", {0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 3}, {key::esc}, true},
+        FieldingCase{"LeavingErrorsChecksAtOnce",
+                     {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0},
+                     {key::up, "1", key::enter},
+                     true},
+        FieldingCase{"EqualToTheChancesPasses", {0, 0, 0, 0, 0, 0, 0, 0, 5, 3, 2}, {key::esc}, false},
+        FieldingCase{"AssistsMakeUpTheRest", {0, 0, 0, 0, 0, 0, 0, 0, 9, 3, 1}, {key::esc}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldingRule, FixedChancesEndTheForm) {
+    FormHarness h;
+    type_keys(h, {key::esc, "x", "8", key::esc});
+    EXPECT_TRUE(run_game_form(h, {0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 3}));
+    EXPECT_EQ(h.game.game_figures[8], 8);
+}
+
+TEST(FieldingRule, HitRulesAreCheckedFirst) {
+    FormHarness h;
+    type_keys(h, {key::esc, "x"});
+    EXPECT_FALSE(run_game_form(h, {1, 2, 0, 2, 0, 0, 0, 0, 1, 5, 3}));
+    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(h.form->current_field, 2);
+}
+
+}  // namespace
+}  // namespace dugout::testing

@@ -2,6 +2,8 @@
 // league, the team file, and the failures of both files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/main_loop.h"
 #include "harness.h"
 #include "league/select_league.h"
@@ -142,7 +144,8 @@ TEST(LeagueName, TheTypedLineNamesBothFiles) {
 }
 
 TEST(LeagueName, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
-    for (const char* typed : {"../UP", "a/b", "/etc", "..\\x", "C:\\L", "   ", ".hidden", "  .x"}) {
+    // "\x82" is the byte an accented letter (é) is typed as.
+    for (const char* typed : {"../UP", "a/b", "/etc", "..\\x", "C:\\L", "   ", ".hidden", "  .x", "CAF\x82"}) {
         Harness h;
         h.keys(std::string(typed) + "\r");
         EXPECT_FALSE(h.run(select_league_file)) << typed;
@@ -156,7 +159,8 @@ TEST(LeagueName, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
     }
     EXPECT_NE(base_name_problem("A\x01"), nullptr);
     EXPECT_NE(base_name_problem("A\x7f"), nullptr);
-    EXPECT_EQ(base_name_problem("\x82T\xe9 99"), nullptr);  // code page 437 letters are fine
+    EXPECT_NE(base_name_problem("\x82T\xe9 99"), nullptr);
+    EXPECT_EQ(base_name_problem("A-B_C 9+"), nullptr);
 }
 
 TEST(LeagueName, ARefusalThenAGoodName) {
@@ -167,6 +171,48 @@ TEST(LeagueName, ARefusalThenAGoodName) {
     EXPECT_EQ(h.league.file_name, "GOOD.ply");
     EXPECT_EQ(h.tp.row_trimmed(25), "");
 }
+
+// On a file system that tells letter cases apart a name typed in another
+// case finds the one league file it names, as the folder spells it; an exact
+// name always wins, and two that differ only in case leave the typed one.
+struct CaseCase {
+    const char* name;
+    std::vector<std::string> files;
+    std::string typed;
+    std::string loaded;
+};
+
+class LetterCase : public ::testing::TestWithParam<CaseCase> {};
+
+TEST_P(LetterCase, TheLeagueFileAsTheFolderSpellsIt) {
+    const CaseCase& c = GetParam();
+    Harness h;
+    for (const std::string& base : c.files) {
+        h.tp.folder.write(base + ".ply", records(2));
+        h.tp.folder.write(base + ".tms", team_file(base + " LEAGUE", 2));
+    }
+    h.keys(c.typed + "\r");
+    h.run(select_league_file);
+    EXPECT_EQ(h.league.file_name, c.loaded + ".ply");
+    EXPECT_EQ(h.league.base_name, c.loaded);
+    const bool existing = std::find(c.files.begin(), c.files.end(), c.loaded) != c.files.end();
+    if (existing) {
+        EXPECT_EQ(h.league.league_name, c.loaded + " LEAGUE");
+        EXPECT_EQ(h.league.player_count, 2);
+        EXPECT_FALSE(h.tp.folder.exists(c.typed + ".ply") && c.typed != c.loaded) << "no second league is made";
+    } else {
+        EXPECT_EQ(centred(h, 8, "Create a new league file called " + c.loaded + ".ply? (Y/N)"),
+                  "Create a new league file called " + c.loaded + ".ply? (Y/N)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeagueName, LetterCase,
+    ::testing::Values(CaseCase{"OtherCaseFindsTheOne", {"SAMPLE"}, "sample", "SAMPLE"},
+                      CaseCase{"MixedCase", {"Sample"}, "SAMPLE", "Sample"},
+                      CaseCase{"ExactNameWins", {"SAMPLE", "sample"}, "sample", "sample"},
+                      CaseCase{"TwoCandidatesLeaveTheTypedName", {"SAMPLE", "Sample"}, "sAMPLE", "sAMPLE"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadCase {
     int players;
