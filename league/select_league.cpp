@@ -136,9 +136,7 @@ void load_league_file(Ctx& ctx) {
 // write the same record numbers. The league loaded before, whose lock is
 // still held, stays loaded.
 void refuse_league_in_use(Ctx& ctx, const std::string& file_name) {
-    attention_tone(ctx);
-    show_message(ctx, problem_row, "League file " + file_name + " is in use by another Dugout. Strike any key.");
-    wait_for_key(ctx);
+    notify(ctx, problem_row, "League file " + file_name + " is in use by another Dugout. Strike any key.");
 }
 
 void start_team_setup(Ctx& ctx) {

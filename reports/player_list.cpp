@@ -55,9 +55,7 @@ void show_player_list(Ctx& ctx) {
 
 char ask_print_or_menu(Ctx& ctx) {
     clear_screen(ctx);
-    attention_tone(ctx);
-    show_message(ctx, 12, "Strike \"P\"to Print or \"M\" for Menu");
-    return ask_choice(ctx, "PpMm");
+    return ask_question(ctx, 12, "Strike \"P\"to Print or \"M\" for Menu", "PpMm");
 }
 
 void print_player_list(Ctx& ctx) {

@@ -35,9 +35,7 @@ void show_roster_lines(Ctx& ctx, float team) {
     for (int i = 1; i <= ctx.league.player_count; ++i) {
         if (!on_team(ctx.league.players[i], team)) continue;
         if (++row > roster_last_row) {
-            attention_tone(ctx);
-            show_message(ctx, 23, "Hit any key to continue");
-            wait_for_key(ctx);
+            notify(ctx, 23, "Hit any key to continue");
             clear_list_area(ctx);
             row = roster_first_row;
         }
@@ -81,9 +79,7 @@ void show_team_roster(Ctx& ctx) {
         show_message(ctx, 2, "Team No." + number_text(team) + " : " + typed_team_name(ctx, team));
         show_roster_lines(ctx, team);
         if (ask_yes_no(ctx, 23, "Do you want to print this report? (Y/N)")) {
-            attention_tone(ctx);
-            show_message(ctx, 23, "Prepare printer and strike any key to print");
-            wait_for_key(ctx);
+            notify(ctx, 23, "Prepare printer and strike any key to print");
             print_team_roster(ctx, team);
         }
     } while (ask_yes_no(ctx, 23, "Do you want to look at another team? (Y/N)"));

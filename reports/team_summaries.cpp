@@ -35,12 +35,8 @@ TeamTotalsTable sum_up_teams(Ctx& ctx) {
 std::string team_label(Ctx& ctx, int team) { return mask_text(team, "## ") + ctx.league.teams[team]; }
 
 bool offer_printout(Ctx& ctx, std::string_view prepare) {
-    attention_tone(ctx);
-    show_message(ctx, 23, "Print this report? (Y/N)");
-    if (ask_choice(ctx, "YyNn") == 'N') return false;
-    attention_tone(ctx);
-    show_message(ctx, 23, prepare);
-    wait_for_key(ctx);
+    if (!ask_yes_no(ctx, 23, "Print this report? (Y/N)")) return false;
+    notify(ctx, 23, prepare);
     return true;
 }
 
@@ -166,9 +162,7 @@ void run_team_summaries(Ctx& ctx) {
     show_fielding_lines(ctx, totals);
     if (!offer_printout(ctx, "Prepare printer and strike any key to print")) return;
     print_fielding_summary(ctx, totals);
-    attention_tone(ctx);
-    show_message(ctx, 23, "Strike any key to return to Main Menu");
-    wait_for_key(ctx);
+    notify(ctx, 23, "Strike any key to return to Main Menu");
 }
 
 }  // namespace dugout
