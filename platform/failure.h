@@ -11,6 +11,7 @@ namespace dugout {
 struct Failure : std::exception {
     int code = 0;
     int step = 0;
+    std::string detail;  // what the device said about it, when it said something; else empty
     Failure(int code_, int step_) : code(code_), step(step_) {}
     const char* what() const noexcept override { return "dugout failure"; }
 };

@@ -80,7 +80,9 @@ void show_team_roster(Ctx& ctx) {
         show_roster_lines(ctx, team);
         if (ask_yes_no(ctx, 23, "Do you want to print this report? (Y/N)")) {
             notify(ctx, 23, "Prepare printer and strike any key to print");
+            begin_printout(ctx, "team-roster");
             print_team_roster(ctx, team);
+            end_printout(ctx, step::roster_printout_end);
         }
     } while (ask_yes_no(ctx, 23, "Do you want to look at another team? (Y/N)"));
 }
@@ -100,7 +102,9 @@ void print_all_rosters(Ctx& ctx) {
     if (!ask_yes_no(ctx, 10, "Do you want to print all team rosters now? (Y/N)")) return;
     show_message(ctx, 12, "Prepare printer and strike any key to print");
     wait_for_key(ctx);
+    begin_printout(ctx, "all-rosters");
     for (int team = 1; team <= ctx.league.team_count; ++team) print_team_roster(ctx, static_cast<float>(team));
+    end_printout(ctx, step::all_rosters_printout_end);
     play_tone(ctx, 1200, 4);
     show_message(ctx, 14, "Printout complete. Strike any key for Main Menu");
     wait_for_key(ctx);
