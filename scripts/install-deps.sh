@@ -2,7 +2,9 @@
 # Installs the Debian packages that building, running and testing Dugout need,
 # when they are missing. Uses sudo when not run as root.
 set -eu
-packages="cmake make g++ pkg-config libncurses-dev libgtest-dev googletest tmux"
+# groff-base and man-db check the manual page; dpkg-dev and file let CPack
+# work out the Debian package's dependencies.
+packages="cmake make g++ pkg-config libncurses-dev libgtest-dev googletest tmux groff-base man-db dpkg-dev file"
 if [ "${1:-}" = "--bench" ]; then packages="$packages libbenchmark-dev"; fi
 if [ "${1:-}" = "--fuzz" ]; then packages="$packages clang libclang-rt-14-dev"; fi
 missing=""
