@@ -1,7 +1,7 @@
 // The real program in a locale whose character set is not UTF-8 (LC_ALL=C),
-// on a VT100 and on an xterm: the frames come from the terminal's
-// line-drawing set, every other glyph is an ASCII stand-in, and no byte above
-// 127 reaches the terminal.
+// on a VT100 and on an xterm, from the opening screen to the menu and out:
+// the frames come from the terminal's line-drawing set, every other glyph is
+// an ASCII stand-in, and no byte above 127 reaches the terminal.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -120,6 +120,12 @@ TEST_P(PlainLocale, FramesInTheLineDrawingSetAndNoByteAbove127) {
     EXPECT_EQ(menu.row(2), "\u2502                          Baseball League Statistics                          \u2502");
     EXPECT_EQ(menu.row(7), repeated("\u2500", 80));
     EXPECT_EQ(menu.row(22), "\u2502           Batting  .  Fielding  .  Team rosters  .  Team summaries           \u2502");
+
+    program.type("8");
+    ASSERT_TRUE(program.wait_for("Do you want to quit? (Y/N)", limit)) << program.screen().dump();
+    program.type("y");
+    EXPECT_EQ(program.wait_exit(limit), 0);
+    EXPECT_NE(program.output().find("Hope Springs Eternal"), std::string::npos);
 
     const Drawn d = drawn(program.output(), acs);
     EXPECT_EQ(d.high_bytes, 0);
