@@ -1,8 +1,10 @@
 // Dugout: season statistics of one amateur baseball league.
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "platform/posix_files.h"
@@ -13,17 +15,6 @@
 namespace {
 
 using namespace dugout;
-
-constexpr const char* version_text = "dugout 1.0.0";
-constexpr const char* usage_text = "usage: dugout [--help | --version]";
-constexpr const char* help_text =
-    "\n"
-    "Keeps the season statistics of one amateur baseball league in a full-screen\n"
-    "terminal of at least 80 columns by 25 rows. League files live in the current\n"
-    "folder; printouts are appended to printout.txt there.\n"
-    "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
 
 ProgramEnd internal_error(const char* what) {
     return ProgramEnd{1, {std::string("Dugout stopped: internal error (") + what + ")"}};
@@ -78,17 +69,17 @@ int run_interactive() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts(version_text);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("%s\n%s", usage_text, help_text);
-        return 0;
-    }
-    if (argc > 1) {
-        std::fprintf(stderr, "%s\n", usage_text);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::optional<CommandLine> line = parse_command_line(args);
+    if (!line) {
+        std::fputs(usage_text().c_str(), stderr);
         return 2;
+    }
+    if (const int status = enter_directory(line->directory)) return status;
+    switch (line->mode) {
+        case Mode::help: return write_out(help_text());
+        case Mode::version: return write_out(version_text);
+        case Mode::interactive: break;
     }
     return run_interactive();
 }

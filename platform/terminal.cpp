@@ -29,12 +29,13 @@ constexpr wint_t escape = 27;
 // Longest unknown escape sequence that is skipped as one key.
 constexpr int longest_sequence = 32;
 
-// Curses draws the code page 437 glyphs as wide characters, which needs a
-// UTF-8 character type. Numbers are always read and written with a point.
-void use_utf8_locale() {
+// The user's locale, numbers aside (always read and written with a point).
+// Its character set decides how the code page's glyphs are drawn: a terminal
+// set up for another one would show UTF-8 as garbage.
+GlyphSet use_users_locale() {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? GlyphSet::unicode : GlyphSet::ascii_and_line_drawing;
 }
 
 // A terminal description's string, without its padding ("$<5>").
@@ -71,6 +72,7 @@ std::string environment(const char* name) {
 struct CursesMode {
     SCREEN* screen = nullptr;
     ColourSupport colours = ColourSupport::none;
+    GlyphSet glyph_set = GlyphSet::unicode;
     bool active = false;
 
     CursesMode() {
@@ -78,7 +80,7 @@ struct CursesMode {
             throw TerminalUnavailable("needs a terminal: standard input and output must be a terminal");
         const std::string term = environment("TERM");
         if (term.empty()) throw TerminalUnavailable("needs a terminal: TERM is not set");
-        use_utf8_locale();
+        glyph_set = use_users_locale();
         screen = newterm(nullptr, stdout, stdin);
         if (screen == nullptr) throw TerminalUnavailable("cannot drive a terminal of type \"" + term + "\"");
         set_term(screen);
@@ -155,7 +157,7 @@ struct Terminal::Session {
     TerminalSignals signals;  // first: curses must find these signals taken
     termios shell_modes = terminal_modes();
     CursesMode curses;
-    TerminalScreen screen{curses.colours};
+    TerminalScreen screen{curses.colours, curses.glyph_set};
     TerminalConsole console{screen, signals};
     int ended_by = 0;
     bool input_seen = false;
@@ -269,7 +271,9 @@ void Terminal::bell() {
 void Terminal::finish(const std::vector<std::string>& lines) {
     session_->signals.disarm_restore();
     session_->curses.end();
-    for (const std::string& line : lines) std::printf("%s\n", cp437_to_utf8(line).c_str());
+    const bool unicode = session_->curses.glyph_set == GlyphSet::unicode;
+    for (const std::string& line : lines)
+        std::printf("%s\n", (unicode ? cp437_to_utf8(line) : cp437_to_ascii(line)).c_str());
     std::fflush(stdout);
 }
 

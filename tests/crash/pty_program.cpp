@@ -21,12 +21,13 @@ std::mutex fork_mutex;
 
 }  // namespace
 
-PtyProgram::PtyProgram(const std::string& binary, const std::string& folder) {
+PtyProgram::PtyProgram(const std::string& binary, const std::string& folder, std::vector<std::string> environment) {
     // Everything the child needs is made before the fork: after it, only
     // calls that are safe in a child of a threaded process.
     std::vector<char*> argv = {const_cast<char*>(binary.c_str()), nullptr};
-    static char term[] = "TERM=xterm", lang[] = "LANG=C.UTF-8", lc_all[] = "LC_ALL=C.UTF-8";
-    std::vector<char*> envp = {term, lang, lc_all, nullptr};
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     winsize size{};
     size.ws_row = VtScreen::rows;
     size.ws_col = VtScreen::cols;

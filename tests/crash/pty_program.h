@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vt_screen.h"
 
@@ -16,7 +17,9 @@ using Millis = std::chrono::milliseconds;
 
 class PtyProgram {
 public:
-    PtyProgram(const std::string& binary, const std::string& folder);
+    // The environment is all the program gets ("NAME=value" each).
+    PtyProgram(const std::string& binary, const std::string& folder,
+               std::vector<std::string> environment = {"TERM=xterm", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     ~PtyProgram();
     PtyProgram(const PtyProgram&) = delete;
     PtyProgram& operator=(const PtyProgram&) = delete;

@@ -82,7 +82,8 @@ void VtScreen::byte(unsigned char b) {
             }
             return;
         case State::escape_charset:
-            if (charset_slot_ == '(') line_drawing_ = b == '0';
+            if (charset_slot_ == '(') g0_line_drawing_ = b == '0';
+            if (charset_slot_ == ')') g1_line_drawing_ = b == '0';
             state_ = State::ground;
             return;
         case State::csi:
@@ -147,7 +148,7 @@ void VtScreen::code_point(char32_t cp) {
     } else if (cp >= 0x80 && cp <= 0x9F) {
         ++c1_controls;
     } else {
-        print(line_drawing_ ? line_drawing(cp) : cp);
+        print((shifted_out_ ? g1_line_drawing_ : g0_line_drawing_) ? line_drawing(cp) : cp);
     }
 }
 
@@ -172,6 +173,12 @@ void VtScreen::control(char32_t cp) {
             break;
         case 0x1B:
             state_ = State::escape;
+            break;
+        case 0x0E:
+            shifted_out_ = true;
+            break;
+        case 0x0F:
+            shifted_out_ = false;
             break;
         default:
             break;  // BEL and the rest do nothing to the grid

@@ -84,16 +84,20 @@ TEST(WayOut, CtrlCEndsTheProgramBySigint) {
 }
 
 TEST(CommandLine, VersionHelpAndBadArguments) {
+    const std::string usage = "usage: dugout [-C DIR] [-h | --help | --version]\n";
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dugout 1.0.0\n");
-    const Outcome help = run_program({DUGOUT_BINARY, "--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: dugout [--help | --version]\n", 0), 0u) << help.out;
-    for (const char* bad : {"--bogus", "league.ply", "-h"}) {
+    for (const char* help_option : {"--help", "-h"}) {
+        const Outcome help = run_program({DUGOUT_BINARY, help_option});
+        EXPECT_EQ(help.status, 0) << help_option;
+        EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "") << help_option;
+    }
+    for (const char* bad : {"--bogus", "league.ply", "-x", "-C"}) {
         const Outcome outcome = run_program({DUGOUT_BINARY, bad});
         EXPECT_EQ(outcome.status, 2) << bad;
-        EXPECT_EQ(outcome.err, "usage: dugout [--help | --version]\n") << bad;
+        EXPECT_EQ(outcome.err, usage) << bad;
         EXPECT_EQ(outcome.out, "") << bad;
     }
     const Outcome two = run_program({DUGOUT_BINARY, "--version", "--help"});
