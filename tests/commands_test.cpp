@@ -42,9 +42,6 @@ struct League {
     std::string message() const { return h.tp.row_trimmed(25); }
 };
 
-// A message as show_message leaves it on its row, trailing blanks removed.
-std::string centred(const std::string& text) { return std::string((80 - text.size()) / 2 - 1, ' ') + text; }
-
 std::string trimmed_left(std::string s) { return s.erase(0, s.find_first_not_of(' ')); }
 
 TEST(TeamSetup, NewLeagueNamedAndGivenTeams) {

@@ -12,11 +12,6 @@ const std::string hits_above = "Hits can't be greater than AT BATS. Strike a key
 const std::string hits_total = "Your hits don't total properly. Hit a key to continue";
 const std::string checking = "... Please WAIT A Moment While Checking Fields ...";
 
-// show_message centres on (80 - length) / 2.
-std::string message_on_row_25(const Harness& h, const std::string& text) {
-    return h.at(25, (80 - static_cast<int>(text.size())) / 2, static_cast<int>(text.size()));
-}
-
 struct PrepareCase {
     const char* name;
     FieldDef field;
@@ -124,7 +119,7 @@ TEST(FormRun, LeavingHitsAboveAtBatsGoesBackToHits) {
     type_keys(h, {key::down, "5", key::enter, "x"});
     EXPECT_FALSE(run_game_form(h, {3, 0, 0, 3}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
     EXPECT_EQ(h.cell(25, 10).fg, 7) << "light grey on black, not the field's colours";
     EXPECT_EQ(h.cell(25, 10).bg, 0);
     EXPECT_EQ(h.st.form.current_field, 2);
@@ -136,7 +131,7 @@ TEST(FormRun, LeavingTriplesWithHitTypesOffGoesBackToHits) {
     Harness h;
     type_keys(h, {key::down, key::down, key::down, key::down, key::down, key::down, "x"});
     EXPECT_FALSE(run_game_form(h, {5, 3, 1, 1, 0, 0}));
-    EXPECT_EQ(message_on_row_25(h, hits_total), hits_total);
+    EXPECT_EQ(centred_on_row(h, 25, hits_total), hits_total);
     EXPECT_EQ(h.st.form.current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
@@ -147,7 +142,7 @@ TEST(FormRun, HitsMessageStaysWhileEditingGoesOn) {
     type_keys(h, {key::down, key::enter, "x", "2"});
     EXPECT_FALSE(run_game_form(h, {1, 3, 0, 3}));
     EXPECT_EQ(h.st.form.field_values[2], " 2");
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
 }
 
 TEST(FormRun, OtherFieldsLeftDoNotCheckTheHits) {
@@ -171,7 +166,7 @@ TEST(FormRun, EscInAtBatsStillChecksTheHits) {
     type_keys(h, {key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {2, 3, 0, 3}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
     EXPECT_FALSE(h.st.form.leave_form);
     EXPECT_EQ(h.st.form.current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
@@ -184,7 +179,7 @@ TEST(FormRun, EscInHitsAboveAtBatsDoesNotHandTheFiguresBack) {
     EXPECT_FALSE(run_game_form(h, {2, 3, 0, 3}));
     // Once on leaving HIT, once more in the checking pass.
     EXPECT_EQ(h.tp.tone_count(1200, 2), 2);
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
     EXPECT_EQ(h.st.form.current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
 }
@@ -193,7 +188,7 @@ TEST(FormRun, EscWithHitTypesOffStillChecksTheTotal) {
     Harness h;
     type_keys(h, {key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {5, 3, 1, 1}));
-    EXPECT_EQ(message_on_row_25(h, hits_total), hits_total);
+    EXPECT_EQ(centred_on_row(h, 25, hits_total), hits_total);
     EXPECT_EQ(h.st.form.current_field, 2);
 }
 

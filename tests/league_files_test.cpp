@@ -56,11 +56,6 @@ void fill_previous_league(AppState& st) {
     st.sort_description = "in Ascending order By Hits";
 }
 
-// The text as show_message places it on the row.
-std::string centred(const Harness& h, int row, const std::string& text) {
-    return h.at(row, (80 - static_cast<int>(text.size())) / 2, static_cast<int>(text.size()));
-}
-
 int failure_code(Harness& h) {
     try {
         select_league_file(h.ctx);
@@ -219,7 +214,7 @@ TEST_P(LoadLeague, FillsTheTablesAndTheMenu) {
     h.tp.folder.write("CITY.tms", team_file("CITY LEAGUE", teams));
     h.keys("CITY\r");
     EXPECT_TRUE(h.run(select_league_file));
-    EXPECT_EQ(centred(h, 12, "Loading CITY.ply"), "Loading CITY.ply");
+    EXPECT_EQ(centred_on_row(h, 12, "Loading CITY.ply"), "Loading CITY.ply");
     EXPECT_EQ(h.st.file_name, "CITY.ply");
     EXPECT_EQ(h.st.league_name, "CITY LEAGUE");
     ASSERT_EQ(h.st.player_count, players);
@@ -231,11 +226,11 @@ TEST_P(LoadLeague, FillsTheTablesAndTheMenu) {
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 
     paint_main_menu(h.ctx);
-    EXPECT_EQ(centred(h, 5, "CITY LEAGUE"), "CITY LEAGUE");
+    EXPECT_EQ(centred_on_row(h, 5, "CITY LEAGUE"), "CITY LEAGUE");
     const std::string file_line =
         "File: CITY.ply Players: " + std::to_string(players) + " Teams: " + std::to_string(teams);
-    EXPECT_EQ(centred(h, 17, file_line), file_line);
-    EXPECT_EQ(centred(h, 18, "No Sorting in Effect"), "No Sorting in Effect");
+    EXPECT_EQ(centred_on_row(h, 17, file_line), file_line);
+    EXPECT_EQ(centred_on_row(h, 18, "No Sorting in Effect"), "No Sorting in Effect");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LoadLeague,
@@ -291,7 +286,7 @@ TEST(CreateLeague, TheQuestionForANewName) {
     h.keys("NEWONE\r");
     EXPECT_FALSE(h.run(select_league_file));
     const std::string question = "Create a new league file called NEWONE.ply? (Y/N)";
-    EXPECT_EQ(centred(h, 8, question), question);
+    EXPECT_EQ(centred_on_row(h, 8, question), question);
     EXPECT_EQ(h.tp.row_trimmed(1), "");  // the list is gone
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 }
@@ -303,8 +298,8 @@ TEST(CreateLeague, YesWritesThePlaceholderAndAsksForAKey) {
     EXPECT_FALSE(h.run(select_league_file));
     EXPECT_EQ(h.tp.folder.read("NEWONE.ply"), "");
     EXPECT_EQ(h.tp.folder.read("NEWONE.tms"), "LEAGUE NOT NAMED\r\n 1 \r\n \r\n");
-    EXPECT_EQ(centred(h, 8, "Now it's time to set up your teams."), "Now it's time to set up your teams.");
-    EXPECT_EQ(centred(h, 10, "Strike any key when you're ready."), "Strike any key when you're ready.");
+    EXPECT_EQ(centred_on_row(h, 8, "Now it's time to set up your teams."), "Now it's time to set up your teams.");
+    EXPECT_EQ(centred_on_row(h, 10, "Strike any key when you're ready."), "Strike any key when you're ready.");
     EXPECT_EQ(h.st.player_count, 0);
     EXPECT_EQ(h.st.league_name, "LEAGUE NOT NAMED");
     EXPECT_EQ(h.st.sort_status, 0);
@@ -330,7 +325,7 @@ TEST(CreateLeague, ShowsCreatingOnRowTwelve) {
     h.tp.files.fail(FileOp::read_lines, code::device_io_error);
     h.keys("NEWONE\rY");
     EXPECT_EQ(failure_code(h), code::device_io_error);
-    EXPECT_EQ(centred(h, 12, "Creating NEWONE.ply"), "Creating NEWONE.ply");
+    EXPECT_EQ(centred_on_row(h, 12, "Creating NEWONE.ply"), "Creating NEWONE.ply");
 }
 
 TEST(DeclineLeague, LeavesNoNewFileAndNoLeague) {
@@ -345,11 +340,11 @@ TEST(DeclineLeague, LeavesNoNewFileAndNoLeague) {
     EXPECT_EQ(h.st.player_count, 0);
     EXPECT_EQ(h.st.team_count, 0);
     // Choice 1 after the menu: no file is open.
-    EXPECT_EQ(centred(h, 10, "You haven't opened a file yet. Use Menu choice 4"),
+    EXPECT_EQ(centred_on_row(h, 10, "You haven't opened a file yet. Use Menu choice 4"),
               "You haven't opened a file yet. Use Menu choice 4");
     paint_main_menu(h.ctx);
-    EXPECT_EQ(centred(h, 5, "NO FILE LOADED"), "NO FILE LOADED");
-    EXPECT_EQ(centred(h, 17, "File:  Players: 0 Teams: 0"), "File:  Players: 0 Teams: 0");
+    EXPECT_EQ(centred_on_row(h, 5, "NO FILE LOADED"), "NO FILE LOADED");
+    EXPECT_EQ(centred_on_row(h, 17, "File:  Players: 0 Teams: 0"), "File:  Players: 0 Teams: 0");
 }
 
 TEST(DeclineLeague, AFileThatWasThereStays) {
@@ -360,7 +355,7 @@ TEST(DeclineLeague, AFileThatWasThereStays) {
         h.tp.folder.write("KEEP.ply", bytes);
         h.keys("KEEP\rN");
         EXPECT_TRUE(h.run(select_league_file));
-        EXPECT_EQ(centred(h, 8, "Create a new league file called KEEP.ply? (Y/N)"),
+        EXPECT_EQ(centred_on_row(h, 8, "Create a new league file called KEEP.ply? (Y/N)"),
                   "Create a new league file called KEEP.ply? (Y/N)");
         EXPECT_EQ(h.tp.folder.read("KEEP.ply"), bytes);
         EXPECT_FALSE(h.tp.folder.exists("KEEP.tms"));
@@ -384,7 +379,7 @@ TEST(CreateLeague, AnUnreadableTeamFileCountsAsNew) {
     h.tp.files.fail(FileOp::open_for_reading, code::permission_denied);
     h.keys("T\r");
     EXPECT_FALSE(h.run(select_league_file));
-    EXPECT_EQ(centred(h, 8, "Create a new league file called T.ply? (Y/N)"),
+    EXPECT_EQ(centred_on_row(h, 8, "Create a new league file called T.ply? (Y/N)"),
               "Create a new league file called T.ply? (Y/N)");
     EXPECT_EQ(h.st.handling, Handling::none);
 }

@@ -88,7 +88,7 @@ TEST(TeamSummaries, BattingScreen) {
 const std::string rule75 = "    " + std::string(75, '=');
 
 std::string summary_head(const std::string& title, const std::string& captions) {
-    return crlf(" ") + crlf(" ") + crlf(" ") + crlf(std::string((80 - title.size()) / 2 - 1, ' ') + title) +
+    return crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred(title)) +
            crlf(std::string(34, ' ') + "12-23-2026") + crlf(" ") + crlf(rule75) + crlf("    " + captions) +
            crlf(rule75) + crlf(" ");
 }
@@ -106,7 +106,7 @@ TEST(TeamSummaries, BattingPrintout) {
     std::string expected = summary_head("TEAM BATTING SUMMARY: METRO LEAGUE  ",
                                         "  TEAM                    AB HITS   AVG  HR  1B  2B 3B  BB  OBP  SO");
     for (const std::string& line : batting_lines) expected += crlf("    " + line) + crlf(" ");
-    EXPECT_EQ(h.tp.printer.out, expected + "\f\r\n");
+    EXPECT_EQ(h.tp.printer.out, expected + form_feed);
     EXPECT_EQ(h.at(2, 24, 32), " FIELDING SUMMARY: METRO LEAGUE ");
 }
 
@@ -134,7 +134,7 @@ TEST(TeamSummaries, FieldingScreenAndPrintout) {
                            "  TEAM                       CHANCES   PUTOUTS  ERRORS    FPCT.") +
                   crlf("     1 CUBS                           15        12       1    0.933") + crlf(" ") +
                   crlf("     2 REDS                            0         0       0    0.000") + crlf(" ") +
-                  crlf("     3 TIGERS                          3         2       1    0.667") + crlf(" ") + "\f\r\n");
+                  crlf("     3 TIGERS                          3         2       1    0.667") + crlf(" ") + form_feed);
     EXPECT_EQ(h.at(23, 21, 37), "Strike any key to return to Main Menu");
 }
 
