@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "reports/number_mask.h"
@@ -78,10 +79,8 @@ TEST(TeamSummaries, BattingScreen) {
     SummaryLeague l;
     Harness& h = l.h;
     EXPECT_FALSE(h.run(run_team_summaries));
-    EXPECT_EQ(h.at(2, 24, 31), " BATTING SUMMARY: METRO LEAGUE ");
-    for (int t = 1; t <= 3; ++t) EXPECT_EQ(h.at(t + 5, 3, batting_lines[t - 1].size()), batting_lines[t - 1]) << t;
-    EXPECT_EQ(h.at(9, 3, 60), painted("~X:s=teamo/", 9, 3, 60));
-    EXPECT_EQ(h.at(23, 28, 24), "Print this report? (Y/N)");
+    // REDS: both averages overflow and push the line right.
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "batting_summary"));
     EXPECT_EQ(h.st.handling, Handling::none);
 }
 
@@ -116,16 +115,7 @@ TEST(TeamSummaries, FieldingScreenAndPrintout) {
     h.keys("N");
     EXPECT_FALSE(h.run(run_team_summaries));
     EXPECT_EQ(h.st.handling, Handling::general);
-    const char* rows[][5] = {{" 1 CUBS                 ", "  15", "  12", "  1", "0.933"},
-                             {" 2 REDS                 ", "   0", "   0", "  0", "0.000"},
-                             {" 3 TIGERS               ", "   3", "   2", "  1", "0.667"}};
-    for (int t = 1; t <= 3; ++t) {
-        EXPECT_EQ(h.at(t + 5, 3, 24), rows[t - 1][0]) << t;
-        EXPECT_EQ(h.at(t + 5, 32, 4), rows[t - 1][1]) << t;
-        EXPECT_EQ(h.at(t + 5, 42, 4), rows[t - 1][2]) << t;
-        EXPECT_EQ(h.at(t + 5, 51, 3), rows[t - 1][3]) << t;
-        EXPECT_EQ(h.at(t + 5, 58, 5), rows[t - 1][4]) << t;
-    }
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "fielding_summary"));
 
     h.keys("NY ");
     EXPECT_FALSE(h.run(run_team_summaries));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "sort/sort_menu.h"
@@ -137,9 +138,8 @@ void load(Harness& h, const std::vector<PlayerRecord>& players) {
 TEST(SortMenu, ShowsTheMenuAndThePrompt) {
     Harness h;
     EXPECT_FALSE(h.run(run_sort_menu));
-    EXPECT_EQ(h.at(6, 35, 9), "Sort Menu");
-    for (int line = 0; line < 8; ++line) EXPECT_EQ(h.at(9 + line, 18, 44), sort_menu_lines[line]) << line;
-    EXPECT_EQ(h.at(18, 23, 33), "Enter the number of your choice: ");
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "sort_menu"));
+    EXPECT_EQ(h.tp.console.cursor_row(), 18);
     EXPECT_EQ(h.tp.console.cursor_col(), 56);
 }
 
