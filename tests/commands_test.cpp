@@ -4,6 +4,7 @@
 
 #include "app/main_loop.h"
 #include "app/numbers.h"
+#include "expected_screen.h"
 #include "harness.h"
 #include "players/player_record.h"
 #include "report_fixture.h"
@@ -211,11 +212,8 @@ TEST(CorrectPlayer, AfterASortTheRecordLandsAtItsOwnPosition) {
 TEST(CorrectPlayer, ShowsTheTitleAndTheCurrentValues) {
     League l({"TIGERS"}, {player("SMITH", "J", "01", {}, 1)});
     l.keys("7y" "SMITH\rJ").key(key::esc).keys("y").play();
-    EXPECT_EQ(l.h.at(2, 26, 28), "CORRECT PLAYER NAME AND TEAM");
-    EXPECT_TRUE(l.h.cell(2, 26).blink);
-    EXPECT_EQ(l.h.at(9, 48, 14), "SMITH         ");
-    EXPECT_EQ(l.h.at(9, 63, 1), "J");
-    EXPECT_EQ(l.h.at(9, 68, 2), "01");
+    // The title blinks; the player's name, initial and team stand in the fields.
+    EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "correct_player_form", ScreenLayers::text_and_colours));
 }
 
 TEST(CorrectPlayer, NoAnswersLeaveTheRecord) {

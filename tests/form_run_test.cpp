@@ -2,6 +2,7 @@
 // and the statistics screen's rules on hits.
 #include <gtest/gtest.h>
 
+#include "expected_screen.h"
 #include "form_fixture.h"
 #include "platform/screen_library.h"
 
@@ -57,15 +58,7 @@ TEST(FormRun, ShowsEveryFieldInItsColoursAndEndsOnEsc) {
     Harness h;
     h.key(key::esc);
     EXPECT_TRUE(run_game_form(h, {4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}));
-    EXPECT_EQ(h.at(8, 14, 2), " 4");
-    EXPECT_EQ(h.at(10, 14, 2), " 2");
-    EXPECT_EQ(h.at(12, 15, 1), "0");
-    EXPECT_EQ(h.at(8, 48, 2), " 3");
-    EXPECT_EQ(h.at(12, 48, 2), " 1");
-    for (int col : {14, 15}) {
-        EXPECT_EQ(h.cell(8, col).fg, 0);
-        EXPECT_EQ(h.cell(8, col).bg, 7);
-    }
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "game_form", ScreenLayers::text_and_colours));
     EXPECT_TRUE(h.tp.console.cursor_is_block());
     EXPECT_TRUE(h.tp.console.video_enabled());
     EXPECT_EQ(h.st.form.loaded_screen, game_screen);
