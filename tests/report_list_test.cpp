@@ -2,6 +2,7 @@
 // the printer line routines.
 #include <gtest/gtest.h>
 
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "reports/player_list.h"
@@ -112,6 +113,16 @@ TEST(ScreenList, PagesForwardAndBack) {
         EXPECT_EQ(h.at(23, 21, 38), "(N)ext page   (P)revious page   (M)enu");
         EXPECT_TRUE(h.tp.speaker.sounds.empty());
     }
+}
+
+TEST(ScreenList, APageShowsEachPlayersLineUnderTheCaptions) {
+    Harness h;
+    load_league(h.st, "METRO", {"CUBS", "REDS"},
+                {player("ABLE", "A", " 1", {10, 4, 1, 2, 1, 0, 2, 3, 5, 4, 1}, 1),
+                 player("CROW", "C", "2 ", {4, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0}, 2),
+                 player("DUNN", "D", " 1", {6, 2, 0, 2, 0, 0, 1, 1, 10, 8, 0}, 3)});
+    EXPECT_FALSE(h.run(show_player_list));
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "player_list_page"));
 }
 
 TEST(ScreenList, MenuKeyLeavesAndOtherKeysAreIgnored) {

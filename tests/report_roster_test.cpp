@@ -1,6 +1,7 @@
 // Players by team on the screen, printed rosters and all rosters.
 #include <gtest/gtest.h>
 
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "reports/team_roster.h"
@@ -39,12 +40,8 @@ TEST(TeamRoster, ShowsTheTeamsPlayersWhateverWayTheTeamWasTyped) {
     Harness& h = l.h;
     h.keys("2\r");
     EXPECT_FALSE(h.run(show_team_roster));
-    EXPECT_EQ(h.at(2, 31, 17), "Team No. 2 : REDS");
-    EXPECT_EQ(h.at(5, 2, 77), l.players[1].substr(0, 77));
-    EXPECT_EQ(h.at(6, 2, 77), l.players[2].substr(0, 77));
-    EXPECT_EQ(h.at(7, 2, 77), l.players[4].substr(0, 77));
-    EXPECT_EQ(h.at(8, 2, 77), painted("~x:s=playerd/", 8, 2, 77));
-    EXPECT_EQ(h.at(23, 20, 39), "Do you want to print this report? (Y/N)");
+    // BAKER, CLARK and EVANS: team 2 typed as "02", " 2" and "2 ".
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "players_of_team_2"));
     EXPECT_TRUE(h.tp.printer.out.empty());
 }
 
