@@ -41,9 +41,7 @@ std::string colour_of(const Cell& c) {
 // "15 on 1" as "white on blue"; nothing for a wording of another form.
 std::string colour_words(const std::string& colour) {
     int fg = -1, bg = -1;
-    char blink[16] = "";
-    const int read = std::sscanf(colour.c_str(), "%d on %d %15s", &fg, &bg, blink);
-    if (read < 2 || fg < 0 || fg > 15 || bg < 0 || bg > 15) return "";
+    if (std::sscanf(colour.c_str(), "%d on %d", &fg, &bg) != 2 || fg < 0 || fg > 15 || bg < 0 || bg > 15) return "";
     return std::string(colour_names[fg]) + " on " + colour_names[bg];
 }
 
@@ -207,6 +205,22 @@ std::string row_diff(const std::vector<std::string>& expected, const std::vector
     return out.str();
 }
 
+std::string text_differences(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+    return row_diff(expected, actual,
+                    [](std::size_t, std::size_t, const std::string& e, const std::string& a) { return e == a; });
+}
+
+// The rows whose colours differ, in the expected legend's letters, under the
+// legend of the screen's colours.
+std::string colour_differences(const ExpectedColours& expected, const std::vector<std::vector<std::string>>& actual) {
+    const ExpectedColours letters = letters_for(actual, expected.legend);
+    auto same = [&](std::size_t r, std::size_t c, const std::string& e, const std::string&) {
+        return expected.legend.at(e[0]) == actual[r][c];
+    };
+    const std::string rows_that_differ = row_diff(expected.grid, letters.grid, same);
+    return rows_that_differ.empty() ? "" : legend_text(letters.legend) + rows_that_differ;
+}
+
 void write_failed(const ScreenFiles& files, const std::string& name, const ScreenImage& actual,
                   const Legend& expected_legend) {
     write_file(failed_path(files, name, ".txt"), text_file(actual.text));
@@ -261,52 +275,39 @@ ScreenImage image_of(const CellConsole& console, ScreenLayers layers) {
 
 ::testing::AssertionResult matches_expected_screen(const ScreenImage& actual, const std::string& name,
                                                    const ScreenFiles& files) {
+    if (actual.text.size() != rows || (!actual.colours.empty() && actual.colours.size() != rows))
+        return ::testing::AssertionFailure() << "a screen of " << actual.text.size() << " rows, not 25";
     if (files.update) return update_expected(files, name, actual);
+    const bool with_colours = !actual.colours.empty();
     const fs::path text_path = expected_path(files, name, ".txt"), colour_path = expected_path(files, name, ".attr");
-    const std::string failed = "; the screen as it is: " + failed_path(files, name, ".txt").string();
-
-    const std::optional<std::string> text_file_bytes = read_file(text_path);
-    std::optional<std::string> colour_file_bytes;
-    if (!actual.colours.empty()) colour_file_bytes = read_file(colour_path);
-    const fs::path& missing = !text_file_bytes ? text_path : colour_path;
-    if (!text_file_bytes || (!actual.colours.empty() && !colour_file_bytes)) {
+    const std::optional<std::string> text_bytes = read_file(text_path);
+    const std::optional<std::string> colour_bytes = with_colours ? read_file(colour_path) : std::nullopt;
+    if (!text_bytes || (with_colours && !colour_bytes)) {
         write_failed(files, name, actual, {});
-        return ::testing::AssertionFailure() << "no expected screen " << missing.string() << failed
-                                             << "\n(DUGOUT_UPDATE_SCREENS=1 writes it from this screen: check it "
-                                                "by eye before keeping it)";
+        return ::testing::AssertionFailure()
+               << "no expected screen " << (text_bytes ? colour_path : text_path).string()
+               << "; the screen as it is: " << failed_path(files, name, ".txt").string()
+               << "\n(DUGOUT_UPDATE_SCREENS=1 writes it from this screen: check it by eye before keeping it)";
     }
 
     std::string problem;
-    const std::vector<std::string> expected_text = parse_text(*text_file_bytes, problem);
+    const std::vector<std::string> expected_text = parse_text(*text_bytes, problem);
     if (!problem.empty()) return ::testing::AssertionFailure() << text_path.string() << ": " << problem;
-    ExpectedColours expected_colours;
-    if (colour_file_bytes) {
-        expected_colours = parse_colours(*colour_file_bytes, problem);
-        if (!problem.empty()) return ::testing::AssertionFailure() << colour_path.string() << ": " << problem;
-    }
+    const ExpectedColours expected_colours = with_colours ? parse_colours(*colour_bytes, problem) : ExpectedColours{};
+    if (!problem.empty()) return ::testing::AssertionFailure() << colour_path.string() << ": " << problem;
 
-    const std::string text_diff = row_diff(expected_text, actual.text,
-                                           [](std::size_t, std::size_t, const std::string& e, const std::string& a) {
-                                               return e == a;
-                                           });
-    std::string colour_diff;
-    if (colour_file_bytes) {
-        const ExpectedColours actual_letters = letters_for(actual.colours, expected_colours.legend);
-        colour_diff = row_diff(expected_colours.grid, actual_letters.grid,
-                               [&](std::size_t r, std::size_t c, const std::string& e, const std::string&) {
-                                   return expected_colours.legend.at(e[0]) == actual.colours[r][c];
-                               });
-        if (!colour_diff.empty()) colour_diff = legend_text(actual_letters.legend) + colour_diff;
-    }
-    if (text_diff.empty() && colour_diff.empty()) {
+    const std::string text = text_differences(expected_text, actual.text);
+    const std::string colours = with_colours ? colour_differences(expected_colours, actual.colours) : "";
+    if (text.empty() && colours.empty()) {
         forget_failed(files, name);
         return ::testing::AssertionSuccess();
     }
     write_failed(files, name, actual, expected_colours.legend);
     ::testing::AssertionResult result = ::testing::AssertionFailure();
-    result << "the screen is not the expected screen " << name << failed << "\n";
-    if (!text_diff.empty()) result << "text (- " << text_path.string() << ", + the screen):\n" << text_diff;
-    if (!colour_diff.empty()) result << "colours (- " << colour_path.string() << ", + the screen):\n" << colour_diff;
+    result << "the screen is not the expected screen " << name
+           << "; the screen as it is: " << failed_path(files, name, ".txt").string() << "\n";
+    if (!text.empty()) result << "text (- " << text_path.string() << ", + the screen):\n" << text;
+    if (!colours.empty()) result << "colours (- " << colour_path.string() << ", + the screen):\n" << colours;
     return result;
 }
 

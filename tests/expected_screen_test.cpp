@@ -68,8 +68,9 @@ TEST(ExpectedScreen, TheSameScreenPassesAndLeavesNoFailedScreen) {
     EXPECT_FALSE(s.folder.exists("failed/same.txt"));
 
     // Other letters for the same colours name the same screen.
-    const std::string other_letters = "x: 7 on 0\ny: 15 on 1\nz: 14 on 4 blinking\n\n" +
-                                      colour_grid("yyy" + std::string(77, 'x'), "xxxxzzzzz" + std::string(71, 'x'), 'x');
+    const std::string other_letters =
+        "x: 7 on 0\ny: 15 on 1\nz: 14 on 4 blinking\n\n" +
+        colour_grid("yyy" + std::string(77, 'x'), "xxxxzzzzz" + std::string(71, 'x'), 'x');
     s.expect("letters", text_as_typed, other_letters);
     EXPECT_TRUE(s.compare("letters", ScreenLayers::text_and_colours));
 }
