@@ -80,40 +80,21 @@ TEST(SelectLeague, ListsTheLeagueFilesAndAsks) {
     EXPECT_EQ(h.st.handling, Handling::none);  // the listing ended the general handling
 }
 
-// Notes the handling in force at each file operation.
-class HandlingSpy : public FaultyFiles {
-public:
-    HandlingSpy(Files& inner, const AppState& st) : FaultyFiles(inner), st_(st) {}
-    std::vector<std::pair<FileOp, Handling>> seen;
-    std::vector<std::string> list(const std::string& pattern, int step) override {
-        seen.push_back({FileOp::list, st_.handling});
-        return FaultyFiles::list(pattern, step);
-    }
-    void open_for_reading(const std::string& name, int step) override {
-        seen.push_back({FileOp::open_for_reading, st_.handling});
-        FaultyFiles::open_for_reading(name, step);
-    }
-    long long length(const std::string& name, int step) override {
-        seen.push_back({FileOp::length, st_.handling});
-        return FaultyFiles::length(name, step);
-    }
-
-private:
-    const AppState& st_;
-};
-
 TEST(SelectLeague, TheHandlingInForceAtEachStep) {
     Harness h;
-    HandlingSpy spy(h.tp.posix, h.st);
-    Platform io{h.tp.console, h.tp.keyboard, h.tp.speaker, h.tp.clock, spy, h.tp.printer};
-    Ctx ctx{h.st, io};
+    using P = std::pair<FileOp, Handling>;
+    std::vector<P> seen;
+    // The handling in force at the listing, the team-file test and the length.
+    h.tp.files.after_each = [&](const FileCall& call) {
+        if (call.op == FileOp::list || call.op == FileOp::open_for_reading || call.op == FileOp::length)
+            seen.push_back({call.op, h.st.handling});
+    };
     h.st.handling = Handling::general;
     h.keys("NEW\rN");
-    select_league_file(ctx);
-    using P = std::pair<FileOp, Handling>;
-    EXPECT_EQ(spy.seen, (std::vector<P>{{FileOp::list, Handling::listing},
-                                        {FileOp::open_for_reading, Handling::team_file_test},
-                                        {FileOp::length, Handling::none}}));
+    select_league_file(h.ctx);
+    EXPECT_EQ(seen, (std::vector<P>{{FileOp::list, Handling::listing},
+                                    {FileOp::open_for_reading, Handling::team_file_test},
+                                    {FileOp::length, Handling::none}}));
     EXPECT_EQ(h.st.handling, Handling::none);
 }
 
