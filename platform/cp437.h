@@ -14,6 +14,8 @@ std::optional<unsigned char> unicode_to_cp437(char32_t cp);
 std::string utf8_to_cp437(std::string_view utf8);
 // Bytes to UTF-8 text.
 std::string cp437_to_utf8(std::string_view bytes);
+// Appends one code point as UTF-8.
+void append_utf8(std::string& out, char32_t cp);
 
 // For a terminal whose character set is not UTF-8. The ASCII character that
 // stands in for a byte's glyph (itself for printable ASCII, "-", "|", "+"

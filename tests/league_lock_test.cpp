@@ -17,8 +17,6 @@ namespace {
 constexpr int step_no = 299;
 const std::string in_use = "League file EAST.ply is in use by another Dugout. Strike any key.";
 
-std::string centred(const std::string& text) { return std::string((80 - text.size()) / 2 - 1, ' ') + text; }
-
 std::string trimmed(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
 
 void write_league(const TempFolder& folder, const std::string& base, int players) {

@@ -8,20 +8,13 @@
 #include "app/menu_bar.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "expected_screen.h"
 #include "harness.h"
 
 namespace dugout::testing {
 namespace {
 
 constexpr int item_column = 28;
-
-std::string item(int i) {
-    static const char* labels[] = {"ADD A PLAYER",   "UPDATE A PLAYER", "TEAM LIST",        "SELECT DISK FILE",
-                                   "SORT STATS",     "PLAYER REPORTS",  "CORRECT A PLAYER", "QUIT THE PROGRAM"};
-    std::string label = labels[i - 1];
-    label.resize(17, ' ');
-    return " " + std::to_string(i) + "  " + label;
-}
 
 bool highlighted(const Harness& h, int i) {
     const Cell& c = h.cell(7 + i, item_column);
@@ -32,16 +25,8 @@ TEST(MainMenu, ShowsStatusLinesAndMenuAtStart) {
     Harness h;
     EXPECT_FALSE(h.run_program());
     EXPECT_EQ(h.tp.clock.pauses.size(), 1u);
-    EXPECT_EQ(h.at(5, 31, 17), " No League Chosen");
-    std::string file_line = "File:  Players: 0 Teams: 0";
-    EXPECT_EQ(h.at(17, (80 - static_cast<int>(file_line.size())) / 2, file_line.size()), file_line);
-    EXPECT_EQ(h.at(18, 30, 20), "No Sorting in Effect");
-    EXPECT_EQ(h.at(6, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
-    for (int i = 1; i <= 8; ++i) {
-        EXPECT_EQ(h.at(7 + i, item_column, 21), item(i)) << "item " << i;
-        EXPECT_EQ(highlighted(h, i), i == 1) << "item " << i;
-    }
-    EXPECT_EQ(h.at(8, item_column - 1, 1), " ");
+    // No league yet, the menu with item 1 highlighted.
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "main_menu_at_start", ScreenLayers::text_and_colours));
 }
 
 TEST(MainMenu, SortedLeagueShowsItsDescriptionAndCounts) {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/test_platform.h"
-#include "pty_program.h"
+#include "tests/support/pty_session.h"
 
 // Last: the terminfo header defines a macro for every capability name.
 #include <curses.h>
@@ -16,7 +16,7 @@
 namespace dugout::testing {
 namespace {
 
-const Millis limit{15000};
+constexpr int limit = 15000;  // ms
 
 // The strings that switch the terminal's alternate character set on and off,
 // from its terminfo entry, without padding.
@@ -100,10 +100,10 @@ TEST_P(PlainLocale, FramesInTheLineDrawingSetAndNoByteAbove127) {
     const AcsSwitches acs = acs_switches(term);
     ASSERT_FALSE(acs.on.empty()) << term << " has no alternate character set";
     TempFolder folder;
-    PtyProgram program(DUGOUT_BINARY, folder.path(), {"TERM=" + term, "LC_ALL=C", "LANG=C"});
+    PtySession program(DUGOUT_BINARY, folder.path(), term, "C");
 
     ASSERT_TRUE(program.wait_for("Play ball!", limit)) << program.screen().dump();
-    program.read_for(Millis(100));
+    program.read_for(100);
     const VtScreen& opening = program.screen();
     EXPECT_EQ(opening.row(1), frame_top) << opening.dump();
     EXPECT_EQ(opening.row(3), "\u2502             ######   ##   ##  #######  #######  ##   ##  #######             \u2502")
@@ -112,7 +112,7 @@ TEST_P(PlainLocale, FramesInTheLineDrawingSetAndNoByteAbove127) {
     EXPECT_EQ(opening.row(25), "\u2514" + repeated("\u2500", 78) + "\u2518");
 
     ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit)) << program.screen().dump();
-    program.read_for(Millis(200));
+    program.read_for(200);
     const VtScreen& menu = program.screen();
     EXPECT_EQ(menu.row(1), "\u250C" + repeated("\u2500", 29) + "\u2524 D  U  G  O  U  T \u251C" +
                                repeated("\u2500", 29) + "\u2510")
@@ -121,9 +121,9 @@ TEST_P(PlainLocale, FramesInTheLineDrawingSetAndNoByteAbove127) {
     EXPECT_EQ(menu.row(7), repeated("\u2500", 80));
     EXPECT_EQ(menu.row(22), "\u2502           Batting  .  Fielding  .  Team rosters  .  Team summaries           \u2502");
 
-    program.type("8");
+    program.send("8");
     ASSERT_TRUE(program.wait_for("Do you want to quit? (Y/N)", limit)) << program.screen().dump();
-    program.type("y");
+    program.send("y");
     EXPECT_EQ(program.wait_exit(limit), 0);
     EXPECT_NE(program.output().find("Hope Springs Eternal"), std::string::npos);
 

@@ -5,13 +5,13 @@
 
 #include "platform/cp437.h"
 #include "platform/test_platform.h"
-#include "pty_program.h"
+#include "tests/support/pty_session.h"
 #include "report_fixture.h"
 
 namespace dugout::testing {
 namespace {
 
-const Millis limit{15000};
+constexpr int limit_ms = 15000;
 
 std::string bytes_from(int from, int to) {
     std::string out;
@@ -33,13 +33,13 @@ TEST(TerminalBytes, NamesFromAFileReachTheTerminalAsGlyphsOnly) {
     for (const auto& t : teams) team_file += t + "\r\n";
     folder.write("HOST.tms", team_file);
 
-    PtyProgram program(DUGOUT_BINARY, folder.path());
-    ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit)) << program.screen().dump();
-    program.type("4HOST\r");
-    ASSERT_TRUE(program.wait_for("File: HOST.ply Players: 2 Teams: 4", limit)) << program.screen().dump();
-    program.type("1");
-    ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit)) << program.screen().dump();
-    program.read_for(Millis(200));
+    PtySession program(DUGOUT_BINARY, folder.path(), "xterm");
+    ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit_ms)) << program.screen().dump();
+    program.send("4HOST\r");
+    ASSERT_TRUE(program.wait_for("File: HOST.ply Players: 2 Teams: 4", limit_ms)) << program.screen().dump();
+    program.send("1");
+    ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit_ms)) << program.screen().dump();
+    program.read_for(200);
 
     // The add form lists the teams from row 5, column 19, in 21 cells each.
     for (std::size_t t = 0; t < teams.size(); ++t) {
