@@ -22,6 +22,12 @@ constexpr Option option_table[] = {
      .help = "work in folder DIR instead of the current folder",
      .mode = Mode::interactive,
      .value = &CommandLine::directory},
+    {.name = "printer",
+     .short_name = 0,
+     .argument = "DEST",
+     .help = "print to DEST: file[:PATH], lp[:QUEUE] or pdf[:FOLDER]",
+     .mode = Mode::interactive,
+     .value = &CommandLine::printer},
     {.name = "help", .short_name = 'h', .argument = "", .help = "show this text and exit", .mode = Mode::help},
     {.name = "version", .short_name = 0, .argument = "", .help = "show the version and exit", .mode = Mode::version},
 };
@@ -29,7 +35,8 @@ constexpr Option option_table[] = {
 constexpr std::string_view about_text =
     "Keeps the season statistics of one amateur baseball league in a full-screen\n"
     "terminal of at least 80 columns by 25 rows. League files live in the current\n"
-    "folder; printouts are appended to printout.txt there.\n";
+    "folder; printouts are appended to printout.txt there, or go where --printer\n"
+    "or the environment variable DUGOUT_PRINTER says.\n";
 
 constexpr const char* program_name = "dugout";
 
@@ -152,6 +159,11 @@ std::string help_text(std::span<const Option> table) {
     std::string out = usage_text(table) + "\n" + std::string(about_text) + "\nOptions:\n" + rows(false);
     if (const std::string commands = rows(true); !commands.empty()) out += "\nCommands:\n" + commands;
     return out;
+}
+
+std::string printer_destination(const CommandLine& line, const char* from_environment) {
+    if (!line.printer.empty()) return line.printer;
+    return from_environment != nullptr && *from_environment != '\0' ? from_environment : "file";
 }
 
 int write_out(std::string_view text) {

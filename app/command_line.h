@@ -15,6 +15,7 @@ enum class Mode { interactive, help, version };
 struct CommandLine {
     Mode mode = Mode::interactive;
     std::string directory;  // -C DIR: the folder to start in; empty: stay
+    std::string printer;    // --printer=DEST; empty: DUGOUT_PRINTER, else the printer file
 };
 
 // One row of the table. A row with an argument fills its value field; a row
@@ -45,6 +46,10 @@ std::optional<CommandLine> parse_command_line(std::span<const std::string_view> 
 std::string usage_text(std::span<const Option> table = program_options());
 // The usage, what the program is, and one line per option and command.
 std::string help_text(std::span<const Option> table = program_options());
+
+// Where printouts go: the option's destination, else the environment
+// variable's (DUGOUT_PRINTER, when set and not empty), else the printer file.
+std::string printer_destination(const CommandLine& line, const char* from_environment);
 
 // Writes the text to standard output as a whole: 0, or 1 with a message on
 // standard error when it could not be written (a full disk, a closed pipe).

@@ -1,5 +1,8 @@
 // Dugout: season statistics of one amateur baseball league.
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "platform/posix_files.h"
+#include "platform/printer_destination.h"
 #include "platform/system_devices.h"
 #include "platform/terminal.h"
 #include "platform/terminal_signals.h"
@@ -40,14 +44,13 @@ ProgramEnd run_to_end(Ctx& ctx, AppState& state) {
     return internal_error("the main loop returned");
 }
 
-int run_interactive() {
+int run_interactive(Printer& printer) {
     int status = 0;
     int signal = 0;
     try {
         Terminal terminal;
         SystemClock clock;
         PosixFiles files(".");
-        FilePrinter printer("printout.txt");
         Platform io{terminal.console(), terminal, terminal, clock, files, printer};
         AppState state;
         Ctx ctx{state.league, io};
@@ -81,5 +84,12 @@ int main(int argc, char** argv) {
         case Mode::version: return write_out(version_text);
         case Mode::interactive: break;
     }
-    return run_interactive();
+    std::unique_ptr<Printer> printer;
+    try {
+        printer = make_printer(printer_destination(*line, std::getenv("DUGOUT_PRINTER")));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "dugout: %s\n", e.what());
+        return 2;
+    }
+    return run_interactive(*printer);
 }

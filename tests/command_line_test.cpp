@@ -63,13 +63,27 @@ const ParseCase parse_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Parsing, ::testing::ValuesIn(parse_cases));
 
+TEST(CommandLine, ThePrinterFromTheOptionElseTheEnvironmentElseTheFile) {
+    const auto destination = [](std::vector<std::string_view> args, const char* environment) {
+        const std::optional<CommandLine> line = parse_command_line(args);
+        return line ? printer_destination(*line, environment) : std::string("refused");
+    };
+    EXPECT_EQ(destination({}, nullptr), "file");
+    EXPECT_EQ(destination({}, ""), "file");
+    EXPECT_EQ(destination({}, "lp:office"), "lp:office");
+    EXPECT_EQ(destination({"--printer=pdf:out"}, "lp:office"), "pdf:out");
+    EXPECT_EQ(destination({"--printer", "lp"}, nullptr), "lp");
+    EXPECT_EQ(destination({"--printer"}, nullptr), "refused");
+}
+
 TEST(CommandLine, UsageAndHelpComeFromTheTable) {
-    EXPECT_EQ(usage_text(), "usage: dugout [-C DIR] [-h | --help | --version]\n");
+    EXPECT_EQ(usage_text(), "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n");
     const std::string help = help_text();
     EXPECT_EQ(help.rfind(usage_text() + "\n", 0), 0u) << help;
     const std::string options =
         "\nOptions:\n"
         "  -C, --directory=DIR  work in folder DIR instead of the current folder\n"
+        "      --printer=DEST   print to DEST: file[:PATH], lp[:QUEUE] or pdf[:FOLDER]\n"
         "  -h, --help           show this text and exit\n"
         "      --version        show the version and exit\n";
     ASSERT_GE(help.size(), options.size());

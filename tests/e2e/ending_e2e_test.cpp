@@ -84,7 +84,7 @@ TEST(WayOut, CtrlCEndsTheProgramBySigint) {
 }
 
 TEST(CommandLine, VersionHelpAndBadArguments) {
-    const std::string usage = "usage: dugout [-C DIR] [-h | --help | --version]\n";
+    const std::string usage = "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n";
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dugout 1.0.0\n");
