@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/program_end.h"
 
 namespace dugout {
 
@@ -15,13 +16,6 @@ enum class Handling {
     listing,         // the file selection's listing: a failure is ignored
     team_file_test,  // the file selection's test of the team file: the league counts as new
     general,         // from the first fielding summary until the next file selection
-};
-
-// Raised to end the program: it unwinds to main, which restores the terminal,
-// leaves the notice lines in view and exits with the status.
-struct ProgramEnd {
-    int status = 0;
-    std::vector<std::string> notice;  // lines left on the terminal after full-screen mode
 };
 
 // Takes up a failure that no local handling caught: under the general handling

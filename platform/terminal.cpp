@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/failure_handling.h"
 #include "platform/cp437.h"
+#include "platform/program_end.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_look.h"
 #include "platform/terminal_screen.h"
