@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/ending_signal.h"
 #include "platform/failure.h"
 
 namespace dugout {
@@ -32,7 +33,7 @@ struct Fd {
 void write_all(int fd, const char* data, std::size_t size, off_t offset, int step) {
     while (size > 0) {
         ssize_t n = ::pwrite(fd, data, size, offset);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && retry_after_signal(errno)) continue;
         if (n < 0) raise_errno(step);
         if (n == 0) {
             errno = ENOSPC;
@@ -50,7 +51,7 @@ std::string read_at(int fd, std::size_t size, off_t offset, int step) {
     std::size_t got = 0;
     while (got < size) {
         ssize_t n = ::pread(fd, out.data() + got, size - got, offset + static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && retry_after_signal(errno)) continue;
         if (n < 0) raise_errno(step);
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
@@ -104,7 +105,7 @@ int PosixFiles::open_file(const std::string& name, int flags, int step) const {
     int fd;
     do {
         fd = ::open(path_of(name).c_str(), flags | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+    } while (fd < 0 && retry_after_signal(errno));
     if (fd < 0) raise_path_error(step);
     // Opening a folder for reading succeeds; it is still not a file.
     struct stat st {};
@@ -173,7 +174,7 @@ void PosixFiles::replace_text_file(const std::string& name, const std::vector<st
         write_all(f.fd, text.data(), text.size(), 0, step);
         if (::fsync(f.fd) != 0) raise_errno(step);
         if (::rename(path_of(tmp).c_str(), path_of(name).c_str()) != 0) raise_path_error(step);
-    } catch (const Failure&) {
+    } catch (...) {
         ::unlink(path_of(tmp).c_str());
         throw;
     }
@@ -184,7 +185,7 @@ bool PosixFiles::create_if_missing(const std::string& name, int step) {
     int fd;
     do {
         fd = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+    } while (fd < 0 && retry_after_signal(errno));
     if (fd >= 0) {
         ::close(fd);
         sync_folder();
@@ -229,7 +230,7 @@ void PosixFiles::write_record(const std::string& name, int n, const std::string&
     try {
         write_all(f.fd, bytes.data(), bytes.size(), offset, step);
         if (::fdatasync(f.fd) != 0) raise_errno(step);
-    } catch (const Failure&) {
+    } catch (...) {  // a failure, or an ending signal part way
         undo_partial_write(f.fd, old_bytes, offset, old_length);
         throw;
     }
@@ -253,7 +254,7 @@ bool PosixFiles::lock_league(const std::string& name, int step) {
     int r;
     do {
         r = ::flock(f.fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
+    } while (r != 0 && retry_after_signal(errno));
     if (r != 0 && errno == EWOULDBLOCK) return false;
     // A file system without locks: the league is used unlocked, as before.
     const bool unlockable = r != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL);

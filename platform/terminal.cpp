@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/ending_signal.h"
 #include "platform/program_end.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_look.h"
@@ -157,19 +158,11 @@ struct Terminal::Session {
     CursesMode curses;
     TerminalScreen screen{curses.colours};
     TerminalConsole console{screen, signals};
-    int ended_by = 0;
     bool input_seen = false;
 
     Session() {
         signals.arm_restore(tty_out, shell_modes, reset_strings());
         screen.resize(LINES, COLS, console);
-    }
-
-    void end_if_signalled() {
-        if (int sig = signals.ending_signal()) {
-            ended_by = sig;
-            throw ProgramEnd{128 + sig, {"Dugout ended by signal " + std::to_string(sig)}};
-        }
     }
 
     // An Esc that begins a sequence curses did not know (Ctrl with an arrow,
@@ -251,7 +244,7 @@ Console& Terminal::console() { return session_->console; }
 
 std::optional<Key> Terminal::poll() {
     if (!session_->curses.active) return std::nullopt;
-    session_->end_if_signalled();
+    end_if_signalled();
     return session_->read_key();
 }
 
@@ -273,6 +266,6 @@ void Terminal::finish(const std::vector<std::string>& lines) {
     std::fflush(stdout);
 }
 
-int Terminal::ending_signal() const { return session_->ended_by; }
+int Terminal::ending_signal() const { return signal_that_ended(); }
 
 }  // namespace dugout

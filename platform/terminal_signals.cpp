@@ -7,13 +7,14 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/ending_signal.h"
+
 namespace dugout {
 namespace {
 
 constexpr std::array<int, 4> ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-volatile sig_atomic_t ending = 0;
 volatile sig_atomic_t resized = 0;
 
 // What a crash needs to restore the terminal, saved beforehand: a handler may
@@ -67,9 +68,7 @@ void write_crash_notice(int fd, int sig) {
     write_all(fd, text, n);
 }
 
-void on_ending(int sig) {
-    if (ending == 0) ending = sig;
-}
+void on_ending(int sig) { note_ending_signal(sig); }
 
 void on_resize(int) { resized = 1; }
 
@@ -106,7 +105,7 @@ sigset_t watched_signals() {
 }  // namespace
 
 TerminalSignals::TerminalSignals() {
-    ending = 0;
+    forget_ending_signal();
     resized = 0;
     // No SA_RESTART: the wait for a key must return when a signal comes.
     for (std::size_t i = 0; i < ending_signals.size(); ++i) {
@@ -145,7 +144,7 @@ void TerminalSignals::arm_restore(int tty_fd, const termios& modes, const std::s
 
 void TerminalSignals::disarm_restore() { saved.armed = 0; }
 
-int TerminalSignals::ending_signal() const { return ending; }
+int TerminalSignals::ending_signal() const { return ending_signal_noted(); }
 
 bool TerminalSignals::take_resize() {
     if (resized == 0) return false;
@@ -160,7 +159,7 @@ short TerminalSignals::wait_readable(int fd) {
     sigset_t outside;
     ::pthread_sigmask(SIG_BLOCK, &watched, &outside);
     short events = 0;
-    if (ending == 0 && resized == 0) {
+    if (ending_signal_noted() == 0 && resized == 0) {
         sigset_t during = outside;
         for (int sig : ending_signals) sigdelset(&during, sig);
         sigdelset(&during, SIGWINCH);

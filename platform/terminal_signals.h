@@ -2,8 +2,10 @@
 // Signals while the terminal is in full-screen mode. Nothing here calls curses.
 //
 // Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and resizes (SIGWINCH)
-// only set a flag, which the keyboard sees at its next wait: the program then
-// unwinds normally and main restores the terminal. Crash signals (SIGSEGV,
+// only set a flag (see platform/ending_signal.h), which the keyboard sees at
+// its next wait, and a file or printer operation when the signal interrupts
+// it: the program then unwinds normally and main restores the terminal. The
+// handlers are installed without SA_RESTART, so a blocked system call returns. Crash signals (SIGSEGV,
 // SIGBUS, SIGFPE, SIGILL, SIGABRT) and an uncaught exception cannot unwind:
 // they restore the terminal at once from what was saved before full-screen
 // mode began, and the process then ends as the signal would have ended it.
