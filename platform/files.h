@@ -28,9 +28,10 @@ public:
     // Record number n (from 1) of fixed-length records of the given size;
     // "Input past end of file" when the file holds no whole record n.
     virtual std::string read_record(const std::string& name, int n, int size, int step) = 0;
-    // All whole records of the given size, in file order; bytes after the last
-    // whole record are left out.
-    virtual std::vector<std::string> read_records(const std::string& name, int size, int step) = 0;
+    // The whole records of the given size, in file order, but no more than
+    // max_records: nothing after them is read, however long the file. Bytes
+    // after the last whole record are left out.
+    virtual std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) = 0;
     // Writes record number n (from 1, records of bytes.size()) in place into an
     // existing file and flushes it to the disk. All bytes or none: a write that
     // fails part way puts the old bytes back.

@@ -98,18 +98,23 @@ void PosixFiles::raise_path_error(int step) const {
     struct stat st {};
     // A name that cannot be found because the folder itself is gone.
     if (err == ENOENT && ::stat(folder_.c_str(), &st) != 0) throw Failure(code::path_not_found, step);
+    // A socket, a FIFO without a reader, a device without its driver: there
+    // is a name, but nothing a file can be made of.
+    if (err == ENXIO || err == ENODEV || err == EOPNOTSUPP) throw Failure(code::path_file_access_error, step);
     throw Failure(failure_code_for_errno(err), step);
 }
 
+// Without blocking: a FIFO or a device would hold the open, or a read, for
+// as long as it likes, and it never ends like a file. Only a regular file
+// (a symlink to one included) is opened as a file.
 int PosixFiles::open_file(const std::string& name, int flags, int step) const {
     int fd;
     do {
-        fd = ::open(path_of(name).c_str(), flags | O_CLOEXEC, 0644);
+        fd = ::open(path_of(name).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
     } while (fd < 0 && retry_after_signal(errno));
     if (fd < 0) raise_path_error(step);
-    // Opening a folder for reading succeeds; it is still not a file.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw Failure(code::path_file_access_error, step);
     }
@@ -210,9 +215,10 @@ std::string PosixFiles::read_record(const std::string& name, int n, int size, in
     return rec;
 }
 
-std::vector<std::string> PosixFiles::read_records(const std::string& name, int size, int step) {
+std::vector<std::string> PosixFiles::read_records(const std::string& name, int size, int max_records, int step) {
     Fd f(open_file(name, O_RDONLY, step));
-    std::string text = read_all(f.fd, step);
+    const std::string text =
+        read_at(f.fd, static_cast<std::size_t>(size) * static_cast<std::size_t>(std::max(max_records, 0)), 0, step);
     std::vector<std::string> records;
     const std::size_t width = static_cast<std::size_t>(size);
     for (std::size_t at = 0; at + width <= text.size(); at += width) records.push_back(text.substr(at, width));

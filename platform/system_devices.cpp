@@ -1,6 +1,7 @@
 #include "platform/system_devices.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,12 +39,19 @@ struct PrinterFile {
     int release() { return std::exchange(fd, -1); }
 };
 
+// Without blocking, and only a regular file: a FIFO or a device in its place
+// would hold the printout for as long as it likes. Such a printer is not there.
 int open_printer_file(const std::string& path, int step) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644);
     } while (fd < 0 && retry_after_signal(errno));
     if (fd < 0) throw Failure(failure_code_for_errno(errno), step);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw Failure(code::device_unavailable, step);
+    }
     return fd;
 }
 

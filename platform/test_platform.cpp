@@ -124,9 +124,9 @@ std::string FaultyFiles::read_record(const std::string& name, int n, int size, i
     check(FileOp::read_record, step);
     return inner_.read_record(name, n, size, step);
 }
-std::vector<std::string> FaultyFiles::read_records(const std::string& name, int size, int step) {
+std::vector<std::string> FaultyFiles::read_records(const std::string& name, int size, int max_records, int step) {
     check(FileOp::read_records, step);
-    return inner_.read_records(name, size, step);
+    return inner_.read_records(name, size, max_records, step);
 }
 void FaultyFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
     check(FileOp::write_record, step);

@@ -114,7 +114,7 @@ public:
     bool create_if_missing(const std::string& name, int step) override;
     long long length(const std::string& name, int step) override;
     std::string read_record(const std::string& name, int n, int size, int step) override;
-    std::vector<std::string> read_records(const std::string& name, int size, int step) override;
+    std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) override;
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;

@@ -67,8 +67,8 @@ public:
     std::string read_record(const std::string& n, int r, int size, int s) override {
         return track(s, [&] { return inner_.read_record(n, r, size, s); });
     }
-    std::vector<std::string> read_records(const std::string& n, int size, int s) override {
-        return track(s, [&] { return inner_.read_records(n, size, s); });
+    std::vector<std::string> read_records(const std::string& n, int size, int most, int s) override {
+        return track(s, [&] { return inner_.read_records(n, size, most, s); });
     }
     void write_record(const std::string& n, int r, const std::string& b, int s) override {
         track(s, [&] { inner_.write_record(n, r, b, s); });
