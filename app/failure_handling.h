@@ -20,7 +20,8 @@ enum class Handling {
 
 // Takes up a failure that no local handling caught: under the general handling
 // writes "ERROR NUMBER " and "In Line " lines, otherwise a notice naming the
-// failure's text; then ends the program. Never returns.
+// failure's text, and its detail on row 14 when it has one; then ends the
+// program, the detail as the notice's last line. Never returns.
 [[noreturn]] void end_on_failure(Ctx& ctx, const Failure& failure);
 
 }  // namespace dugout
