@@ -70,7 +70,7 @@ void write_bench_league(Ctx& ctx) {
     fill_bench_league(ctx.st);
     ctx.io.files.create_if_missing(ctx.st.file_name, 0);
     write_team_file(ctx);
-    for (int n = 1; n <= max_players; ++n) store_player_record(ctx, ctx.st.players[n]);
+    for (int n = 1; n <= max_players; ++n) store_new_player_record(ctx, ctx.st.players[n]);
 }
 
 }  // namespace dugout::bench

@@ -85,6 +85,28 @@ void undo_partial_write(int fd, const std::string& old_bytes, off_t offset, long
     (void)::fdatasync(fd);
 }
 
+// Record n written and flushed to the disk. All bytes or none: a write that
+// fails part way, or is ended by a signal, puts the old bytes back.
+void put_record(int fd, int n, const std::string& bytes, long long old_length, int step) {
+    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size());
+    const std::string old_bytes = read_at(fd, bytes.size(), offset, step);
+    try {
+        write_all(fd, bytes.data(), bytes.size(), offset, step);
+        if (::fdatasync(fd) != 0) raise_errno(step);
+    } catch (...) {
+        undo_partial_write(fd, old_bytes, offset, old_length);
+        throw;
+    }
+}
+
+std::string records_text(long long records) {
+    return std::to_string(records) + (records == 1 ? " record" : " records");
+}
+
+std::string cut_short(const std::string& name, long long records) {
+    return "Not stored: " + name + " was cut to " + records_text(records) + " since it was loaded.";
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles(std::string folder) : folder_(std::move(folder)) {}
@@ -225,21 +247,52 @@ std::vector<std::string> PosixFiles::read_records(const std::string& name, int s
     return records;
 }
 
-// The file must exist already: a missing league file is a failure, never a
-// new file with a gap before the record.
+// The descriptor a record goes through: for the loaded league the one that
+// holds its lock, once the name is sure to lead to that same file still (a
+// write through the name would land in whatever another program put there);
+// for any other file one opened for the write.
+int PosixFiles::record_file(const std::string& name, int& opened, int step) const {
+    if (league_fd_ < 0 || name != league_name_) {
+        opened = open_file(name, O_RDWR, step);
+        return opened;
+    }
+    struct stat at_name {}, held {};
+    if (::stat(path_of(name).c_str(), &at_name) != 0 && errno == ENOENT)
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " was removed by another program since it was loaded.");
+    if (::fstat(league_fd_, &held) != 0 || at_name.st_dev != held.st_dev || at_name.st_ino != held.st_ino)
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " was replaced by another program since it was loaded.");
+    return league_fd_;
+}
+
+// A record goes only where the file holds one already; a file cut short
+// since it was loaded is a failure, never a gap of zero bytes before the
+// record.
 void PosixFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
     if (n < 1) throw Failure(code::bad_file_name_or_number, step);
-    Fd f(open_file(name, O_RDWR, step));
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size());
-    const long long old_length = length_of(f.fd, step);
-    const std::string old_bytes = read_at(f.fd, bytes.size(), offset, step);
-    try {
-        write_all(f.fd, bytes.data(), bytes.size(), offset, step);
-        if (::fdatasync(f.fd) != 0) raise_errno(step);
-    } catch (...) {  // a failure, or an ending signal part way
-        undo_partial_write(f.fd, old_bytes, offset, old_length);
-        throw;
-    }
+    Fd opened(-1);
+    const int fd = record_file(name, opened.fd, step);
+    const long long size = static_cast<long long>(bytes.size());
+    const long long length = length_of(fd, step);
+    if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
+    put_record(fd, n, bytes, length, step);
+}
+
+// A new record goes only at the end of the whole records: where the file ends,
+// or over a torn record after them.
+void PosixFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
+    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+    Fd opened(-1);
+    const int fd = record_file(name, opened.fd, step);
+    const long long size = static_cast<long long>(bytes.size());
+    const long long length = length_of(fd, step);
+    const long long whole = length / size;
+    if (whole < n - 1) throw Failure(code::input_past_end, step, cut_short(name, whole));
+    if (whole > n - 1)
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " grew to " + records_text(whole) + " since it was loaded.");
+    put_record(fd, n, bytes, length, step);
 }
 
 void PosixFiles::remove(const std::string& name, int step) {
@@ -249,14 +302,17 @@ void PosixFiles::remove(const std::string& name, int step) {
 
 // flock rather than fcntl locks: fcntl locks of a process vanish when any of
 // its descriptors of the file is closed, and every operation here closes one.
-// The descriptor is opened close-on-exec, so no child can carry the lock on.
+// The descriptor is opened close-on-exec, so no child can carry the lock on,
+// and for writing, since the league's records are written through it.
 bool PosixFiles::lock_league(const std::string& name, int step) {
-    Fd f(open_file(name, O_RDONLY, step));
+    Fd f(open_file(name, O_RDWR, step));
     struct stat wanted {}, held {};
     // The same league under another spelling of its name is the lock we hold.
-    if (lock_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(lock_fd_, &held) == 0 &&
-        wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino)
+    if (league_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(league_fd_, &held) == 0 &&
+        wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino) {
+        league_name_ = name;
         return true;
+    }
     int r;
     do {
         r = ::flock(f.fd, LOCK_EX | LOCK_NB);
@@ -266,13 +322,15 @@ bool PosixFiles::lock_league(const std::string& name, int step) {
     const bool unlockable = r != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL);
     if (r != 0 && !unlockable) raise_errno(step);
     unlock_league();
-    if (!unlockable) std::swap(lock_fd_, f.fd);
+    std::swap(league_fd_, f.fd);
+    league_name_ = name;
     return true;
 }
 
 void PosixFiles::unlock_league() {
-    if (lock_fd_ >= 0) ::close(lock_fd_);
-    lock_fd_ = -1;
+    if (league_fd_ >= 0) ::close(league_fd_);
+    league_fd_ = -1;
+    league_name_.clear();
 }
 
 }  // namespace dugout

@@ -132,6 +132,10 @@ void FaultyFiles::write_record(const std::string& name, int n, const std::string
     check(FileOp::write_record, step);
     inner_.write_record(name, n, bytes, step);
 }
+void FaultyFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
+    check(FileOp::append_record, step);
+    inner_.append_record(name, n, bytes, step);
+}
 void FaultyFiles::remove(const std::string& name, int step) {
     check(FileOp::remove, step);
     inner_.remove(name, step);

@@ -49,7 +49,7 @@ void add_players(Ctx& ctx) {
         if (!ask_yes_no(ctx, "ADD THIS PLAYER TO THE " + team + " ROSTER? (Y/N)")) return;
         const int number = st.player_count + 1;
         PlayerRecord record = new_player_record(e.entry_last_name, e.entry_initial, e.entry_team_no, number);
-        store_player_record(ctx, record);
+        store_new_player_record(ctx, record);
         st.player_count = number;
         st.players[number] = record;
         if (!ask_yes_no_quietly(ctx, e.entry_initial + " " + trim_right(e.entry_last_name) +

@@ -73,6 +73,9 @@ public:
     void write_record(const std::string& n, int r, const std::string& b, int s) override {
         track(s, [&] { inner_.write_record(n, r, b, s); });
     }
+    void append_record(const std::string& n, int r, const std::string& b, int s) override {
+        track(s, [&] { inner_.append_record(n, r, b, s); });
+    }
     void remove(const std::string& n, int s) override {
         track(s, [&] { inner_.remove(n, s); });
     }

@@ -45,7 +45,7 @@ TEST(PosixFiles, RecordsAreReadAndWrittenByNumber) {
     const std::string a(78, 'a'), b(78, 'b'), c(78, '\x82');
     f.tmp.write("L.ply", a + b + "tail");
     f.files.write_record("L.ply", 2, c, step_no);
-    f.files.write_record("L.ply", 3, a, step_no);  // over the stray tail, at the end
+    f.files.append_record("L.ply", 3, a, step_no);  // over the stray tail, at the end
     EXPECT_EQ(f.tmp.read("L.ply"), a + c + a);
     EXPECT_EQ(f.files.read_record("L.ply", 2, 78, step_no), c);
     EXPECT_EQ(f.files.length("L.ply", step_no), 3 * 78);
@@ -62,7 +62,7 @@ TEST(PosixFiles, AShortWriteIsAFailureAndLeavesNoTornRecord) {
     f.tmp.write("L.ply", a);
     {
         FileSizeLimit limit(100);  // record 2 would end at 156
-        EXPECT_EQ(code_of([&] { f.files.write_record("L.ply", 2, b, step_no); }), code::disk_full);
+        EXPECT_EQ(code_of([&] { f.files.append_record("L.ply", 2, b, step_no); }), code::disk_full);
     }
     EXPECT_EQ(f.tmp.read("L.ply"), a);
 }

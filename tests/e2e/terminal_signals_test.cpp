@@ -33,7 +33,7 @@ int store_record_across_a_size_limit(const std::string& folder) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 4;
     PosixFiles files(folder);
     try {
-        files.write_record("L.ply", 3, std::string(record_bytes, 'C'), 401);
+        files.append_record("L.ply", 3, std::string(record_bytes, 'C'), 401);
     } catch (const Failure& f) {
         return f.code == code::disk_full && f.step == 401 ? 0 : 2;
     }
