@@ -124,6 +124,37 @@ TEST(Failure, AFullDiskWhileStoringAPlayerEndsWithDiskFullAndNoTornRecord) {
     EXPECT_EQ(read_file(pane->folder() + "/CITY.tms"), city_team_file);
 }
 
+// Another program renames a copy over the loaded league file: the player
+// confirmed afterwards is not reported as added, the program says why it
+// stopped, and the file at the name is the other program's, untouched.
+TEST(Failure, APlayerAddedAfterTheLeagueFileWasReplacedIsNotStored) {
+    PaneSetup setup;
+    setup.in_shell = true;
+    setup.prepare = [](const std::string& folder) { write_city_league(folder); };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "CITY"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, city_menu_line));
+    const std::string copy = join(city_records);
+    write_file(pane->folder() + "/COPY.ply", copy);
+    std::filesystem::rename(pane->folder() + "/COPY.ply", pane->folder() + "/CITY.ply");
+    pane->type("1");
+    ASSERT_SCREEN(pane->wait_for_text(9, 68, "00"));
+    pane->type("adams");
+    pane->keys({"Enter"});
+    pane->type("c01");
+    pane->keys({"Escape"});
+    ASSERT_SCREEN(wait_for_message(*pane, 25, "ADD THIS PLAYER TO THE TIGERS ROSTER? (Y/N)"));
+    pane->type("y");
+    const std::string why = "Not stored: CITY.ply was replaced by another program since it was loaded.";
+    ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 401)\n" + why))
+        << pane->all_text();
+    EXPECT_FALSE(shows(*pane, "HAS BEEN ADDED")) << pane->all_text();
+    expect_terminal_restored(*pane);
+    EXPECT_EQ(city_league_file(pane->folder()), copy);
+}
+
 struct FormSignal {
     const char* name;
     int sig;
