@@ -152,7 +152,7 @@ bool TerminalSignals::take_resize() {
     return true;
 }
 
-short TerminalSignals::wait_readable(int fd) {
+short TerminalSignals::wait_readable(int fd, int timeout_ms) {
     // The watched signals are blocked from the check of the flags until ppoll
     // unblocks them atomically, so none can slip in between and be missed.
     const sigset_t watched = watched_signals();
@@ -164,7 +164,8 @@ short TerminalSignals::wait_readable(int fd) {
         for (int sig : ending_signals) sigdelset(&during, sig);
         sigdelset(&during, SIGWINCH);
         pollfd p{fd, POLLIN, 0};
-        if (::ppoll(&p, 1, nullptr, &during) > 0) events = p.revents;
+        const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
+        if (::ppoll(&p, 1, timeout_ms < 0 ? nullptr : &timeout, &during) > 0) events = p.revents;
     }
     ::pthread_sigmask(SIG_SETMASK, &outside, nullptr);
     return events;

@@ -39,10 +39,11 @@ public:
     int ending_signal() const;
     // True once after each change of the terminal's size.
     bool take_resize();
-    // Blocks in the operating system until fd can be read or a signal
-    // arrives; a signal that came just before is not missed. Returns the poll
-    // events of fd, 0 when woken by a signal.
-    short wait_readable(int fd);
+    // Blocks in the operating system until fd can be read, a signal arrives
+    // or, when timeout_ms is not negative, that time has passed; a signal that
+    // came just before is not missed. Returns the poll events of fd, 0 when
+    // woken by a signal or the time.
+    short wait_readable(int fd, int timeout_ms = -1);
 };
 
 // Ends the process by the signal, with its default action.
