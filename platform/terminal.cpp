@@ -174,12 +174,23 @@ struct Terminal::Session {
             if (auto k = key_of_char(decoded.chars[i])) typed.push_back(*k);
     }
 
+    // Stopped from outside (SIGSTOP, where no handler can run first) and
+    // continued, the program finds the tty modes and the screen as the shell
+    // left them. Leaving curses mode and showing the screen again takes the
+    // program's own modes back and repaints it all, as curses does itself
+    // after Ctrl-Z.
+    void take_back_terminal() {
+        endwin();
+        follow_resize(screen, console);
+    }
+
     // The next key waiting, without waiting but for the rest of a control
     // sequence begun (the escape delay at most: curses has waited it already
     // after a lone Esc). Keys that mean nothing here are dropped, and so is
     // every key while the terminal is too small.
     std::optional<Key> read_key() {
         for (;;) {
+            if (signals.take_continued()) take_back_terminal();
             if (signals.take_resize()) follow_resize(screen, console);
             if (!typed.empty()) {
                 const Key k = typed.front();

@@ -1,8 +1,8 @@
 #pragma once
 // Signals while the terminal is in full-screen mode. Nothing here calls curses.
 //
-// Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and resizes (SIGWINCH)
-// only set a flag (see platform/ending_signal.h), which the keyboard sees at
+// Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT), resizes (SIGWINCH) and
+// continuing after a stop (SIGCONT) only set a flag (see platform/ending_signal.h), which the keyboard sees at
 // its next wait, and a file or printer operation when the signal interrupts
 // it: the program then unwinds normally and main restores the terminal. The
 // handlers are installed without SA_RESTART, so a blocked system call returns. Crash signals (SIGSEGV,
@@ -39,7 +39,11 @@ public:
     int ending_signal() const;
     // True once after each change of the terminal's size.
     bool take_resize();
-    // Blocks in the operating system until fd can be read, a signal arrives
+    // True once after the process was continued (SIGCONT): stopped from
+    // outside, it finds the terminal as the shell left it.
+    bool take_continued();
+    // Blocks in the operating system until fd can be read, a watched signal
+    // arrives
     // or, when timeout_ms is not negative, that time has passed; a signal that
     // came just before is not missed. Returns the poll events of fd, 0 when
     // woken by a signal or the time.

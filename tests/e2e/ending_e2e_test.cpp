@@ -83,6 +83,46 @@ TEST(WayOut, CtrlCEndsTheProgramBySigint) {
     EXPECT_NE(pane->all_text().find("Dugout ended by signal 2"), std::string::npos) << pane->all_text();
 }
 
+struct Stop {
+    const char* name;
+    bool from_outside;  // SIGSTOP from another program, or Ctrl-Z typed
+};
+
+void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
+
+class StoppedAndContinued : public ::testing::TestWithParam<Stop> {};
+
+// After "fg" the shell has left its own tty modes (echo, whole lines) and
+// its lines on the screen: the program takes its modes back, repaints the
+// screen as it was, and takes a key at once, without Enter.
+TEST_P(StoppedAndContinued, TakesTheTerminalBack) {
+    PaneSetup setup;
+    setup.job_control = true;
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    const int highlighted = highlighted_item(*pane);
+    ASSERT_GE(highlighted, 1);
+    ASSERT_LE(highlighted, 7);
+    const Screen before = pane->screen();
+    if (GetParam().from_outside) {
+        const pid_t pid = pane->program_pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    } else {
+        pane->keys({"C-z"});
+    }
+    ASSERT_TRUE(pane->wait_for_anywhere("Stopped")) << pane->all_text();
+    pane->type("fg");
+    pane->keys({"Enter"});
+    ASSERT_SCREEN(pane->wait_for([&](const Screen& s) { return s == before; }));
+    pane->keys({"Down"});
+    ASSERT_SCREEN(wait_for_highlight(*pane, highlighted + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedAndContinued,
+                         ::testing::Values(Stop{"SigstopFromOutside", true}, Stop{"CtrlZ", false}),
+                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, VersionHelpAndBadArguments) {
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
