@@ -257,9 +257,11 @@ int PosixFiles::record_file(const std::string& name, int& opened, int step) cons
         return opened;
     }
     struct stat at_name {}, held {};
-    if (::stat(path_of(name).c_str(), &at_name) != 0 && errno == ENOENT)
+    if (::stat(path_of(name).c_str(), &at_name) != 0) {
+        if (errno != ENOENT) raise_path_error(step);
         throw Failure(code::path_file_access_error, step,
                       "Not stored: " + name + " was removed by another program since it was loaded.");
+    }
     if (::fstat(league_fd_, &held) != 0 || at_name.st_dev != held.st_dev || at_name.st_ino != held.st_ino)
         throw Failure(code::path_file_access_error, step,
                       "Not stored: " + name + " was replaced by another program since it was loaded.");

@@ -90,12 +90,12 @@ TEST(TerminalBytes, SplitInvalidAndMouseBytesTypedAreTakenForWhatTheyAre) {
     EXPECT_EQ(program.screen().text_at(24, typed_at, 6), "cde\u00E9x ") << program.screen().dump();
     program.type(std::string(5, '\x7f') + "HOST\r");
     ASSERT_TRUE(program.wait_for("File: HOST.ply Players: 1 Teams: 1", limit)) << program.screen().dump();
-    // In the name field, mouse reports leave the field as it was.
+    // In the name field the same bytes, and mouse reports that leave the field as it was.
     program.type("1");
     ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit)) << program.screen().dump();
-    type_apart(program, {"\x1b[M !!", "\x1b[<0;10;5M", "\x1b[M#\xC3\xFF", "\x1b[<0;10;5m", "x"});
-    ASSERT_TRUE(program.wait_for("X   ", limit)) << program.screen().dump();
-    EXPECT_EQ(program.screen().text_at(9, 48, 6), "X     ") << program.screen().dump();
+    type_apart(program, {"c\xC3" "d", "\xFF" "e", "\x1b[M !!", "\x1b[<0;10;5M", "\x1b[M#\xC3\xFF", "\x1b[<0;10;5m", "x"});
+    ASSERT_TRUE(program.wait_for("CDEX", limit)) << program.screen().dump();
+    EXPECT_EQ(program.screen().text_at(9, 48, 6), "CDEX  ") << program.screen().dump();
 }
 
 }  // namespace
