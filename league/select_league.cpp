@@ -113,7 +113,8 @@ bool confirm_new_league(Ctx& ctx, bool created_now) {
 // another position would have its update overwrite another player.
 void load_league_file(Ctx& ctx) {
     AppState& st = ctx.st;
-    const auto records = ctx.io.files.read_records(st.file_name, record_size, max_players + 1, step::read_league_records);
+    const auto records =
+        ctx.io.files.read_records(st.file_name, record_size, max_players + 1, step::read_league_records);
     if (records.size() > static_cast<std::size_t>(max_players))
         throw Failure(code::subscript_out_of_range, step::too_many_records);
     st.player_count = static_cast<int>(records.size());

@@ -93,7 +93,8 @@ TEST(TerminalBytes, SplitInvalidAndMouseBytesTypedAreTakenForWhatTheyAre) {
     // In the name field the same bytes, and mouse reports that leave the field as it was.
     program.type("1");
     ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit)) << program.screen().dump();
-    type_apart(program, {"c\xC3" "d", "\xFF" "e", "\x1b[M !!", "\x1b[<0;10;5M", "\x1b[M#\xC3\xFF", "\x1b[<0;10;5m", "x"});
+    type_apart(program,
+               {"c\xC3" "d", "\xFF" "e", "\x1b[M !!", "\x1b[<0;10;5M", "\x1b[M#\xC3\xFF", "\x1b[<0;10;5m", "x"});
     ASSERT_TRUE(program.wait_for("CDEX", limit)) << program.screen().dump();
     EXPECT_EQ(program.screen().text_at(9, 48, 6), "CDEX  ") << program.screen().dump();
 }
