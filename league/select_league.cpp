@@ -122,7 +122,12 @@ bool confirm_new_league(Ctx& ctx, bool created_now) {
 // another position would have its update overwrite another player.
 void load_league_file(Ctx& ctx) {
     League& league = ctx.league;
-    const auto records = ctx.io.files.read_records(league.file_name, record_size, step::read_league_records);
+    // Too long a file is refused from its length, before any of it is read;
+    // the bound on the read holds if it grows in the meantime.
+    if (ctx.io.files.length(league.file_name, step::measure_league_file) / record_size > max_players)
+        throw Failure(code::subscript_out_of_range, step::too_many_records);
+    const auto records =
+        ctx.io.files.read_records(league.file_name, record_size, max_players + 1, step::read_league_records);
     if (records.size() > static_cast<std::size_t>(max_players))
         throw Failure(code::subscript_out_of_range, step::too_many_records);
     league.player_count = static_cast<int>(records.size());

@@ -130,11 +130,15 @@ long long FaultyFiles::length(const std::string& name, int step) {
 std::string FaultyFiles::read_record(const std::string& name, int n, int size, int step) {
     return pass(FileOp::read_record, step, [&] { return inner_.read_record(name, n, size, step); });
 }
-std::vector<std::string> FaultyFiles::read_records(const std::string& name, int size, int step) {
-    return pass(FileOp::read_records, step, [&] { return inner_.read_records(name, size, step); });
+std::vector<std::string> FaultyFiles::read_records(const std::string& name, int size, int max_records, int step) {
+    return pass(FileOp::read_records, step, [&] { return inner_.read_records(name, size, max_records, step); });
 }
 void FaultyFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
     pass(FileOp::write_record, step, [&] { inner_.write_record(name, n, bytes, step); });
+}
+void FaultyFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
+    check(FileOp::append_record, step);
+    inner_.append_record(name, n, bytes, step);
 }
 void FaultyFiles::remove(const std::string& name, int step) {
     pass(FileOp::remove, step, [&] { inner_.remove(name, step); });

@@ -97,7 +97,7 @@ private:
 };
 
 enum class FileOp { any, list, open_for_reading, read_lines, replace_text_file, create_if_missing,
-                    length, read_record, read_records, write_record, remove, lock_league };
+                    length, read_record, read_records, write_record, append_record, remove, lock_league };
 
 struct FileCall {
     FileOp op;
@@ -125,8 +125,9 @@ public:
     bool create_if_missing(const std::string& name, int step) override;
     long long length(const std::string& name, int step) override;
     std::string read_record(const std::string& name, int n, int size, int step) override;
-    std::vector<std::string> read_records(const std::string& name, int size, int step) override;
+    std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) override;
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
+    void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;
     void unlock_league() override { inner_.unlock_league(); }

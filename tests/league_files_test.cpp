@@ -546,3 +546,20 @@ TEST(TeamFile, AFailedWriteLeavesTheOldFile) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+// A league file of more than 220 records is refused from its length: its
+// records are never read, however long it is.
+TEST(LoadLeague, MoreThan220RecordsAreRefusedBeforeReading) {
+    Harness h;
+    h.tp.folder.write("BIG.ply", std::string(221 * 78, 'x'));
+    h.tp.folder.write("BIG.tms", "BIG\r\n 1 \r\n" + std::string(21, 'T') + "\r\n");
+    h.keys("BIG\r");
+    EXPECT_EQ(failure_code(h), code::subscript_out_of_range);
+    for (const FileCall& call : h.tp.files.calls) EXPECT_NE(call.op, FileOp::read_records);
+}
+
+}  // namespace
+}  // namespace dugout::testing

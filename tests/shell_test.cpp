@@ -223,6 +223,26 @@ TEST(FailureEnding, NoHandlingShowsTheTextAndStep) {
     EXPECT_NE(h.tp.screen().find("Device fault"), std::string::npos);
 }
 
+std::string without_leading_blanks(std::string s) { return s.erase(0, s.find_first_not_of(' ')); }
+
+TEST(FailureEnding, ADetailIsShownBelowTheStepAndEndsTheNotice) {
+    Harness h;
+    EXPECT_FALSE(h.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::input_past_end, 401, "WHAT HAPPENED")); }));
+    ASSERT_TRUE(h.ended);
+    EXPECT_EQ(h.ended->notice, (std::vector<std::string>{
+                                   "Dugout has stopped: Input past end of file (Failure 62 at step 401)",
+                                   "WHAT HAPPENED"}));
+    EXPECT_EQ(without_leading_blanks(h.tp.row_trimmed(12)), "Failure 62 at step 401");
+    EXPECT_EQ(without_leading_blanks(h.tp.row_trimmed(14)), "WHAT HAPPENED");
+
+    Harness general;  // the screen keeps its two lines; the notice has the detail too
+    general.ctx.handling = Handling::general;
+    general.tp.console.locate(5, 1);
+    EXPECT_FALSE(general.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::input_past_end, 401, "WHAT")); }));
+    EXPECT_EQ(general.ended->notice, (std::vector<std::string>{"ERROR NUMBER  62", "In Line  401", "WHAT"}));
+    EXPECT_EQ(general.tp.screen().find("WHAT"), std::string::npos);
+}
+
 TEST(FailureEnding, GeneralHandlingWritesErrorNumberAndLine) {
     Harness h;
     h.ctx.handling = Handling::general;
