@@ -2,6 +2,7 @@
 #   make run    installs what is missing, builds, starts Dugout in leagues/
 #   make test   installs what is missing, builds, runs every test through ctest,
 #               then each fuzz target for a bounded time
+# make install (PREFIX, DESTDIR), make uninstall, make deb: see the README.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
@@ -11,7 +12,7 @@ FUZZ_TARGETS = league_file team_file forms
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-fast test-sanitize fuzz install bench clean
+.PHONY: all deps build run test test-fast test-sanitize fuzz install uninstall deb bench clean
 
 all: build
 
@@ -67,8 +68,17 @@ fuzz:
 	    grep -E '^#[0-9]+[[:space:]]+DONE' $(FUZZ_BUILD)/fuzz_$$t.log || true; \
 	done
 
+# The stripped binary and the manual page; uninstall removes exactly what
+# install put in place (DESTDIR included).
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	./scripts/install.sh install $(BUILD) $(PREFIX) $(BUILD)/installed_files.txt
+
+uninstall:
+	@./scripts/install.sh uninstall $(BUILD)/installed_files.txt
+
+# The Debian package, dependencies worked out from the libraries: $(BUILD)/dugout_*.deb
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -6,6 +6,15 @@
 #include "common/prompts.h"
 
 namespace dugout {
+namespace {
+
+// The detail of a failure, if it has one, is the notice's last line.
+std::vector<std::string> with_detail(std::vector<std::string> notice, const Failure& failure) {
+    if (!failure.detail.empty()) notice.push_back(failure.detail);
+    return notice;
+}
+
+}  // namespace
 
 void end_on_failure(Ctx& ctx, const Failure& failure) {
     Console& con = ctx.io.console;
@@ -19,7 +28,7 @@ void end_on_failure(Ctx& ctx, const Failure& failure) {
         con.write(number);
         con.locate(row + 1, 1);
         con.write(line);
-        throw ProgramEnd{1, {number, line}};
+        throw ProgramEnd{1, with_detail({number, line}, failure)};
     }
     std::string text = failure_text(failure.code);
     std::string where = "Failure" + number_text(static_cast<float>(failure.code)) + " at step" +
@@ -28,7 +37,8 @@ void end_on_failure(Ctx& ctx, const Failure& failure) {
     clear_screen(ctx);
     show_message(ctx, 10, "Dugout has stopped: " + text);
     show_message(ctx, 12, where);
-    throw ProgramEnd{1, {"Dugout has stopped: " + text + " (" + where + ")"}};
+    if (!failure.detail.empty()) show_message(ctx, 14, failure.detail);
+    throw ProgramEnd{1, with_detail({"Dugout has stopped: " + text + " (" + where + ")"}, failure)};
 }
 
 }  // namespace dugout

@@ -6,9 +6,11 @@
 
 namespace dugout {
 
-// Under the general handling writes "ERROR NUMBER " and "In Line " lines,
-// otherwise a notice naming the failure's text; then ends the program by
-// raising ProgramEnd. Never returns.
+// Takes up a failure that no command caught: under the general handling
+// writes "ERROR NUMBER " and "In Line " lines, otherwise a notice naming the
+// failure's text, and its detail on row 14 when it has one; then ends the
+// program by raising ProgramEnd, the detail as the notice's last line. Never
+// returns.
 [[noreturn]] void end_on_failure(Ctx& ctx, const Failure& failure);
 
 }  // namespace dugout

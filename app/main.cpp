@@ -1,15 +1,20 @@
 // Dugout: season statistics of one amateur baseball league.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "exports/export_command.h"
 #include "exports/season_tools.h"
 #include "platform/posix_files.h"
+#include "platform/printer_destination.h"
 #include "platform/system_devices.h"
 #include "platform/terminal.h"
 #include "platform/terminal_signals.h"
@@ -18,43 +23,35 @@ namespace {
 
 using namespace dugout;
 
-constexpr const char* version_text = "dugout 1.0.0";
-constexpr const char* usage_text = "usage: dugout [--help | --version]";
-constexpr const char* help_text =
-    "\n"
-    "Keeps the season statistics of one amateur baseball league in a full-screen\n"
-    "terminal of at least 80 columns by 25 rows. League files live in the current\n"
-    "folder; printouts are appended to printout.txt there.\n"
-    "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "Commands for the league NAME of the current folder (NAME.ply, NAME.tms):\n"
-    "  export NAME [--format=csv|html|pdf|all] [--output=DIR]\n"
-    "             write NAME-players.csv, NAME-teams.csv, NAME-games.csv (when\n"
-    "             the league keeps a game log) and the web page NAME.html into\n"
-    "             DIR (default: the current folder) and print their paths; the\n"
-    "             league is only read, even while a Dugout has it loaded\n"
-    "  new-season OLD NEW\n"
-    "             a new league NEW with OLD's name, teams and players, every\n"
-    "             total zero; OLD stays as it is, NEW must not exist\n"
-    "  import NAME FILE.csv\n"
-    "             add the players of FILE.csv (rows last_name,initial,team, a\n"
-    "             header row optional) as ADD A PLAYER would; one bad row and\n"
-    "             nothing is added; refused while a Dugout has NAME loaded\n"
-    "The commands exit with 0 when done, 1 when the league or a file cannot be\n"
-    "used, 2 for arguments they do not take.\n";
-
-// The command words: the integrator moves them into the option table.
-struct Subcommand {
-    const char* word;
+// The commands that work on a league's files without the terminal: the first
+// argument names one, the rest are its own. Until they are rows of the
+// option table they are looked for here, before the options are parsed.
+struct ToolCommand {
+    std::string_view word;
     int (*run)(const std::vector<std::string>& args);
 };
-constexpr Subcommand subcommands[] = {
+constexpr ToolCommand tool_commands[] = {
     {"export", run_export_command},
     {"new-season", run_new_season},
     {"import", run_import},
 };
+
+// Their part of --help: the block's left column is what the manual page's
+// COMMANDS section lists.
+constexpr std::string_view tool_help_text =
+    "\n"
+    "Commands:\n"
+    "  export NAME           write NAME's CSV files and web page; print their paths\n"
+    "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
+    "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n"
+    "\n"
+    "NAME is a league of the current folder (NAME.ply and NAME.tms). export takes\n"
+    "--format=csv|html|pdf|all (default all) and --output=DIR (an existing folder);\n"
+    "it only reads the league, also while a Dugout has it loaded. import reads rows\n"
+    "of last_name,initial,team (a header row optional): one bad row and nothing is\n"
+    "added; it is refused while a Dugout has the league loaded. Each command exits\n"
+    "with 0 when done, 1 when a league or file cannot be used, 2 for arguments it\n"
+    "does not take.\n";
 
 ProgramEnd internal_error(const char* what) {
     return ProgramEnd{1, {std::string("Dugout stopped: internal error (") + what + ")"}};
@@ -80,14 +77,13 @@ ProgramEnd run_to_end(Ctx& ctx, AppState& state) {
     return internal_error("the main loop returned");
 }
 
-int run_interactive() {
+int run_interactive(Printer& printer) {
     int status = 0;
     int signal = 0;
     try {
         Terminal terminal;
         SystemClock clock;
         PosixFiles files(".");
-        FilePrinter printer("printout.txt");
         Platform io{terminal.console(), terminal, terminal, clock, files, printer};
         AppState state;
         Ctx ctx{state.league, io};
@@ -110,19 +106,26 @@ int run_interactive() {
 
 int main(int argc, char** argv) {
     if (argc >= 2)
-        for (const Subcommand& c : subcommands)
-            if (std::strcmp(argv[1], c.word) == 0) return c.run(std::vector<std::string>(argv + 2, argv + argc));
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts(version_text);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("%s\n%s", usage_text, help_text);
-        return 0;
-    }
-    if (argc > 1) {
-        std::fprintf(stderr, "%s\n", usage_text);
+        for (const ToolCommand& c : tool_commands)
+            if (argv[1] == c.word) return c.run(std::vector<std::string>(argv + 2, argv + argc));
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::optional<CommandLine> line = parse_command_line(args);
+    if (!line) {
+        std::fputs(usage_text().c_str(), stderr);
         return 2;
     }
-    return run_interactive();
+    if (const int status = enter_directory(line->directory)) return status;
+    switch (line->mode) {
+        case Mode::help: return write_out(help_text() + std::string(tool_help_text));
+        case Mode::version: return write_out(version_text);
+        case Mode::interactive: break;
+    }
+    std::unique_ptr<Printer> printer;
+    try {
+        printer = make_printer(printer_destination(*line, std::getenv("DUGOUT_PRINTER")));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "dugout: %s\n", e.what());
+        return 2;
+    }
+    return run_interactive(*printer);
 }

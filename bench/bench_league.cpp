@@ -70,7 +70,7 @@ void write_bench_league(Ctx& ctx) {
     fill_bench_league(ctx.league);
     ctx.io.files.create_if_missing(ctx.league.file_name, 0);
     write_team_file(ctx);
-    for (int n = 1; n <= max_players; ++n) store_player_record(ctx, ctx.league.players[n]);
+    for (int n = 1; n <= max_players; ++n) store_new_player_record(ctx, ctx.league.players[n]);
 }
 
 }  // namespace dugout::bench

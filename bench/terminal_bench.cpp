@@ -8,11 +8,16 @@
 #include "bench/bench_league.h"
 #include "bench/figure_table.h"
 #include "bench/process_figures.h"
-#include "bench/pty_session.h"
 #include "platform/test_platform.h"
+#include "tests/support/pty_session.h"
 
 namespace dugout::bench {
 namespace {
+
+using testing::escaped;
+using testing::ms_between;
+using testing::Output;
+using testing::PtySession;
 
 constexpr int quiet_ms = 150;   // no output for this long: the screen is complete
 constexpr int limit_ms = 5000;  // longest wait for any answer
@@ -31,7 +36,7 @@ Output expect(PtySession& s, std::string_view text, const char* what) {
 
 // Sends keys and takes the whole answer.
 Output answer(PtySession& s, std::string_view keys, std::string_view text, const char* what) {
-    s.send(keys);
+    if (!s.send(keys)) throw std::runtime_error(std::string("the terminal took no keys: ") + what);
     return expect(s, text, what);
 }
 
@@ -145,7 +150,7 @@ void run(const std::string& program) {
     League league;
     Ctx ctx{league, tp.io};
     write_bench_league(ctx);
-    PtySession s(program, tp.folder.path());
+    PtySession s(program, tp.folder.path(), "xterm-256color");
     report_start(s);
     report_menu_moves(s);
     report_idle(s, "at the main menu");

@@ -36,9 +36,18 @@ bool ask_yes_no_quietly(Ctx& ctx, int row, std::string_view question) {
     return ask_choice(ctx, "YyNn") == 'Y';
 }
 
-bool ask_yes_no(Ctx& ctx, int row, std::string_view question) {
+char ask_question(Ctx& ctx, int row, std::string_view question, std::string_view allowed) {
     attention_tone(ctx);
-    return ask_yes_no_quietly(ctx, row, question);
+    show_message(ctx, row, question);
+    return ask_choice(ctx, allowed);
+}
+
+bool ask_yes_no(Ctx& ctx, int row, std::string_view question) { return ask_question(ctx, row, question, "YyNn") == 'Y'; }
+
+void notify(Ctx& ctx, int row, std::string_view text) {
+    attention_tone(ctx);
+    show_message(ctx, row, text);
+    wait_for_key(ctx);
 }
 
 void wait_for_key(Ctx& ctx) { ctx.io.keyboard.wait(); }

@@ -18,10 +18,17 @@ void show_message(Ctx& ctx, int row, std::string_view text);
 // are ignored silently) and returns it in upper case.
 char ask_choice(Ctx& ctx, std::string_view allowed);
 
+// The attention tone, the question on the row, and the answer: one of the
+// allowed keys, in upper case.
+char ask_question(Ctx& ctx, int row, std::string_view question, std::string_view allowed);
+
 // The attention tone, the question on the row, true for "Y".
 bool ask_yes_no(Ctx& ctx, int row, std::string_view question);
 // The same without the tone.
 bool ask_yes_no_quietly(Ctx& ctx, int row, std::string_view question);
+
+// The attention tone, the message on the row, and a wait for any key.
+void notify(Ctx& ctx, int row, std::string_view text);
 
 // Waits for any key and discards it.
 void wait_for_key(Ctx& ctx);

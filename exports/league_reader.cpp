@@ -14,7 +14,10 @@ std::vector<std::string> read_records(Files& files, const std::string& name) {
         if (length % record_size != 0)
             throw ToolError(name + ": " + std::to_string(length) + " bytes is not a whole number of " +
                             std::to_string(record_size) + "-byte player records");
-        return files.read_records(name, record_size, step::tool_read_league);
+        if (length / record_size > max_players)
+            throw ToolError(name + ": " + std::to_string(length / record_size) + " player records, more than the " +
+                            std::to_string(max_players) + " a league holds");
+        return files.read_records(name, record_size, max_players + 1, step::tool_read_league);
     } catch (const Failure& failure) {
         throw ToolError(failure_message(name, failure));
     }
@@ -51,7 +54,7 @@ void read_team_file(Files& files, League& league) {
 }  // namespace
 
 std::string failure_message(const std::string& file_name, const Failure& failure) {
-    return file_name + ": " + failure_text(failure.code);
+    return file_name + ": " + failure_text(failure.code) + (failure.detail.empty() ? "" : " (" + failure.detail + ")");
 }
 
 StoredLeague read_league(Files& files, const std::string& base_name) {

@@ -52,7 +52,8 @@ void create_league(Files& files, const League& league, const std::vector<PlayerR
     try {
         // Held until the league is whole, so no Dugout loads it half made.
         files.lock_league(ply, step::season_lock_league);
-        if (!records.empty()) files.write_record(ply, 1, joined(records), step::season_write_players);
+        // All the records in one write, so the file holds them all or none.
+        if (!records.empty()) files.append_record(ply, 1, joined(records), step::season_write_players);
         files.replace_text_file(team_file_name(league.base_name), team_file_lines(league), step::season_write_teams);
     } catch (const Failure& failure) {
         files.unlock_league();
@@ -126,10 +127,11 @@ int import_players(const ToolIo& io, const std::string& base, const std::string&
             report_problems(io, path, plan.problems);
             return tool_failed;
         }
-        // The whole file in one write at its start, the old records unchanged:
-        // it all goes in, or the old bytes are put back.
+        // The file's records and the new ones in one write from its start, the
+        // old bytes unchanged: a failure puts them back and cuts the file to
+        // its old length, so the new players go in all together or not at all.
         if (!plan.records.empty())
-            files.write_record(ply, 1, joined(stored.records) + joined(plan.records), step::import_write_players);
+            files.append_record(ply, 1, joined(stored.records) + joined(plan.records), step::import_write_players);
         io.out << "Added " << plan.records.size() << (plan.records.size() == 1 ? " player" : " players") << " to "
                << ply << ": it holds " << stored.league.player_count + plan.records.size() << " now.\n";
     } catch (const ToolError& e) {

@@ -1,5 +1,7 @@
 #include "league/select_league.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -37,7 +39,7 @@ void show_file_names(Ctx& ctx, const std::vector<std::string>& names) {
 
 // Starting the listing handling also ends the general handling; a failing
 // listing (no league file at all) leaves the list empty.
-void list_league_files(Ctx& ctx) {
+std::vector<std::string> list_league_files(Ctx& ctx) {
     std::vector<std::string> names;
     ctx.handling = Handling::none;
     try {
@@ -45,6 +47,13 @@ void list_league_files(Ctx& ctx) {
     } catch (const Failure&) {
     }
     show_file_names(ctx, names);
+    return names;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
 }
 
 // Asks until the answer is empty (nullopt) or forms a name that stays inside
@@ -109,17 +118,20 @@ bool confirm_new_league(Ctx& ctx, bool created_now) {
 }
 
 void load_league_file(Ctx& ctx) {
-    take_league_records(ctx.league,
-                        ctx.io.files.read_records(ctx.league.file_name, record_size, step::read_league_records));
+    League& league = ctx.league;
+    // Too long a file is refused from its length, before any of it is read;
+    // the bound on the read holds if it grows in the meantime.
+    if (ctx.io.files.length(league.file_name, step::measure_league_file) / record_size > max_players)
+        throw Failure(code::subscript_out_of_range, step::too_many_records);
+    take_league_records(league, ctx.io.files.read_records(league.file_name, record_size, max_players + 1,
+                                                          step::read_league_records));
 }
 
 // Another Dugout has the league loaded: loading it here too would let both
 // write the same record numbers. The league loaded before, whose lock is
 // still held, stays loaded.
 void refuse_league_in_use(Ctx& ctx, const std::string& file_name) {
-    attention_tone(ctx);
-    show_message(ctx, problem_row, "League file " + file_name + " is in use by another Dugout. Strike any key.");
-    wait_for_key(ctx);
+    notify(ctx, problem_row, "League file " + file_name + " is in use by another Dugout. Strike any key.");
 }
 
 void start_team_setup(Ctx& ctx) {
@@ -145,7 +157,24 @@ const char* base_name_problem(std::string_view base_name) {
     for (unsigned char c : base_name)
         if (c == '/' || c == '\\' || c < 32 || c == 127)
             return "A league name cannot hold \"/\", \"\\\" or control characters";
+    // An accented letter would make a file name that is not valid UTF-8.
+    for (unsigned char c : base_name)
+        if (c > 127) return "A league name can hold only plain letters, digits and signs (no accents)";
     return nullptr;
+}
+
+std::string league_base_as_on_disk(const std::vector<std::string>& league_files, const std::string& typed) {
+    const std::string wanted = typed + ".ply";
+    std::string only;
+    int matches = 0;
+    for (const std::string& name : league_files) {
+        if (name == wanted) return typed;
+        if (same_ignoring_case(name, wanted)) {
+            only = name;
+            ++matches;
+        }
+    }
+    return matches == 1 ? only.substr(0, only.size() - 4) : typed;
 }
 
 // Whole records only, in file order; the entries above the count become empty.
@@ -166,12 +195,13 @@ void select_league_file(Ctx& ctx) {
     Files& files = ctx.io.files;
     clear_screen(ctx);
     ctx.io.console.write("These are your league files:");
-    list_league_files(ctx);
-    const auto base = ask_base_name(ctx);
-    if (!base) return;
+    const std::vector<std::string> names = list_league_files(ctx);
+    const auto typed = ask_base_name(ctx);
+    if (!typed) return;
+    const std::string base = league_base_as_on_disk(names, *typed);
     const std::string previous_file = league.file_name, previous_base = league.base_name;
-    league.base_name = *base;
-    league.file_name = *base + ".ply";
+    league.base_name = base;
+    league.file_name = base + ".ply";
 
     bool new_league = !team_file_readable(ctx);
     const bool created_now = files.create_if_missing(league.file_name, step::open_league_file);

@@ -17,12 +17,17 @@ void select_league_file(Ctx& ctx);
 std::string form_base_name(std::string_view typed);
 
 // Why a base name cannot name a league file in the folder, or nullptr when it
-// can: it is empty, or holds a path separator or a control character.
+// can: it is empty, or holds a path separator, a control character or a
+// character outside ASCII.
 const char* base_name_problem(std::string_view base_name);
 
 // The league file's whole records as the player table, in file order, each
 // tied to the place it was read from; "Subscript out of range" for more than
 // 220, before any entry is stored.
 void take_league_records(League& league, const std::vector<std::string>& records);
+
+// The typed base name as the folder spells it: when no league file has the
+// name exactly and exactly one matches it ignoring letter case, that one's.
+std::string league_base_as_on_disk(const std::vector<std::string>& league_files, const std::string& typed);
 
 }  // namespace dugout

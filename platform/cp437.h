@@ -14,5 +14,17 @@ std::optional<unsigned char> unicode_to_cp437(char32_t cp);
 std::string utf8_to_cp437(std::string_view utf8);
 // Bytes to UTF-8 text.
 std::string cp437_to_utf8(std::string_view bytes);
+// Appends one code point as UTF-8.
+void append_utf8(std::string& out, char32_t cp);
+
+// For a terminal whose character set is not UTF-8. The ASCII character that
+// stands in for a byte's glyph (itself for printable ASCII, "-", "|", "+"
+// and "=" for lines and corners, "e" for an e with an accent).
+char cp437_to_ascii(unsigned char byte);
+std::string cp437_to_ascii(std::string_view bytes);
+// The VT100 line-drawing character ('q' horizontal, 'x' vertical, 'l' 'k'
+// 'm' 'j' corners, 't' 'u' 'v' 'w' tees, 'n' a cross) that draws a line or
+// corner glyph in the terminal's alternate character set; 0 for any other.
+char cp437_line_drawing(unsigned char byte);
 
 }  // namespace dugout

@@ -25,12 +25,19 @@ public:
 
 // The printer takes a stream of bytes: lines ended by CR LF, form feeds as
 // character 12. A failure to print raises a Failure with the code for it.
-// Each destination (the printer file, perhaps a print queue later) is one
+// Each destination (the printer file, a print queue, PDF files) is one
 // implementation of this seam; the reports know nothing else of it.
+//
+// A report marks where each of its printouts begins and ends, so that a
+// destination that deals in whole printouts (a print job, a PDF file) knows
+// what belongs together; the title names the printout ("player-list"). A
+// stream of bytes, like the printer file, needs neither mark.
 class Printer {
 public:
     virtual ~Printer() = default;
     virtual void send(std::string_view bytes, int step) = 0;
+    virtual void begin_printout(std::string_view /*title*/) {}
+    virtual void end_printout(int /*step*/) {}
 };
 
 }  // namespace dugout

@@ -5,13 +5,16 @@
 // failure handling in force (see app/failure_handling.h).
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace dugout {
 
 struct Failure : std::exception {
     int code = 0;
     int step = 0;
-    Failure(int code_, int step_) : code(code_), step(step_) {}
+    // What went wrong beyond the code's text, for the user; mostly empty.
+    std::string detail;
+    Failure(int code_, int step_, std::string detail_ = {}) : code(code_), step(step_), detail(std::move(detail_)) {}
     const char* what() const noexcept override { return "dugout failure"; }
 };
 

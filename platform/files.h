@@ -28,19 +28,30 @@ public:
     // Record number n (from 1) of fixed-length records of the given size;
     // "Input past end of file" when the file holds no whole record n.
     virtual std::string read_record(const std::string& name, int n, int size, int step) = 0;
-    // All whole records of the given size, in file order; bytes after the last
-    // whole record are left out.
-    virtual std::vector<std::string> read_records(const std::string& name, int size, int step) = 0;
-    // Writes record number n (from 1, records of bytes.size()) in place into an
-    // existing file and flushes it to the disk. All bytes or none: a write that
-    // fails part way puts the old bytes back.
+    // The whole records of the given size, in file order, but no more than
+    // max_records: nothing after them is read, however long the file. Bytes
+    // after the last whole record are left out.
+    virtual std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) = 0;
+    // Writes record number n (from 1, records of bytes.size()) over the one the
+    // file holds and flushes it to the disk. All bytes or none: a write that
+    // fails part way puts the old bytes back. A file that holds no record n
+    // (cut short since it was read) stores nothing and raises "Input past end
+    // of file"; the loaded league's file that another program replaced or
+    // removed since it was locked stores nothing and raises "Path/File access
+    // error". Either failure carries a detail naming the damage.
     virtual void write_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
+    // Writes record number n as a new record at the end of a file of n - 1
+    // whole records (over a torn record after them, if any), the same way.
+    // A file of fewer whole records raises "Input past end of file", one of
+    // more "Path/File access error", both with a detail, storing nothing.
+    virtual void append_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
     virtual void remove(const std::string& name, int step) = 0;
     // Takes the advisory lock of a league file, so that a second Dugout does not
     // load the same league and overwrite its records: true when this process
     // holds it now (already held counts), false when another process holds it.
     // The lock held before is given up only when the new one is taken. It ends
-    // with the process, however that ends.
+    // with the process, however that ends. The file locked is the loaded
+    // league's file until the next lock or unlock.
     virtual bool lock_league(const std::string& name, int step) = 0;
     // Gives up the league lock, if any.
     virtual void unlock_league() = 0;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/ending_signal.h"
 #include "platform/failure.h"
 
 namespace dugout {
@@ -32,7 +33,7 @@ struct Fd {
 void write_all(int fd, const char* data, std::size_t size, off_t offset, int step) {
     while (size > 0) {
         ssize_t n = ::pwrite(fd, data, size, offset);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && retry_after_signal(errno)) continue;
         if (n < 0) raise_errno(step);
         if (n == 0) {
             errno = ENOSPC;
@@ -50,7 +51,7 @@ std::string read_at(int fd, std::size_t size, off_t offset, int step) {
     std::size_t got = 0;
     while (got < size) {
         ssize_t n = ::pread(fd, out.data() + got, size - got, offset + static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && retry_after_signal(errno)) continue;
         if (n < 0) raise_errno(step);
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
@@ -84,6 +85,28 @@ void undo_partial_write(int fd, const std::string& old_bytes, off_t offset, long
     (void)::fdatasync(fd);
 }
 
+// Record n written and flushed to the disk. All bytes or none: a write that
+// fails part way, or is ended by a signal, puts the old bytes back.
+void put_record(int fd, int n, const std::string& bytes, long long old_length, int step) {
+    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size());
+    const std::string old_bytes = read_at(fd, bytes.size(), offset, step);
+    try {
+        write_all(fd, bytes.data(), bytes.size(), offset, step);
+        if (::fdatasync(fd) != 0) raise_errno(step);
+    } catch (...) {
+        undo_partial_write(fd, old_bytes, offset, old_length);
+        throw;
+    }
+}
+
+std::string records_text(long long records) {
+    return std::to_string(records) + (records == 1 ? " record" : " records");
+}
+
+std::string cut_short(const std::string& name, long long records) {
+    return "Not stored: " + name + " was cut to " + records_text(records) + " since it was loaded.";
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles(std::string folder) : folder_(std::move(folder)) {}
@@ -97,18 +120,23 @@ void PosixFiles::raise_path_error(int step) const {
     struct stat st {};
     // A name that cannot be found because the folder itself is gone.
     if (err == ENOENT && ::stat(folder_.c_str(), &st) != 0) throw Failure(code::path_not_found, step);
+    // A socket, a FIFO without a reader, a device without its driver: there
+    // is a name, but nothing a file can be made of.
+    if (err == ENXIO || err == ENODEV || err == EOPNOTSUPP) throw Failure(code::path_file_access_error, step);
     throw Failure(failure_code_for_errno(err), step);
 }
 
+// Without blocking: a FIFO or a device would hold the open, or a read, for
+// as long as it likes, and it never ends like a file. Only a regular file
+// (a symlink to one included) is opened as a file.
 int PosixFiles::open_file(const std::string& name, int flags, int step) const {
     int fd;
     do {
-        fd = ::open(path_of(name).c_str(), flags | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+        fd = ::open(path_of(name).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    } while (fd < 0 && retry_after_signal(errno));
     if (fd < 0) raise_path_error(step);
-    // Opening a folder for reading succeeds; it is still not a file.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw Failure(code::path_file_access_error, step);
     }
@@ -173,7 +201,7 @@ void PosixFiles::replace_text_file(const std::string& name, const std::vector<st
         write_all(f.fd, text.data(), text.size(), 0, step);
         if (::fsync(f.fd) != 0) raise_errno(step);
         if (::rename(path_of(tmp).c_str(), path_of(name).c_str()) != 0) raise_path_error(step);
-    } catch (const Failure&) {
+    } catch (...) {
         ::unlink(path_of(tmp).c_str());
         throw;
     }
@@ -184,7 +212,7 @@ bool PosixFiles::create_if_missing(const std::string& name, int step) {
     int fd;
     do {
         fd = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+    } while (fd < 0 && retry_after_signal(errno));
     if (fd >= 0) {
         ::close(fd);
         sync_folder();
@@ -209,30 +237,64 @@ std::string PosixFiles::read_record(const std::string& name, int n, int size, in
     return rec;
 }
 
-std::vector<std::string> PosixFiles::read_records(const std::string& name, int size, int step) {
+std::vector<std::string> PosixFiles::read_records(const std::string& name, int size, int max_records, int step) {
     Fd f(open_file(name, O_RDONLY, step));
-    std::string text = read_all(f.fd, step);
+    const std::string text =
+        read_at(f.fd, static_cast<std::size_t>(size) * static_cast<std::size_t>(std::max(max_records, 0)), 0, step);
     std::vector<std::string> records;
     const std::size_t width = static_cast<std::size_t>(size);
     for (std::size_t at = 0; at + width <= text.size(); at += width) records.push_back(text.substr(at, width));
     return records;
 }
 
-// The file must exist already: a missing league file is a failure, never a
-// new file with a gap before the record.
+// The descriptor a record goes through: for the loaded league the one that
+// holds its lock, once the name is sure to lead to that same file still (a
+// write through the name would land in whatever another program put there);
+// for any other file one opened for the write.
+int PosixFiles::record_file(const std::string& name, int& opened, int step) const {
+    if (league_fd_ < 0 || name != league_name_) {
+        opened = open_file(name, O_RDWR, step);
+        return opened;
+    }
+    struct stat at_name {}, held {};
+    if (::stat(path_of(name).c_str(), &at_name) != 0) {
+        if (errno != ENOENT) raise_path_error(step);
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " was removed by another program since it was loaded.");
+    }
+    if (::fstat(league_fd_, &held) != 0 || at_name.st_dev != held.st_dev || at_name.st_ino != held.st_ino)
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " was replaced by another program since it was loaded.");
+    return league_fd_;
+}
+
+// A record goes only where the file holds one already; a file cut short
+// since it was loaded is a failure, never a gap of zero bytes before the
+// record.
 void PosixFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
     if (n < 1) throw Failure(code::bad_file_name_or_number, step);
-    Fd f(open_file(name, O_RDWR, step));
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size());
-    const long long old_length = length_of(f.fd, step);
-    const std::string old_bytes = read_at(f.fd, bytes.size(), offset, step);
-    try {
-        write_all(f.fd, bytes.data(), bytes.size(), offset, step);
-        if (::fdatasync(f.fd) != 0) raise_errno(step);
-    } catch (const Failure&) {
-        undo_partial_write(f.fd, old_bytes, offset, old_length);
-        throw;
-    }
+    Fd opened(-1);
+    const int fd = record_file(name, opened.fd, step);
+    const long long size = static_cast<long long>(bytes.size());
+    const long long length = length_of(fd, step);
+    if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
+    put_record(fd, n, bytes, length, step);
+}
+
+// A new record goes only at the end of the whole records: where the file ends,
+// or over a torn record after them.
+void PosixFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
+    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+    Fd opened(-1);
+    const int fd = record_file(name, opened.fd, step);
+    const long long size = static_cast<long long>(bytes.size());
+    const long long length = length_of(fd, step);
+    const long long whole = length / size;
+    if (whole < n - 1) throw Failure(code::input_past_end, step, cut_short(name, whole));
+    if (whole > n - 1)
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " grew to " + records_text(whole) + " since it was loaded.");
+    put_record(fd, n, bytes, length, step);
 }
 
 void PosixFiles::remove(const std::string& name, int step) {
@@ -242,30 +304,35 @@ void PosixFiles::remove(const std::string& name, int step) {
 
 // flock rather than fcntl locks: fcntl locks of a process vanish when any of
 // its descriptors of the file is closed, and every operation here closes one.
-// The descriptor is opened close-on-exec, so no child can carry the lock on.
+// The descriptor is opened close-on-exec, so no child can carry the lock on,
+// and for writing, since the league's records are written through it.
 bool PosixFiles::lock_league(const std::string& name, int step) {
-    Fd f(open_file(name, O_RDONLY, step));
+    Fd f(open_file(name, O_RDWR, step));
     struct stat wanted {}, held {};
     // The same league under another spelling of its name is the lock we hold.
-    if (lock_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(lock_fd_, &held) == 0 &&
-        wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino)
+    if (league_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(league_fd_, &held) == 0 &&
+        wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino) {
+        league_name_ = name;
         return true;
+    }
     int r;
     do {
         r = ::flock(f.fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
+    } while (r != 0 && retry_after_signal(errno));
     if (r != 0 && errno == EWOULDBLOCK) return false;
     // A file system without locks: the league is used unlocked, as before.
     const bool unlockable = r != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL);
     if (r != 0 && !unlockable) raise_errno(step);
     unlock_league();
-    if (!unlockable) std::swap(lock_fd_, f.fd);
+    std::swap(league_fd_, f.fd);
+    league_name_ = name;
     return true;
 }
 
 void PosixFiles::unlock_league() {
-    if (lock_fd_ >= 0) ::close(lock_fd_);
-    lock_fd_ = -1;
+    if (league_fd_ >= 0) ::close(league_fd_);
+    league_fd_ = -1;
+    league_name_.clear();
 }
 
 }  // namespace dugout

@@ -21,8 +21,9 @@ public:
     bool create_if_missing(const std::string& name, int step) override;
     long long length(const std::string& name, int step) override;
     std::string read_record(const std::string& name, int n, int size, int step) override;
-    std::vector<std::string> read_records(const std::string& name, int size, int step) override;
+    std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) override;
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
+    void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;
     void unlock_league() override;
@@ -31,11 +32,13 @@ public:
 
 private:
     std::string path_of(const std::string& name) const;
+    int record_file(const std::string& name, int& opened, int step) const;
     int open_file(const std::string& name, int flags, int step) const;
     [[noreturn]] void raise_path_error(int step) const;
     void sync_folder() const;
     std::string folder_;
-    int lock_fd_ = -1;  // open only to hold the league lock
+    int league_fd_ = -1;  // holds the loaded league's lock; its records are written through it
+    std::string league_name_;
 };
 
 }  // namespace dugout

@@ -14,7 +14,8 @@ public:
 
 // The printer as a file: every printout is appended to it, each send opened,
 // written whole and closed, so nothing stays open while the user works and a
-// failure raises the Failure of its error at the step of the send.
+// failure raises the Failure of its error at the step of the send. Anything
+// but a regular file there (a FIFO, a device) is "Device unavailable".
 class FilePrinter : public Printer {
 public:
     explicit FilePrinter(std::string path) : path_(std::move(path)) {}

@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "platform/cp437.h"
+#include "platform/ending_signal.h"
 #include "platform/program_end.h"
+#include "platform/terminal_bytes.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_look.h"
 #include "platform/terminal_screen.h"
@@ -25,16 +28,14 @@ constexpr int tty_in = STDIN_FILENO;
 constexpr int tty_out = STDOUT_FILENO;
 // A lone Esc counts as the Esc key after this long without a following byte.
 constexpr int escape_delay_ms = 25;
-constexpr wint_t escape = 27;
-// Longest unknown escape sequence that is skipped as one key.
-constexpr int longest_sequence = 32;
 
-// Curses draws the code page 437 glyphs as wide characters, which needs a
-// UTF-8 character type. Numbers are always read and written with a point.
-void use_utf8_locale() {
+// The user's locale, numbers aside (always read and written with a point).
+// Its character set decides how the code page's glyphs are drawn: a terminal
+// set up for another one would show UTF-8 as garbage.
+GlyphSet use_users_locale() {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? GlyphSet::unicode : GlyphSet::ascii_and_line_drawing;
 }
 
 // A terminal description's string, without its padding ("$<5>").
@@ -71,6 +72,7 @@ std::string environment(const char* name) {
 struct CursesMode {
     SCREEN* screen = nullptr;
     ColourSupport colours = ColourSupport::none;
+    GlyphSet glyph_set = GlyphSet::unicode;
     bool active = false;
 
     CursesMode() {
@@ -78,7 +80,7 @@ struct CursesMode {
             throw TerminalUnavailable("needs a terminal: standard input and output must be a terminal");
         const std::string term = environment("TERM");
         if (term.empty()) throw TerminalUnavailable("needs a terminal: TERM is not set");
-        use_utf8_locale();
+        glyph_set = use_users_locale();
         screen = newterm(nullptr, stdout, stdin);
         if (screen == nullptr) throw TerminalUnavailable("cannot drive a terminal of type \"" + term + "\"");
         set_term(screen);
@@ -155,9 +157,10 @@ struct Terminal::Session {
     TerminalSignals signals;  // first: curses must find these signals taken
     termios shell_modes = terminal_modes();
     CursesMode curses;
-    TerminalScreen screen{curses.colours};
+    TerminalScreen screen{curses.colours, curses.glyph_set};
     TerminalConsole console{screen, signals};
-    int ended_by = 0;
+    ByteDecoder bytes;
+    std::deque<Key> typed;  // keys read, not yet handed on
     bool input_seen = false;
 
     Session() {
@@ -165,57 +168,54 @@ struct Terminal::Session {
         screen.resize(LINES, COLS, console);
     }
 
-    void end_if_signalled() {
-        if (int sig = signals.ending_signal()) {
-            ended_by = sig;
-            throw ProgramEnd{128 + sig, {"Dugout ended by signal " + std::to_string(sig)}};
-        }
+    // Curses reads byte by byte (keypad on, so it still gives the keys of the
+    // terminal description as their codes); the characters are put together
+    // here, where an incomplete or invalid one is no reason to stop reading.
+    void take(const Decoded& decoded) {
+        for (int i = 0; i < decoded.count; ++i)
+            if (auto k = key_of_char(decoded.chars[i])) typed.push_back(*k);
     }
 
-    // An Esc that begins a sequence curses did not know (Ctrl with an arrow,
-    // say) would otherwise arrive as Esc and the bytes of the sequence, which
-    // the program would take for typed keys: such a sequence is skipped whole.
-    // Curses has already waited the escape delay, so a "[" here came with the
-    // Esc, not typed after it.
-    std::optional<Key> escape_or_unknown_sequence() {
-        wint_t next = 0;
-        const int kind = get_wch(&next);
-        if (kind == ERR) return key::esc;
-        if (kind == OK && next == L'[') {
-            for (int i = 0; i < longest_sequence; ++i) {
-                if (get_wch(&next) == ERR || (next >= 0x40 && next <= 0x7E)) break;
-            }
-            return std::nullopt;
-        }
-        if (kind == KEY_CODE_YES)
-            ungetch(static_cast<int>(next));
-        else
-            unget_wch(static_cast<wchar_t>(next));
-        return key::esc;
+    // Stopped from outside (SIGSTOP, where no handler can run first) and
+    // continued, the program finds the tty modes and the screen as the shell
+    // left them. Leaving curses mode and showing the screen again takes the
+    // program's own modes back and repaints it all, as curses does itself
+    // after Ctrl-Z.
+    void take_back_terminal() {
+        endwin();
+        follow_resize(screen, console);
     }
 
-    // The next key waiting, without waiting. Keys that mean nothing here are
-    // dropped, and so is every key while the terminal is too small.
+    // The next key waiting, without waiting but for the rest of a control
+    // sequence begun (the escape delay at most: curses has waited it already
+    // after a lone Esc). Keys that mean nothing here are dropped, and so is
+    // every key while the terminal is too small.
     std::optional<Key> read_key() {
         for (;;) {
+            if (signals.take_continued()) take_back_terminal();
             if (signals.take_resize()) follow_resize(screen, console);
-            wint_t ch = 0;
-            const int kind = get_wch(&ch);
-            if (kind == ERR) return std::nullopt;
-            input_seen = true;
-            std::optional<Key> k;
-            if (kind == KEY_CODE_YES) {
-                if (ch == KEY_RESIZE) {
-                    follow_resize(screen, console);
-                    continue;
-                }
-                k = key_of_code(static_cast<int>(ch));
-            } else if (ch == escape) {
-                k = escape_or_unknown_sequence();
-            } else {
-                k = key_of_char(static_cast<char32_t>(ch));
+            if (!typed.empty()) {
+                const Key k = typed.front();
+                typed.pop_front();
+                if (!screen.too_small()) return k;
+                continue;
             }
-            if (k && !screen.too_small()) return k;
+            const int c = getch();
+            if (c == ERR) {
+                if (inside_sequence(bytes) && (signals.wait_readable(tty_in, escape_delay_ms) & POLLIN)) continue;
+                take(decode_pause(bytes));
+                if (typed.empty()) return std::nullopt;
+                continue;
+            }
+            input_seen = true;
+            if (c == KEY_RESIZE) {
+                follow_resize(screen, console);
+            } else if (c > 0xFF) {
+                take(decode_key_between(bytes));
+                if (auto k = key_of_code(c)) typed.push_back(*k);
+            } else {
+                take(decode_byte(bytes, static_cast<unsigned char>(c)));
+            }
         }
     }
 
@@ -251,7 +251,7 @@ Console& Terminal::console() { return session_->console; }
 
 std::optional<Key> Terminal::poll() {
     if (!session_->curses.active) return std::nullopt;
-    session_->end_if_signalled();
+    end_if_signalled();
     return session_->read_key();
 }
 
@@ -269,10 +269,12 @@ void Terminal::bell() {
 void Terminal::finish(const std::vector<std::string>& lines) {
     session_->signals.disarm_restore();
     session_->curses.end();
-    for (const std::string& line : lines) std::printf("%s\n", cp437_to_utf8(line).c_str());
+    const bool unicode = session_->curses.glyph_set == GlyphSet::unicode;
+    for (const std::string& line : lines)
+        std::printf("%s\n", (unicode ? cp437_to_utf8(line) : cp437_to_ascii(line)).c_str());
     std::fflush(stdout);
 }
 
-int Terminal::ending_signal() const { return session_->ended_by; }
+int Terminal::ending_signal() const { return signal_that_ended(); }
 
 }  // namespace dugout

@@ -43,7 +43,8 @@ public:
     // the normal screen.
     void finish(const std::vector<std::string>& lines);
 
-    // The signal that ended the program through wait or poll, 0 if none.
+    // The signal that ended the program (at a wait for a key, or in a file or
+    // printer operation it interrupted), 0 if none.
     int ending_signal() const;
 
 private:

@@ -48,6 +48,12 @@ void define_key_variants() {
     for (const Variant& v : variants) define_if_unbound(v.sequence, v.code);
     int code = keypad_code;
     for (const char* sequence : keypad_sequences) define_if_unbound(sequence, code++);
+    // Mouse reporting is never turned on, but a terminal may send reports all
+    // the same. Curses would take the report's first bytes for the mouse key
+    // and hand on the rest as typed characters; unbound, the whole report
+    // reaches the byte decoder, which swallows it.
+    const char* mouse = tigetstr("kmous");
+    if (mouse != nullptr && mouse != reinterpret_cast<const char*>(-1)) define_key(mouse, 0);
 }
 
 std::optional<Key> key_of_code(int code) {

@@ -9,12 +9,32 @@
 
 namespace dugout {
 
-TerminalScreen::TerminalScreen(ColourSupport colours) : colours_(colours) {
-    // A glyph the locale would not show one column wide would shift the rest
-    // of its row; such a glyph is shown as a question mark instead.
+namespace {
+
+// A glyph the locale would not show one column wide would shift the rest of
+// its row; such a glyph is shown as a question mark instead.
+wchar_t unicode_glyph(unsigned char byte) {
+    const wchar_t glyph = static_cast<wchar_t>(cp437_to_unicode(byte));
+    return ::wcwidth(glyph) == 1 ? glyph : L'?';
+}
+
+}  // namespace
+
+TerminalScreen::TerminalScreen(ColourSupport colours, GlyphSet glyph_set) : colours_(colours) {
     for (int b = 0; b < 256; ++b) {
-        const wchar_t glyph = static_cast<wchar_t>(cp437_to_unicode(static_cast<unsigned char>(b)));
-        glyphs_[b] = ::wcwidth(glyph) == 1 ? glyph : L'?';
+        const auto byte = static_cast<unsigned char>(b);
+        Glyph& g = glyphs_[b];
+        if (glyph_set == GlyphSet::unicode) {
+            g.ch = unicode_glyph(byte);
+        } else if (const char line = cp437_line_drawing(byte)) {
+            // What curses found for it in the terminal's description: the
+            // character in the alternate set, or an ASCII fallback without.
+            const chtype drawn = NCURSES_ACS(line);
+            g.ch = static_cast<wchar_t>(drawn & A_CHARTEXT);
+            g.attrs = drawn & A_ATTRIBUTES;
+        } else {
+            g.ch = static_cast<wchar_t>(cp437_to_ascii(byte));
+        }
     }
     if (colours_ != ColourSupport::none) own_colours_ = use_default_colors() == OK;
 }
@@ -37,9 +57,10 @@ void TerminalScreen::draw_cell(int row, int col, const Cell& cell) {
     if (look.blink) attrs |= A_BLINK;
     if (look.reverse) attrs |= A_REVERSE;
     const short pair = colours_ == ColourSupport::none ? 0 : pair_for(look.fg, look.bg);
-    const wchar_t text[2] = {look.hidden ? L' ' : glyphs_[cell.ch], L'\0'};
+    const Glyph glyph = look.hidden ? Glyph{} : glyphs_[cell.ch];
+    const wchar_t text[2] = {glyph.ch, L'\0'};
     cchar_t shown;
-    setcchar(&shown, text, attrs, pair, nullptr);
+    setcchar(&shown, text, attrs | glyph.attrs, pair, nullptr);
     mvwadd_wch(stdscr, row - 1, col - 1, &shown);
 }
 

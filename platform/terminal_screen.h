@@ -5,15 +5,23 @@
 // larger one.
 #include <array>
 
+#include <curses.h>
+
 #include "platform/console.h"
 #include "platform/terminal_look.h"
 
 namespace dugout {
 
+// How the code page's glyphs reach the terminal: as Unicode characters when
+// the locale's character set is UTF-8; otherwise lines and corners from the
+// terminal's line-drawing set and every other glyph as an ASCII stand-in, so
+// that no byte above 127 is sent.
+enum class GlyphSet { unicode, ascii_and_line_drawing };
+
 class TerminalScreen {
 public:
     // Curses colour must be started when colours is not none.
-    explicit TerminalScreen(ColourSupport colours);
+    TerminalScreen(ColourSupport colours, GlyphSet glyph_set);
 
     // Draws what changed in the grid, places the cursor, refreshes.
     void show(const CellConsole& grid);
@@ -29,8 +37,13 @@ private:
     void show_notice(int rows, int cols);
     short pair_for(short fg, short bg);
 
+    struct Glyph {
+        wchar_t ch = L' ';
+        attr_t attrs = A_NORMAL;  // A_ALTCHARSET for a line-drawing character
+    };
+
     ColourSupport colours_;
-    std::array<wchar_t, 256> glyphs_{};
+    std::array<Glyph, 256> glyphs_{};
     bool own_colours_ = false;  // the terminal's own colours can be used in pairs
     std::array<std::array<short, 9>, 17> pairs_{};  // by colour + 1 (own colour first); 0: not made yet
     short next_pair_ = 1;

@@ -7,14 +7,16 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/ending_signal.h"
+
 namespace dugout {
 namespace {
 
 constexpr std::array<int, 4> ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-volatile sig_atomic_t ending = 0;
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t continued = 0;
 
 // What a crash needs to restore the terminal, saved beforehand: a handler may
 // only make async-signal-safe calls.
@@ -30,6 +32,7 @@ SavedTerminal saved;
 struct sigaction previous_ending[ending_signals.size()];
 struct sigaction previous_crash[crash_signals.size()];
 struct sigaction previous_resize;
+struct sigaction previous_continue;
 struct sigaction previous_file_size;
 std::terminate_handler previous_terminate = nullptr;
 
@@ -67,11 +70,11 @@ void write_crash_notice(int fd, int sig) {
     write_all(fd, text, n);
 }
 
-void on_ending(int sig) {
-    if (ending == 0) ending = sig;
-}
+void on_ending(int sig) { note_ending_signal(sig); }
 
 void on_resize(int) { resized = 1; }
+
+void on_continue(int) { continued = 1; }
 
 void on_crash(int sig) {
     const bool was_armed = saved.armed != 0;
@@ -100,14 +103,16 @@ sigset_t watched_signals() {
     sigemptyset(&set);
     for (int sig : ending_signals) sigaddset(&set, sig);
     sigaddset(&set, SIGWINCH);
+    sigaddset(&set, SIGCONT);
     return set;
 }
 
 }  // namespace
 
 TerminalSignals::TerminalSignals() {
-    ending = 0;
+    forget_ending_signal();
     resized = 0;
+    continued = 0;
     // No SA_RESTART: the wait for a key must return when a signal comes.
     for (std::size_t i = 0; i < ending_signals.size(); ++i) {
         install(ending_signals[i], on_ending, 0, previous_ending[i]);
@@ -115,6 +120,7 @@ TerminalSignals::TerminalSignals() {
         if (previous_ending[i].sa_handler == SIG_IGN) ::sigaction(ending_signals[i], &previous_ending[i], nullptr);
     }
     install(SIGWINCH, on_resize, 0, previous_resize);
+    install(SIGCONT, on_continue, 0, previous_continue);
     // A file-size limit must show as a failed write (EFBIG, a full disk to the
     // files), which ends the program with its notice and no torn record; the
     // signal's default action would kill it in the middle of a record and
@@ -130,6 +136,7 @@ TerminalSignals::~TerminalSignals() {
     std::set_terminate(previous_terminate);
     for (std::size_t i = 0; i < crash_signals.size(); ++i) ::sigaction(crash_signals[i], &previous_crash[i], nullptr);
     ::sigaction(SIGXFSZ, &previous_file_size, nullptr);
+    ::sigaction(SIGCONT, &previous_continue, nullptr);
     ::sigaction(SIGWINCH, &previous_resize, nullptr);
     for (std::size_t i = 0; i < ending_signals.size(); ++i) ::sigaction(ending_signals[i], &previous_ending[i], nullptr);
 }
@@ -145,7 +152,7 @@ void TerminalSignals::arm_restore(int tty_fd, const termios& modes, const std::s
 
 void TerminalSignals::disarm_restore() { saved.armed = 0; }
 
-int TerminalSignals::ending_signal() const { return ending; }
+int TerminalSignals::ending_signal() const { return ending_signal_noted(); }
 
 bool TerminalSignals::take_resize() {
     if (resized == 0) return false;
@@ -153,19 +160,27 @@ bool TerminalSignals::take_resize() {
     return true;
 }
 
-short TerminalSignals::wait_readable(int fd) {
+bool TerminalSignals::take_continued() {
+    if (continued == 0) return false;
+    continued = 0;
+    return true;
+}
+
+short TerminalSignals::wait_readable(int fd, int timeout_ms) {
     // The watched signals are blocked from the check of the flags until ppoll
     // unblocks them atomically, so none can slip in between and be missed.
     const sigset_t watched = watched_signals();
     sigset_t outside;
     ::pthread_sigmask(SIG_BLOCK, &watched, &outside);
     short events = 0;
-    if (ending == 0 && resized == 0) {
+    if (ending_signal_noted() == 0 && resized == 0 && continued == 0) {
         sigset_t during = outside;
         for (int sig : ending_signals) sigdelset(&during, sig);
         sigdelset(&during, SIGWINCH);
+        sigdelset(&during, SIGCONT);
         pollfd p{fd, POLLIN, 0};
-        if (::ppoll(&p, 1, nullptr, &during) > 0) events = p.revents;
+        const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
+        if (::ppoll(&p, 1, timeout_ms < 0 ? nullptr : &timeout, &during) > 0) events = p.revents;
     }
     ::pthread_sigmask(SIG_SETMASK, &outside, nullptr);
     return events;

@@ -1,9 +1,11 @@
 #pragma once
 // Signals while the terminal is in full-screen mode. Nothing here calls curses.
 //
-// Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and resizes (SIGWINCH)
-// only set a flag, which the keyboard sees at its next wait: the program then
-// unwinds normally and main restores the terminal. Crash signals (SIGSEGV,
+// Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT), resizes (SIGWINCH) and
+// continuing after a stop (SIGCONT) only set a flag (see platform/ending_signal.h), which the keyboard sees at
+// its next wait, and a file or printer operation when the signal interrupts
+// it: the program then unwinds normally and main restores the terminal. The
+// handlers are installed without SA_RESTART, so a blocked system call returns. Crash signals (SIGSEGV,
 // SIGBUS, SIGFPE, SIGILL, SIGABRT) and an uncaught exception cannot unwind:
 // they restore the terminal at once from what was saved before full-screen
 // mode began, and the process then ends as the signal would have ended it.
@@ -37,10 +39,15 @@ public:
     int ending_signal() const;
     // True once after each change of the terminal's size.
     bool take_resize();
-    // Blocks in the operating system until fd can be read or a signal
-    // arrives; a signal that came just before is not missed. Returns the poll
-    // events of fd, 0 when woken by a signal.
-    short wait_readable(int fd);
+    // True once after the process was continued (SIGCONT): stopped from
+    // outside, it finds the terminal as the shell left it.
+    bool take_continued();
+    // Blocks in the operating system until fd can be read, a watched signal
+    // arrives
+    // or, when timeout_ms is not negative, that time has passed; a signal that
+    // came just before is not missed. Returns the poll events of fd, 0 when
+    // woken by a signal or the time.
+    short wait_readable(int fd, int timeout_ms = -1);
 };
 
 // Ends the process by the signal, with its default action.

@@ -33,6 +33,7 @@ Key ScriptedKeyboard::wait() {
 }
 
 void CapturePrinter::send(std::string_view bytes, int step) {
+    steps.push_back(step);
     if (fail_code_ != 0) {
         if (good_left_ > 0) {
             --good_left_;
@@ -82,7 +83,6 @@ bool TempFolder::exists(const std::string& name) const { return std::filesystem:
 void FaultyFiles::fail(FileOp op, int code, int after, int count) { faults_.push_back({op, code, after, count}); }
 
 void FaultyFiles::check(FileOp op, int step) {
-    calls.push_back(op);
     for (auto& f : faults_) {
         if (f.op != op && f.op != FileOp::any) continue;
         if (f.after > 0) {
@@ -96,49 +96,55 @@ void FaultyFiles::check(FileOp op, int step) {
     }
 }
 
+template <class Op>
+auto FaultyFiles::pass(FileOp op, int step, Op inner) -> decltype(inner()) {
+    calls.push_back({op, step});
+    struct AfterEach {
+        FaultyFiles& files;
+        ~AfterEach() {
+            if (files.after_each) files.after_each(files.calls.back());
+        }
+    } after{*this};
+    check(op, step);
+    return inner();
+}
+
 std::vector<std::string> FaultyFiles::list(const std::string& pattern, int step) {
-    check(FileOp::list, step);
-    return inner_.list(pattern, step);
+    return pass(FileOp::list, step, [&] { return inner_.list(pattern, step); });
 }
 void FaultyFiles::open_for_reading(const std::string& name, int step) {
-    check(FileOp::open_for_reading, step);
-    inner_.open_for_reading(name, step);
+    pass(FileOp::open_for_reading, step, [&] { inner_.open_for_reading(name, step); });
 }
 std::vector<std::string> FaultyFiles::read_lines(const std::string& name, int step) {
-    check(FileOp::read_lines, step);
-    return inner_.read_lines(name, step);
+    return pass(FileOp::read_lines, step, [&] { return inner_.read_lines(name, step); });
 }
 void FaultyFiles::replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) {
-    check(FileOp::replace_text_file, step);
-    inner_.replace_text_file(name, lines, step);
+    pass(FileOp::replace_text_file, step, [&] { inner_.replace_text_file(name, lines, step); });
 }
 bool FaultyFiles::create_if_missing(const std::string& name, int step) {
-    check(FileOp::create_if_missing, step);
-    return inner_.create_if_missing(name, step);
+    return pass(FileOp::create_if_missing, step, [&] { return inner_.create_if_missing(name, step); });
 }
 long long FaultyFiles::length(const std::string& name, int step) {
-    check(FileOp::length, step);
-    return inner_.length(name, step);
+    return pass(FileOp::length, step, [&] { return inner_.length(name, step); });
 }
 std::string FaultyFiles::read_record(const std::string& name, int n, int size, int step) {
-    check(FileOp::read_record, step);
-    return inner_.read_record(name, n, size, step);
+    return pass(FileOp::read_record, step, [&] { return inner_.read_record(name, n, size, step); });
 }
-std::vector<std::string> FaultyFiles::read_records(const std::string& name, int size, int step) {
-    check(FileOp::read_records, step);
-    return inner_.read_records(name, size, step);
+std::vector<std::string> FaultyFiles::read_records(const std::string& name, int size, int max_records, int step) {
+    return pass(FileOp::read_records, step, [&] { return inner_.read_records(name, size, max_records, step); });
 }
 void FaultyFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
-    check(FileOp::write_record, step);
-    inner_.write_record(name, n, bytes, step);
+    pass(FileOp::write_record, step, [&] { inner_.write_record(name, n, bytes, step); });
+}
+void FaultyFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
+    check(FileOp::append_record, step);
+    inner_.append_record(name, n, bytes, step);
 }
 void FaultyFiles::remove(const std::string& name, int step) {
-    check(FileOp::remove, step);
-    inner_.remove(name, step);
+    pass(FileOp::remove, step, [&] { inner_.remove(name, step); });
 }
 bool FaultyFiles::lock_league(const std::string& name, int step) {
-    check(FileOp::lock_league, step);
-    return inner_.lock_league(name, step);
+    return pass(FileOp::lock_league, step, [&] { return inner_.lock_league(name, step); });
 }
 
 std::string TestPlatform::screen() const {

@@ -69,6 +69,8 @@ public:
     // The next sends fail with this code: after `after` good sends, `count` times.
     void fail(int code, int after = 0, int count = 1000000);
     std::string out;
+    // The step of every send, the failed ones included.
+    std::vector<int> steps;
 
 private:
     int fail_code_ = 0;
@@ -95,17 +97,26 @@ private:
 };
 
 enum class FileOp { any, list, open_for_reading, read_lines, replace_text_file, create_if_missing,
-                    length, read_record, read_records, write_record, remove, lock_league };
+                    length, read_record, read_records, write_record, append_record, remove, lock_league };
 
-// Files of a real folder, with failures injected on chosen operations.
+struct FileCall {
+    FileOp op;
+    int step;
+    bool operator==(const FileCall&) const = default;
+};
+
+// Files of a real folder, with failures injected on chosen operations and
+// every call noted.
 class FaultyFiles : public Files {
 public:
     explicit FaultyFiles(Files& inner) : inner_(inner) {}
     // Operation `op` fails with `code` after `after` good calls of it, `count` times.
     void fail(FileOp op, int code, int after = 0, int count = 1);
     void clear_faults() { faults_.clear(); }
-    // Every operation called, in order.
-    std::vector<FileOp> calls;
+    // Every operation called, in order, the failed ones included.
+    std::vector<FileCall> calls;
+    // Runs after every operation, whether it did its work or failed.
+    std::function<void(const FileCall&)> after_each;
 
     std::vector<std::string> list(const std::string& pattern, int step) override;
     void open_for_reading(const std::string& name, int step) override;
@@ -114,8 +125,9 @@ public:
     bool create_if_missing(const std::string& name, int step) override;
     long long length(const std::string& name, int step) override;
     std::string read_record(const std::string& name, int n, int size, int step) override;
-    std::vector<std::string> read_records(const std::string& name, int size, int step) override;
+    std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) override;
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
+    void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;
     void unlock_league() override { inner_.unlock_league(); }
@@ -128,6 +140,9 @@ private:
         int count;
     };
     void check(FileOp op, int step);
+    // Notes the call, injects its fault, else passes it on.
+    template <class Op>
+    auto pass(FileOp op, int step, Op inner) -> decltype(inner());
     Files& inner_;
     std::vector<Fault> faults_;
 };

@@ -113,14 +113,25 @@ void write_player_totals(PlayerRecord& record, const PlayerTotals& t) {
         if (!texts[i].empty()) set_column_text(record, static_cast<Col>(i), texts[i]);
 }
 
-void store_player_record(Ctx& ctx, const PlayerRecord& record) {
+namespace {
+
+void store_record(Ctx& ctx, const PlayerRecord& record, bool is_new) {
     std::string bytes = record;
     bytes.resize(record_size, ' ');
     int number = record_number_of(bytes);
     // A record number outside the league would write before the file or far
     // past its end; only a damaged file can hold one.
     if (number < 1 || number > max_players) throw Failure(code::bad_file_name_or_number, step::store_player_record);
-    ctx.io.files.write_record(ctx.league.file_name, number, bytes, step::store_player_record);
+    if (is_new)
+        ctx.io.files.append_record(ctx.league.file_name, number, bytes, step::store_player_record);
+    else
+        ctx.io.files.write_record(ctx.league.file_name, number, bytes, step::store_player_record);
 }
+
+}  // namespace
+
+void store_player_record(Ctx& ctx, const PlayerRecord& record) { store_record(ctx, record, false); }
+
+void store_new_player_record(Ctx& ctx, const PlayerRecord& record) { store_record(ctx, record, true); }
 
 }  // namespace dugout

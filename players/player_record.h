@@ -33,7 +33,9 @@ std::string format_column(float value, int width);
 // The 5-character text of a figure.
 std::string figure_text(float value);
 // Writes the record into the league file at the position its column 78 names,
-// flushed to the disk before returning.
+// flushed to the disk before returning: over the record there, or, for a new
+// player, as the record after the last.
 void store_player_record(Ctx& ctx, const PlayerRecord& record);
+void store_new_player_record(Ctx& ctx, const PlayerRecord& record);
 
 }  // namespace dugout

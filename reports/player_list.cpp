@@ -55,14 +55,13 @@ void show_player_list(Ctx& ctx) {
 
 char ask_print_or_menu(Ctx& ctx) {
     clear_screen(ctx);
-    attention_tone(ctx);
-    show_message(ctx, 12, "Strike \"P\"to Print or \"M\" for Menu");
-    return ask_choice(ctx, "PpMm");
+    return ask_question(ctx, 12, "Strike \"P\"to Print or \"M\" for Menu", "PpMm");
 }
 
 void print_player_list(Ctx& ctx) {
     clear_screen(ctx);
     if (ask_print_or_menu(ctx) == 'M') return;
+    begin_printout(ctx, "player-list");
     print_full_list_header(ctx);
     const int count = ctx.league.player_count;
     for (int i = 1; i <= count; ++i) {
@@ -73,6 +72,7 @@ void print_player_list(Ctx& ctx) {
         }
     }
     print_form_feed(ctx, step::player_list_end);
+    end_printout(ctx, step::player_list_printout_end);
     attention_tone(ctx);
     clear_screen(ctx);
     show_message(ctx, 12, "Printout Complete. Hit any key for Menu.");

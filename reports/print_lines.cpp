@@ -17,6 +17,10 @@ void print_blank_lines(Ctx& ctx, int count, int step) {
 
 void print_form_feed(Ctx& ctx, int step) { print_line(ctx, "\f", step); }
 
+void begin_printout(Ctx& ctx, std::string_view title) { ctx.io.printer.begin_printout(title); }
+
+void end_printout(Ctx& ctx, int step) { ctx.io.printer.end_printout(step); }
+
 void move_to_column(std::string& line, int column) {
     const std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
     if (line.size() < before) line.resize(before, ' ');

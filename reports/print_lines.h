@@ -19,6 +19,11 @@ void print_line(Ctx& ctx, std::string_view text, int step);
 // Lines each holding a single blank.
 void print_blank_lines(Ctx& ctx, int count, int step);
 void print_form_feed(Ctx& ctx, int step);
+// One whole printout (one print job, one PDF file) lies between these two;
+// the title names it. Ending it hands it over, so a failure is raised there
+// with the step given.
+void begin_printout(Ctx& ctx, std::string_view title);
+void end_printout(Ctx& ctx, int step);
 // Blanks appended until the next character lands in the column (counted
 // from 1); nothing when the line already reaches it.
 void move_to_column(std::string& line, int column);

@@ -32,9 +32,7 @@ void run_full_player_list(Ctx& ctx) {
 
 char ask_screen_or_printer(Ctx& ctx) {
     clear_screen(ctx);
-    attention_tone(ctx);
-    show_message(ctx, 12, "Report to (S)creen or (P)rinter? (S/P)");
-    return ask_choice(ctx, "SsPp");
+    return ask_question(ctx, 12, "Report to (S)creen or (P)rinter? (S/P)", "SsPp");
 }
 
 void run_report_menu(Ctx& ctx) {

@@ -13,9 +13,12 @@ inline constexpr int header_end = 607;
 inline constexpr int player_list_line = 610;
 inline constexpr int player_list_page_end = 611;
 inline constexpr int player_list_end = 612;
+inline constexpr int player_list_printout_end = 613;
 
 inline constexpr int roster_line = 620;
 inline constexpr int roster_end = 621;
+inline constexpr int roster_printout_end = 622;
+inline constexpr int all_rosters_printout_end = 623;
 
 inline constexpr int batting_top_blanks = 630;
 inline constexpr int batting_gap = 631;
@@ -26,6 +29,7 @@ inline constexpr int batting_head_end = 635;
 inline constexpr int batting_team_line = 636;
 inline constexpr int batting_team_spacing = 637;
 inline constexpr int batting_end = 638;
+inline constexpr int batting_printout_end = 639;
 
 inline constexpr int fielding_top_blanks = 640;
 inline constexpr int fielding_gap = 641;
@@ -36,4 +40,5 @@ inline constexpr int fielding_head_end = 645;
 inline constexpr int fielding_team_line = 646;
 inline constexpr int fielding_team_spacing = 647;
 inline constexpr int fielding_end = 648;
+inline constexpr int fielding_printout_end = 649;
 }  // namespace dugout::step

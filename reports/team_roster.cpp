@@ -35,9 +35,7 @@ void show_roster_lines(Ctx& ctx, float team) {
     for (int i = 1; i <= ctx.league.player_count; ++i) {
         if (!on_team(ctx.league.players[i], team)) continue;
         if (++row > roster_last_row) {
-            attention_tone(ctx);
-            show_message(ctx, 23, "Hit any key to continue");
-            wait_for_key(ctx);
+            notify(ctx, 23, "Hit any key to continue");
             clear_list_area(ctx);
             row = roster_first_row;
         }
@@ -81,10 +79,10 @@ void show_team_roster(Ctx& ctx) {
         show_message(ctx, 2, "Team No." + number_text(team) + " : " + typed_team_name(ctx, team));
         show_roster_lines(ctx, team);
         if (ask_yes_no(ctx, 23, "Do you want to print this report? (Y/N)")) {
-            attention_tone(ctx);
-            show_message(ctx, 23, "Prepare printer and strike any key to print");
-            wait_for_key(ctx);
+            notify(ctx, 23, "Prepare printer and strike any key to print");
+            begin_printout(ctx, "team-roster");
             print_team_roster(ctx, team);
+            end_printout(ctx, step::roster_printout_end);
         }
     } while (ask_yes_no(ctx, 23, "Do you want to look at another team? (Y/N)"));
 }
@@ -104,7 +102,9 @@ void print_all_rosters(Ctx& ctx) {
     if (!ask_yes_no(ctx, 10, "Do you want to print all team rosters now? (Y/N)")) return;
     show_message(ctx, 12, "Prepare printer and strike any key to print");
     wait_for_key(ctx);
+    begin_printout(ctx, "all-rosters");
     for (int team = 1; team <= ctx.league.team_count; ++team) print_team_roster(ctx, static_cast<float>(team));
+    end_printout(ctx, step::all_rosters_printout_end);
     play_tone(ctx, 1200, 4);
     show_message(ctx, 14, "Printout complete. Strike any key for Main Menu");
     wait_for_key(ctx);

@@ -35,12 +35,8 @@ TeamTotalsTable sum_up_teams(Ctx& ctx) {
 std::string team_label(Ctx& ctx, int team) { return mask_text(team, "## ") + ctx.league.teams[team]; }
 
 bool offer_printout(Ctx& ctx, std::string_view prepare) {
-    attention_tone(ctx);
-    show_message(ctx, 23, "Print this report? (Y/N)");
-    if (ask_choice(ctx, "YyNn") == 'N') return false;
-    attention_tone(ctx);
-    show_message(ctx, 23, prepare);
-    wait_for_key(ctx);
+    if (!ask_yes_no(ctx, 23, "Print this report? (Y/N)")) return false;
+    notify(ctx, 23, prepare);
     return true;
 }
 
@@ -77,6 +73,7 @@ void print_summary_head(Ctx& ctx, const SummaryHead& head) {
 }
 
 void print_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
+    begin_printout(ctx, "batting-summary");
     print_summary_head(ctx, {"TEAM BATTING SUMMARY: ", batting_captions, step::batting_top_blanks, step::batting_gap,
                              step::batting_rule_above, step::batting_columns, step::batting_rule_below,
                              step::batting_head_end});
@@ -86,6 +83,7 @@ void print_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
         print_line(ctx, " ", step::batting_team_spacing);
     }
     print_form_feed(ctx, step::batting_end);
+    end_printout(ctx, step::batting_printout_end);
 }
 
 // Where a fielding line's five items start, on the screen and on paper.
@@ -121,6 +119,7 @@ std::string printed_fielding_line(Ctx& ctx, const TeamTotalsTable& totals, int t
 }
 
 void print_fielding_summary(Ctx& ctx, const TeamTotalsTable& totals) {
+    begin_printout(ctx, "fielding-summary");
     print_summary_head(ctx, {"TEAM FIELDING SUMMARY: ", fielding_captions, step::fielding_top_blanks,
                              step::fielding_gap, step::fielding_rule_above, step::fielding_columns,
                              step::fielding_rule_below, step::fielding_head_end});
@@ -130,6 +129,7 @@ void print_fielding_summary(Ctx& ctx, const TeamTotalsTable& totals) {
         print_line(ctx, " ", step::fielding_team_spacing);
     }
     print_form_feed(ctx, step::fielding_end);
+    end_printout(ctx, step::fielding_printout_end);
 }
 
 void write_at(Ctx& ctx, int row, int col, const std::string& text) {
@@ -166,9 +166,7 @@ void run_team_summaries(Ctx& ctx) {
     show_fielding_lines(ctx, totals);
     if (!offer_printout(ctx, "Prepare printer and strike any key to print")) return;
     print_fielding_summary(ctx, totals);
-    attention_tone(ctx);
-    show_message(ctx, 23, "Strike any key to return to Main Menu");
-    wait_for_key(ctx);
+    notify(ctx, 23, "Strike any key to return to Main Menu");
 }
 
 }  // namespace dugout

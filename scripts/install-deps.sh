@@ -2,7 +2,15 @@
 # Installs the Debian packages that building, running and testing Dugout need,
 # when they are missing. Uses sudo when not run as root.
 set -eu
-packages="cmake make g++ pkg-config libncurses-dev libgtest-dev googletest tmux python3 chromium"
+# groff-base and man-db check the manual page; dpkg-dev and file let CPack
+# work out the Debian package's dependencies.
+packages="cmake make g++ pkg-config libncurses-dev libgtest-dev googletest tmux python3 groff-base man-db dpkg-dev file"
+# Printing: PDF through cairo with an embedded DejaVu Sans Mono, the CUPS
+# client for print queues; the tests read PDFs back with poppler and print
+# through a scheduler of their own.
+packages="$packages libcairo2-dev fonts-dejavu-core cups-client poppler-utils cups-daemon"
+# The exports' web page is tested in headless Chromium.
+packages="$packages chromium"
 if [ "${1:-}" = "--bench" ]; then packages="$packages libbenchmark-dev"; fi
 if [ "${1:-}" = "--fuzz" ]; then packages="$packages clang libclang-rt-14-dev"; fi
 missing=""

@@ -88,9 +88,7 @@ void run_sort_menu(Ctx& ctx) {
     else
         sort_table_descending(ctx.league.players, ctx.league.player_count, key.start, key.length);
 
-    attention_tone(ctx);
-    show_message(ctx, 18, "Sort Completed! Hit any key for Main Menu");
-    wait_for_key(ctx);
+    notify(ctx, 18, "Sort Completed! Hit any key for Main Menu");
 }
 
 }  // namespace dugout

@@ -4,6 +4,7 @@
 
 #include "app/main_loop.h"
 #include "common/numbers.h"
+#include "expected_screen.h"
 #include "harness.h"
 #include "players/player_record.h"
 #include "report_fixture.h"
@@ -41,9 +42,6 @@ struct League {
     void play() { h.run_program(); }
     std::string message() const { return h.tp.row_trimmed(25); }
 };
-
-// A message as show_message leaves it on its row, trailing blanks removed.
-std::string centred(const std::string& text) { return std::string((80 - text.size()) / 2 - 1, ' ') + text; }
 
 std::string trimmed_left(std::string s) { return s.erase(0, s.find_first_not_of(' ')); }
 
@@ -214,11 +212,8 @@ TEST(CorrectPlayer, AfterASortTheRecordLandsAtItsOwnPosition) {
 TEST(CorrectPlayer, ShowsTheTitleAndTheCurrentValues) {
     League l({"TIGERS"}, {player("SMITH", "J", "01", {}, 1)});
     l.keys("7y" "SMITH\rJ").key(key::esc).keys("y").play();
-    EXPECT_EQ(l.h.at(2, 26, 28), "CORRECT PLAYER NAME AND TEAM");
-    EXPECT_TRUE(l.h.cell(2, 26).blink);
-    EXPECT_EQ(l.h.at(9, 48, 14), "SMITH         ");
-    EXPECT_EQ(l.h.at(9, 63, 1), "J");
-    EXPECT_EQ(l.h.at(9, 68, 2), "01");
+    // The title blinks; the player's name, initial and team stand in the fields.
+    EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "correct_player_form", ScreenLayers::text_and_colours));
 }
 
 TEST(CorrectPlayer, NoAnswersLeaveTheRecord) {

@@ -39,109 +39,46 @@ FolderState folder_state(const TempFolder& folder) {
     return state;
 }
 
-// Passes every operation on and notes its step and the folder after it.
-class RecordingFiles : public Files {
-public:
-    RecordingFiles(Files& inner, const TempFolder& folder) : inner_(inner), folder_(folder) {}
-    std::vector<int> steps;
-    std::vector<FolderState> after;
-    bool snapshots = true;  // off where reading the folder would fail itself
-
-    std::vector<std::string> list(const std::string& p, int s) override {
-        return track(s, [&] { return inner_.list(p, s); });
-    }
-    void open_for_reading(const std::string& n, int s) override {
-        track(s, [&] { inner_.open_for_reading(n, s); });
-    }
-    std::vector<std::string> read_lines(const std::string& n, int s) override {
-        return track(s, [&] { return inner_.read_lines(n, s); });
-    }
-    void replace_text_file(const std::string& n, const std::vector<std::string>& l, int s) override {
-        track(s, [&] { inner_.replace_text_file(n, l, s); });
-    }
-    bool create_if_missing(const std::string& n, int s) override {
-        return track(s, [&] { return inner_.create_if_missing(n, s); });
-    }
-    long long length(const std::string& n, int s) override {
-        return track(s, [&] { return inner_.length(n, s); });
-    }
-    std::string read_record(const std::string& n, int r, int size, int s) override {
-        return track(s, [&] { return inner_.read_record(n, r, size, s); });
-    }
-    std::vector<std::string> read_records(const std::string& n, int size, int s) override {
-        return track(s, [&] { return inner_.read_records(n, size, s); });
-    }
-    void write_record(const std::string& n, int r, const std::string& b, int s) override {
-        track(s, [&] { inner_.write_record(n, r, b, s); });
-    }
-    void remove(const std::string& n, int s) override {
-        track(s, [&] { inner_.remove(n, s); });
-    }
-    bool lock_league(const std::string& n, int s) override {
-        return track(s, [&] { return inner_.lock_league(n, s); });
-    }
-    void unlock_league() override { inner_.unlock_league(); }
-
-private:
-    template <class Op>
-    auto track(int step, Op op) -> decltype(op()) {
-        steps.push_back(step);
-        struct Note {
-            RecordingFiles& self;
-            ~Note() {
-                if (self.snapshots) self.after.push_back(folder_state(self.folder_));
-            }
-        } note{*this};
-        return op();
-    }
-    Files& inner_;
-    const TempFolder& folder_;
-};
-
-class RecordingPrinter : public Printer {
-public:
-    explicit RecordingPrinter(Printer& inner) : inner_(inner) {}
-    void send(std::string_view bytes, int step) override {
-        steps.push_back(step);
-        inner_.send(bytes, step);
-    }
-    std::vector<int> steps;
-
-private:
-    Printer& inner_;
-};
-
 // Notes how many file operations had run each time the program waited for
 // the user: what the folder held then is what the user had been told.
 class NotingKeyboard : public Keyboard {
 public:
-    NotingKeyboard(Keyboard& inner, const RecordingFiles& files) : inner_(inner), files_(files) {}
+    NotingKeyboard(Keyboard& inner, const FaultyFiles& files) : inner_(inner), files_(files) {}
     std::optional<Key> poll() override { return inner_.poll(); }
     Key wait() override {
-        operations_at_wait.push_back(files_.steps.size());
+        operations_at_wait.push_back(files_.calls.size());
         return inner_.wait();
     }
     std::vector<std::size_t> operations_at_wait;
 
 private:
     Keyboard& inner_;
-    const RecordingFiles& files_;
+    const FaultyFiles& files_;
 };
 
 // One run of the program from start-up, every key queued before it starts.
 struct Session {
     TestPlatform tp;
-    RecordingFiles files{tp.files, tp.folder};
-    RecordingPrinter printer{tp.printer};
-    NotingKeyboard keyboard{tp.keyboard, files};
-    Platform io{tp.console, keyboard, tp.speaker, tp.clock, files, printer};
+    NotingKeyboard keyboard{tp.keyboard, tp.files};
+    Platform io{tp.console, keyboard, tp.speaker, tp.clock, tp.files, tp.printer};
     AppState state;
     Ctx ctx{state.league, io};
     std::optional<ProgramEnd> ended;
+    std::vector<FolderState> after;  // the folder after each file operation
+    bool snapshots = true;           // off where reading the folder would fail itself
 
     Session(const FolderState& files_before, const std::string& keys) {
         for (const auto& [name, bytes] : files_before) tp.folder.write(name, bytes);
         tp.keyboard.type_text(keys);
+        tp.files.after_each = [this](const FileCall&) {
+            if (snapshots) after.push_back(folder_state(tp.folder));
+        };
+    }
+    // The step of each file operation, in order.
+    std::vector<int> file_steps() const {
+        std::vector<int> steps;
+        for (const FileCall& call : tp.files.calls) steps.push_back(call.step);
+        return steps;
     }
     void play() {
         try {
@@ -246,18 +183,18 @@ bool handled_locally(int step) { return step == step::list_league_files || step 
 std::size_t file_operations_of(const FolderState& files, const std::string& keys) {
     Session run(files, keys);
     run.play();
-    return run.files.steps.size();
+    return run.tp.files.calls.size();
 }
 
 // The folder after the first `ops` operations of a run.
 FolderState state_after(const Scenario& s, const Session& run, std::size_t ops) {
-    return ops == 0 ? s.files : run.files.after[ops - 1];
+    return ops == 0 ? s.files : run.after[ops - 1];
 }
 
 // Runs the scenario with operation n failing (for good when persisting).
 void check_file_fault(const Scenario& s, const Session& reference, std::size_t general_from, const Cause& cause,
                       bool persisting, std::size_t n) {
-    const std::vector<int>& steps = reference.files.steps;
+    const std::vector<int> steps = reference.file_steps();
     Session run(s.files, s.keys);
     run.tp.files.fail(FileOp::any, failure_code_for_errno(cause.err), static_cast<int>(n - 1),
                       persisting ? INT_MAX : 1);
@@ -273,7 +210,7 @@ void check_file_fault(const Scenario& s, const Session& reference, std::size_t g
     std::size_t m = n;
     while (handled_locally(steps[m - 1])) ++m;
     ASSERT_LE(m, steps.size());
-    EXPECT_EQ(run.files.steps, std::vector<int>(steps.begin(), steps.begin() + static_cast<long>(m)));
+    EXPECT_EQ(run.file_steps(), std::vector<int>(steps.begin(), steps.begin() + static_cast<long>(m)));
     expect_ended_by(run, cause, steps[m - 1], m > general_from);
     const FolderState after_fault = folder_state(run.tp.folder);
     EXPECT_EQ(after_fault, state_after(s, reference, m - 1));
@@ -297,14 +234,15 @@ TEST_P(FileFaults, EachOperationFailingInTurn) {
     reference.play();
     ASSERT_FALSE(reference.ended.has_value());
     ASSERT_EQ(reference.tp.keyboard.remaining(), 0u) << "the keys run past the scenario";
+    const std::vector<int> steps = reference.file_steps();
     const std::size_t general_from =
         s.general_after.empty() ? SIZE_MAX : file_operations_of(s.files, s.general_after);
     for (const Cause& cause : file_causes) {
         for (bool persisting : {false, true}) {
-            for (std::size_t n = 1; n <= reference.files.steps.size(); ++n) {
+            for (std::size_t n = 1; n <= steps.size(); ++n) {
                 SCOPED_TRACE(std::string(cause.name) + (persisting ? ", persisting" : ", once") + ", operation " +
-                             std::to_string(n) + " of " + std::to_string(reference.files.steps.size()) +
-                             " (step " + std::to_string(reference.files.steps[n - 1]) + ")");
+                             std::to_string(n) + " of " + std::to_string(steps.size()) + " (step " +
+                             std::to_string(steps[n - 1]) + ")");
                 check_file_fault(s, reference, general_from, cause, persisting, n);
                 if (HasFailure()) return;
             }
@@ -358,7 +296,7 @@ const PrintScenario print_scenarios[] = {
 std::size_t sends_of(const std::string& keys) {
     Session run(east, keys);
     run.play();
-    return run.printer.steps.size();
+    return run.tp.printer.steps.size();
 }
 
 class PrinterFaults : public ::testing::TestWithParam<PrintScenario> {};
@@ -368,18 +306,18 @@ TEST_P(PrinterFaults, EachSendFailingInTurn) {
     Session reference(east, s.keys);
     reference.play();
     ASSERT_FALSE(reference.ended.has_value());
-    ASSERT_FALSE(reference.printer.steps.empty());
+    ASSERT_FALSE(reference.tp.printer.steps.empty());
     const std::size_t general_from = s.general_after.empty() ? SIZE_MAX : sends_of(s.general_after);
     for (const Cause& cause : printer_causes) {
         for (bool persisting : {false, true}) {
-            for (std::size_t n = 1; n <= reference.printer.steps.size(); ++n) {
+            for (std::size_t n = 1; n <= reference.tp.printer.steps.size(); ++n) {
                 SCOPED_TRACE(std::string(cause.name) + (persisting ? ", persisting" : ", once") + ", send " +
                              std::to_string(n));
                 Session run(east, s.keys);
                 run.tp.printer.fail(cause.code, static_cast<int>(n - 1), persisting ? INT_MAX : 1);
                 run.play();
-                expect_ended_by(run, cause, reference.printer.steps[n - 1], n > general_from);
-                EXPECT_EQ(run.printer.steps.size(), n);
+                expect_ended_by(run, cause, reference.tp.printer.steps[n - 1], n > general_from);
+                EXPECT_EQ(run.tp.printer.steps.size(), n);
                 EXPECT_EQ(folder_state(run.tp.folder), east);
                 if (HasFailure()) return;
             }
@@ -462,7 +400,7 @@ constexpr bool sanitized = false;
 TEST(RealFaults, TooManyOpenFilesWhileSelecting) {
     if (sanitized) GTEST_SKIP() << "the sanitizers cannot run without free descriptors";
     Session run(east, "4EAST\r");
-    run.files.snapshots = false;
+    run.snapshots = false;
     {
         DescriptorLimit limit;
         run.play();

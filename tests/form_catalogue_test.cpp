@@ -2,6 +2,7 @@
 // between the commands' variables and the forms.
 #include <gtest/gtest.h>
 
+#include "expected_screen.h"
 #include "form_fixture.h"
 #include "platform/screen_library.h"
 
@@ -43,14 +44,7 @@ TEST(TeamList, ShowsLeagueAndTeamsWhereTheScreenHasThem) {
     h.league.league_name = "EAST LEAGUE";
     for (int t = 1; t <= 12; ++t) h.league.teams[t] = "TEAM " + std::to_string(t);
     EXPECT_FALSE(h.run_screen(team_list_screen, false));
-    const Place league{9, 48, 24};
-    EXPECT_EQ(h.at(league.row, league.col, league.length), padded("EAST LEAGUE", 24));
-    EXPECT_TRUE(field_colours(h, league));
-    for (int t = 1; t <= 12; ++t) {
-        const Place team{4 + t, 19, 21};
-        EXPECT_EQ(h.at(team.row, team.col, team.length), padded("TEAM " + std::to_string(t), 21)) << t;
-        EXPECT_TRUE(field_colours(h, team)) << t;
-    }
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "team_list_form", ScreenLayers::text_and_colours));
     EXPECT_EQ(h.tp.console.cursor_row(), 9);
     EXPECT_EQ(h.tp.console.cursor_col(), 48);
 }

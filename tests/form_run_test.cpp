@@ -2,6 +2,7 @@
 // and the statistics screen's rules on hits.
 #include <gtest/gtest.h>
 
+#include "expected_screen.h"
 #include "form_fixture.h"
 #include "platform/screen_library.h"
 
@@ -11,11 +12,6 @@ namespace {
 const std::string hits_above = "Hits can't be greater than AT BATS. Strike a key to continue.";
 const std::string hits_total = "Your hits don't total properly. Hit a key to continue";
 const std::string checking = "... Please WAIT A Moment While Checking Fields ...";
-
-// show_message centres on (80 - length) / 2.
-std::string message_on_row_25(const Harness& h, const std::string& text) {
-    return h.at(25, (80 - static_cast<int>(text.size())) / 2, static_cast<int>(text.size()));
-}
 
 struct PrepareCase {
     const char* name;
@@ -62,15 +58,7 @@ TEST(FormRun, ShowsEveryFieldInItsColoursAndEndsOnEsc) {
     FormHarness h;
     h.key(key::esc);
     EXPECT_TRUE(run_game_form(h, {4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}));
-    EXPECT_EQ(h.at(8, 14, 2), " 4");
-    EXPECT_EQ(h.at(10, 14, 2), " 2");
-    EXPECT_EQ(h.at(12, 15, 1), "0");
-    EXPECT_EQ(h.at(8, 48, 2), " 3");
-    EXPECT_EQ(h.at(12, 48, 2), " 1");
-    for (int col : {14, 15}) {
-        EXPECT_EQ(h.cell(8, col).fg, 0);
-        EXPECT_EQ(h.cell(8, col).bg, 7);
-    }
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "game_form", ScreenLayers::text_and_colours));
     EXPECT_TRUE(h.tp.console.cursor_is_block());
     EXPECT_TRUE(h.tp.console.video_enabled());
     EXPECT_EQ(h.form->field_count, 11);
@@ -121,7 +109,7 @@ TEST(FormRun, LeavingHitsAboveAtBatsGoesBackToHits) {
     type_keys(h, {key::down, "5", key::enter, "x"});
     EXPECT_FALSE(run_game_form(h, {3, 0, 0, 3}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
     EXPECT_EQ(h.cell(25, 10).fg, 7) << "light grey on black, not the field's colours";
     EXPECT_EQ(h.cell(25, 10).bg, 0);
     EXPECT_EQ(h.form->current_field, 2);
@@ -133,7 +121,7 @@ TEST(FormRun, LeavingTriplesWithHitTypesOffGoesBackToHits) {
     FormHarness h;
     type_keys(h, {key::down, key::down, key::down, key::down, key::down, key::down, "x"});
     EXPECT_FALSE(run_game_form(h, {5, 3, 1, 1, 0, 0}));
-    EXPECT_EQ(message_on_row_25(h, hits_total), hits_total);
+    EXPECT_EQ(centred_on_row(h, 25, hits_total), hits_total);
     EXPECT_EQ(h.form->current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
     EXPECT_EQ(h.tp.console.cursor_col(), 15);
@@ -144,7 +132,7 @@ TEST(FormRun, HitsMessageStaysWhileEditingGoesOn) {
     type_keys(h, {key::down, key::enter, "x", "2"});
     EXPECT_FALSE(run_game_form(h, {1, 3, 0, 3}));
     EXPECT_EQ(h.form->field_values[2], " 2");
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
 }
 
 TEST(FormRun, OtherFieldsLeftDoNotCheckTheHits) {
@@ -168,7 +156,7 @@ TEST(FormRun, EscInAtBatsStillChecksTheHits) {
     type_keys(h, {key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {2, 3, 0, 3}));
     EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
     EXPECT_FALSE(h.form->leave_form);
     EXPECT_EQ(h.form->current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
@@ -181,7 +169,7 @@ TEST(FormRun, EscInHitsAboveAtBatsDoesNotHandTheFiguresBack) {
     EXPECT_FALSE(run_game_form(h, {2, 3, 0, 3}));
     // Once on leaving HIT, once more in the checking pass.
     EXPECT_EQ(h.tp.tone_count(1200, 2), 2);
-    EXPECT_EQ(message_on_row_25(h, hits_above), hits_above);
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
     EXPECT_EQ(h.form->current_field, 2);
     EXPECT_EQ(h.tp.console.cursor_row(), 10);
 }
@@ -190,7 +178,7 @@ TEST(FormRun, EscWithHitTypesOffStillChecksTheTotal) {
     FormHarness h;
     type_keys(h, {key::esc, "x"});
     EXPECT_FALSE(run_game_form(h, {5, 3, 1, 1}));
-    EXPECT_EQ(message_on_row_25(h, hits_total), hits_total);
+    EXPECT_EQ(centred_on_row(h, 25, hits_total), hits_total);
     EXPECT_EQ(h.form->current_field, 2);
 }
 
@@ -239,6 +227,69 @@ TEST(FormRun, WithoutClearingTheLastFiguresShowAgain) {
     ASSERT_TRUE(h.run_screen(game_screen, true));
     EXPECT_EQ(h.at(8, 14, 2), " 0");
     EXPECT_EQ(h.game.game_figures[0], 0);
+}
+
+}  // namespace
+}  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+const std::string fielding_total = "Putouts and errors can't be more than CHANCES. Strike a key to continue.";
+
+// Chances are putouts, assists and errors: the game form refuses more
+// putouts and errors than chances, on leaving ER and in the checking pass.
+struct FieldingCase {
+    const char* name;
+    std::vector<float> figures;  // AB .. ER
+    std::vector<Key> keys;
+    bool refused;
+};
+
+class FieldingRule : public ::testing::TestWithParam<FieldingCase> {};
+
+TEST_P(FieldingRule, PutoutsAndErrorsNeverExceedTheChances) {
+    const FieldingCase& c = GetParam();
+    FormHarness h;
+    type_keys(h, c.keys);
+    h.key("x");  // acknowledges a refusal; a form that ends leaves it unread
+    const bool ended = run_game_form(h, c.figures);
+    EXPECT_EQ(ended, !c.refused);
+    if (!c.refused) return;
+    EXPECT_EQ(centred_on_row(h, 25, fielding_total), fielding_total);
+    EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
+    EXPECT_EQ(h.form->current_field, 9) << "editing goes on in CH";
+    EXPECT_EQ(h.tp.console.cursor_row(), 8);
+    EXPECT_EQ(h.tp.console.cursor_col(), 49);
+    EXPECT_EQ(h.game.game_figures[9], c.figures[9]) << "nothing is handed back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameForm, FieldingRule,
+    ::testing::Values(
+        FieldingCase{"EscWithPutoutsAboveChances", {0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 3}, {key::esc}, true},
+        FieldingCase{"EscWithErrorsAloneAboveChances", {0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 3}, {key::esc}, true},
+        FieldingCase{"LeavingErrorsChecksAtOnce",
+                     {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0},
+                     {key::up, "1", key::enter},
+                     true},
+        FieldingCase{"EqualToTheChancesPasses", {0, 0, 0, 0, 0, 0, 0, 0, 5, 3, 2}, {key::esc}, false},
+        FieldingCase{"AssistsMakeUpTheRest", {0, 0, 0, 0, 0, 0, 0, 0, 9, 3, 1}, {key::esc}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldingRule, FixedChancesEndTheForm) {
+    FormHarness h;
+    type_keys(h, {key::esc, "x", "8", key::esc});
+    EXPECT_TRUE(run_game_form(h, {0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 3}));
+    EXPECT_EQ(h.game.game_figures[8], 8);
+}
+
+TEST(FieldingRule, HitRulesAreCheckedFirst) {
+    FormHarness h;
+    type_keys(h, {key::esc, "x"});
+    EXPECT_FALSE(run_game_form(h, {1, 2, 0, 2, 0, 0, 0, 0, 1, 5, 3}));
+    EXPECT_EQ(centred_on_row(h, 25, hits_above), hits_above);
+    EXPECT_EQ(h.form->current_field, 2);
 }
 
 }  // namespace

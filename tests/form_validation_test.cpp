@@ -75,21 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DateRefusesSlash", 'D', "XX", "  ", 1, '/', std::nullopt, numeric_or_blank, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The statistics screen's limits: AB 0..99, HR 0..9.
-struct LimitCase {
+// One field's value through the field check: it passes, or the message on
+// the bottom row says why not.
+struct FieldCheckCase {
     const char* name;
-    int field;
+    FieldDef field;
     std::string value;
     std::string message;  // empty when the value passes
     int message_col;
 };
 
-class NumberLimits : public ::testing::TestWithParam<LimitCase> {};
+class FieldCheck : public ::testing::TestWithParam<FieldCheckCase> {};
 
-TEST_P(NumberLimits, AreInclusive) {
-    const LimitCase& c = GetParam();
+TEST_P(FieldCheck, PassesOrSaysWhy) {
+    const FieldCheckCase& c = GetParam();
     FormHarness h;
-    load_single_field(h, game_fields[static_cast<std::size_t>(c.field - 1)], c.value);
+    load_single_field(h, c.field, c.value);
     h.key("z");
     bool passed = false;
     EXPECT_TRUE(h.run_in_form([&](FormRun& form) { passed = validate_field(form); }));
@@ -99,29 +100,24 @@ TEST_P(NumberLimits, AreInclusive) {
     }
 }
 
+// The statistics screen's limits, inclusive: AB 0..99, HR 0..9. No typing
+// can put 100 into a two-position field, so the values above are set.
+const FieldDef& at_bats = game_fields[0];
+const FieldDef& home_runs = game_fields[2];
+
 INSTANTIATE_TEST_SUITE_P(
-    Statistics, NumberLimits,
-    ::testing::Values(LimitCase{"NinetyNinePasses", 1, "99", "", 0}, LimitCase{"ZeroPasses", 1, " 0", "", 0},
-                      LimitCase{"BlankReadsAsZero", 1, "  ", "", 0},
-                      LimitCase{"MinusFiveIsBelowTheMinimum", 1, "-5",
-                                " The minimum value allowed in this field is  0", 18},
-                      LimitCase{"NinePassesInHomeRuns", 3, "9", "", 0}),
+    NumberLimits, FieldCheck,
+    ::testing::Values(FieldCheckCase{"NinetyNinePasses", at_bats, "99", "", 0},
+                      FieldCheckCase{"ZeroPasses", at_bats, " 0", "", 0},
+                      FieldCheckCase{"BlankReadsAsZero", at_bats, "  ", "", 0},
+                      FieldCheckCase{"MinusFiveIsBelowTheMinimum", at_bats, "-5",
+                                     " The minimum value allowed in this field is  0", 18},
+                      FieldCheckCase{"OneHundredTwentyThreeIsAboveTheMaximum", at_bats, "123",
+                                     " The maximum value allowed in this field is  99", 17},
+                      FieldCheckCase{"NinePassesInHomeRuns", home_runs, "9", "", 0},
+                      FieldCheckCase{"TwelveIsAboveTheMaximumOfHomeRuns", home_runs, "12",
+                                     " The maximum value allowed in this field is  9", 18}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(NumberLimits, MaximumMessagesNameTheLimit) {
-    // No typing can put 100 into a two-position field, so the values are set.
-    FormHarness h;
-    load_single_field(h, game_fields[0], "123");
-    h.key("z");
-    EXPECT_TRUE(h.run_in_form([](FormRun& form) { EXPECT_FALSE(validate_field(form)); }));
-    EXPECT_EQ(h.at(25, 17, 47), " The maximum value allowed in this field is  99");
-
-    FormHarness hr;
-    load_single_field(hr, game_fields[2], "12");
-    hr.key("z");
-    EXPECT_TRUE(hr.run_in_form([](FormRun& form) { EXPECT_FALSE(validate_field(form)); }));
-    EXPECT_EQ(hr.at(25, 18, 46), " The maximum value allowed in this field is  9");
-}
 
 // A date field as a catalogue entry could define it: limits the first and
 // the last day of year 85.
@@ -134,45 +130,22 @@ const std::string bad_day = "Invalid DAY in date entered.  Please re-enter.";
 // 48 characters: (81 - 48) / 2 = 16.5, which goes to the even 16.
 const std::string outside_85 = "The date should be between 01/01/85 and 12/31/85";
 
-struct DateCase {
-    const char* name;
-    FieldDef field;
-    std::string value;
-    std::string message;  // empty when the date passes
-    int message_col;
-};
-
-class DateRules : public ::testing::TestWithParam<DateCase> {};
-
-TEST_P(DateRules, CheckMonthDayAndRange) {
-    const DateCase& c = GetParam();
-    FormHarness h;
-    load_single_field(h, c.field, c.value);
-    h.key("z");
-    bool passed = false;
-    EXPECT_TRUE(h.run_in_form([&](FormRun& form) { passed = validate_field(form); }));
-    EXPECT_EQ(passed, c.message.empty());
-    if (!c.message.empty()) {
-        EXPECT_EQ(h.at(25, c.message_col, static_cast<int>(c.message.size())), c.message);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Dates, DateRules,
-    ::testing::Values(DateCase{"EmptyDatePassesDespiteLimits", date_85, "  /  /  ", "", 0},
-                      DateCase{"InsideTheYear", date_85, "06/15/85", "", 0},
-                      DateCase{"FirstAndLastDayAreInside", date_85, "12/31/85", "", 0},
-                      DateCase{"MonthThirteen", date_85, "13/01/85", bad_month, 17},
-                      DateCase{"MonthZero", date_85, "00/01/85", bad_month, 17},
-                      DateCase{"MonthWithABlank", date_85, " 1/01/85", bad_month, 17},
-                      DateCase{"NoMonthLengths", date_85, "02/31/85", "", 0},
-                      DateCase{"DayWithABlank", date_85, "02/ 1/85", bad_day, 18},
-                      DateCase{"DayZero", date_85, "02/00/85", bad_day, 18},
-                      DateCase{"DayThirtyTwo", date_85, "02/32/85", bad_day, 18},
-                      DateCase{"BeforeTheRange", date_85, "12/31/84", outside_85, 16},
-                      DateCase{"AfterTheRange", date_85, "01/01/86", outside_85, 16},
-                      DateCase{"NoLimits", date_any, "07/04/99", "", 0},
-                      DateCase{"WrappingRangeSetsNoLimit", date_wrapping, "07/04/50", "", 0}),
+    DateRules, FieldCheck,
+    ::testing::Values(FieldCheckCase{"EmptyDatePassesDespiteLimits", date_85, "  /  /  ", "", 0},
+                      FieldCheckCase{"InsideTheYear", date_85, "06/15/85", "", 0},
+                      FieldCheckCase{"FirstAndLastDayAreInside", date_85, "12/31/85", "", 0},
+                      FieldCheckCase{"MonthThirteen", date_85, "13/01/85", bad_month, 17},
+                      FieldCheckCase{"MonthZero", date_85, "00/01/85", bad_month, 17},
+                      FieldCheckCase{"MonthWithABlank", date_85, " 1/01/85", bad_month, 17},
+                      FieldCheckCase{"NoMonthLengths", date_85, "02/31/85", "", 0},
+                      FieldCheckCase{"DayWithABlank", date_85, "02/ 1/85", bad_day, 18},
+                      FieldCheckCase{"DayZero", date_85, "02/00/85", bad_day, 18},
+                      FieldCheckCase{"DayThirtyTwo", date_85, "02/32/85", bad_day, 18},
+                      FieldCheckCase{"BeforeTheRange", date_85, "12/31/84", outside_85, 16},
+                      FieldCheckCase{"AfterTheRange", date_85, "01/01/86", outside_85, 16},
+                      FieldCheckCase{"NoLimits", date_any, "07/04/99", "", 0},
+                      FieldCheckCase{"WrappingRangeSetsNoLimit", date_wrapping, "07/04/50", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldError, ToneMessageCursorAndKeyWait) {

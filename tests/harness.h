@@ -52,4 +52,11 @@ struct Harness {
     const Cell& cell(int r, int c) const { return tp.console.cell(r, c); }
 };
 
+// What stands on the row where the program would centre this text: from
+// column (80 - length) / 2, as long as the text.
+inline std::string centred_on_row(const Harness& h, int row, const std::string& text) {
+    const int length = static_cast<int>(text.size());
+    return h.at(row, (screen_cols - length) / 2, length);
+}
+
 }  // namespace dugout::testing

@@ -2,6 +2,8 @@
 // league, the team file, and the failures of both files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/main_loop.h"
 #include "harness.h"
 #include "league/select_league.h"
@@ -56,11 +58,6 @@ void fill_previous_league(League& league) {
     league.sort_description = "in Ascending order By Hits";
 }
 
-// The text as show_message places it on the row.
-std::string centred(const Harness& h, int row, const std::string& text) {
-    return h.at(row, (80 - static_cast<int>(text.size())) / 2, static_cast<int>(text.size()));
-}
-
 int failure_code(Harness& h) {
     try {
         select_league_file(h.ctx);
@@ -85,7 +82,25 @@ TEST(SelectLeague, ListsTheLeagueFilesAndAsks) {
     EXPECT_EQ(h.ctx.handling, Handling::none);  // the listing ended the general handling
 }
 
-// Notes the handling in force at each file operation.
+TEST(SelectLeague, TheHandlingInForceAtEachStep) {
+    Harness h;
+    using P = std::pair<FileOp, Handling>;
+    std::vector<P> seen;
+    // The handling in force at the listing, the team-file test and the length.
+    h.tp.files.after_each = [&](const FileCall& call) {
+        if (call.op == FileOp::list || call.op == FileOp::open_for_reading || call.op == FileOp::length)
+            seen.push_back({call.op, h.ctx.handling});
+    };
+    h.ctx.handling = Handling::general;
+    h.keys("NEW\rN");
+    select_league_file(h.ctx);
+    // The listing ends the general handling; the selection's own steps catch their failures.
+    EXPECT_EQ(seen, (std::vector<P>{{FileOp::list, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
+                                    {FileOp::length, Handling::none}}));
+    EXPECT_EQ(h.ctx.handling, Handling::none);
+}
+
 TEST(SelectLeague, AFailingListingLeavesTheListEmpty) {
     for (int code : {code::file_not_found, code::device_io_error, code::permission_denied}) {
         Harness h;
@@ -142,7 +157,8 @@ TEST(LeagueName, TheTypedLineNamesBothFiles) {
 }
 
 TEST(LeagueName, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
-    for (const char* typed : {"../UP", "a/b", "/etc", "..\\x", "C:\\L", "   ", ".hidden", "  .x"}) {
+    // "\x82" is the byte an accented letter (é) is typed as.
+    for (const char* typed : {"../UP", "a/b", "/etc", "..\\x", "C:\\L", "   ", ".hidden", "  .x", "CAF\x82"}) {
         Harness h;
         h.keys(std::string(typed) + "\r");
         EXPECT_FALSE(h.run(select_league_file)) << typed;
@@ -156,7 +172,8 @@ TEST(LeagueName, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
     }
     EXPECT_NE(base_name_problem("A\x01"), nullptr);
     EXPECT_NE(base_name_problem("A\x7f"), nullptr);
-    EXPECT_EQ(base_name_problem("\x82T\xe9 99"), nullptr);  // code page 437 letters are fine
+    EXPECT_NE(base_name_problem("\x82T\xe9 99"), nullptr);
+    EXPECT_EQ(base_name_problem("A-B_C 9+"), nullptr);
 }
 
 TEST(LeagueName, ARefusalThenAGoodName) {
@@ -167,6 +184,48 @@ TEST(LeagueName, ARefusalThenAGoodName) {
     EXPECT_EQ(h.league.file_name, "GOOD.ply");
     EXPECT_EQ(h.tp.row_trimmed(25), "");
 }
+
+// On a file system that tells letter cases apart a name typed in another
+// case finds the one league file it names, as the folder spells it; an exact
+// name always wins, and two that differ only in case leave the typed one.
+struct CaseCase {
+    const char* name;
+    std::vector<std::string> files;
+    std::string typed;
+    std::string loaded;
+};
+
+class LetterCase : public ::testing::TestWithParam<CaseCase> {};
+
+TEST_P(LetterCase, TheLeagueFileAsTheFolderSpellsIt) {
+    const CaseCase& c = GetParam();
+    Harness h;
+    for (const std::string& base : c.files) {
+        h.tp.folder.write(base + ".ply", records(2));
+        h.tp.folder.write(base + ".tms", team_file(base + " LEAGUE", 2));
+    }
+    h.keys(c.typed + "\r");
+    h.run(select_league_file);
+    EXPECT_EQ(h.league.file_name, c.loaded + ".ply");
+    EXPECT_EQ(h.league.base_name, c.loaded);
+    const bool existing = std::find(c.files.begin(), c.files.end(), c.loaded) != c.files.end();
+    if (existing) {
+        EXPECT_EQ(h.league.league_name, c.loaded + " LEAGUE");
+        EXPECT_EQ(h.league.player_count, 2);
+        EXPECT_FALSE(h.tp.folder.exists(c.typed + ".ply") && c.typed != c.loaded) << "no second league is made";
+    } else {
+        EXPECT_EQ(centred_on_row(h, 8, "Create a new league file called " + c.loaded + ".ply? (Y/N)"),
+                  "Create a new league file called " + c.loaded + ".ply? (Y/N)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeagueName, LetterCase,
+    ::testing::Values(CaseCase{"OtherCaseFindsTheOne", {"SAMPLE"}, "sample", "SAMPLE"},
+                      CaseCase{"MixedCase", {"Sample"}, "SAMPLE", "Sample"},
+                      CaseCase{"ExactNameWins", {"SAMPLE", "sample"}, "sample", "sample"},
+                      CaseCase{"TwoCandidatesLeaveTheTypedName", {"SAMPLE", "Sample"}, "sAMPLE", "sAMPLE"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadCase {
     int players;
@@ -183,7 +242,7 @@ TEST_P(LoadLeague, FillsTheTablesAndTheMenu) {
     h.tp.folder.write("CITY.tms", team_file("CITY LEAGUE", teams));
     h.keys("CITY\r");
     EXPECT_TRUE(h.run(select_league_file));
-    EXPECT_EQ(centred(h, 12, "Loading CITY.ply"), "Loading CITY.ply");
+    EXPECT_EQ(centred_on_row(h, 12, "Loading CITY.ply"), "Loading CITY.ply");
     EXPECT_EQ(h.league.file_name, "CITY.ply");
     EXPECT_EQ(h.league.league_name, "CITY LEAGUE");
     ASSERT_EQ(h.league.player_count, players);
@@ -195,11 +254,11 @@ TEST_P(LoadLeague, FillsTheTablesAndTheMenu) {
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 
     paint_main_menu(h.ctx);
-    EXPECT_EQ(centred(h, 5, "CITY LEAGUE"), "CITY LEAGUE");
+    EXPECT_EQ(centred_on_row(h, 5, "CITY LEAGUE"), "CITY LEAGUE");
     const std::string file_line =
         "File: CITY.ply Players: " + std::to_string(players) + " Teams: " + std::to_string(teams);
-    EXPECT_EQ(centred(h, 17, file_line), file_line);
-    EXPECT_EQ(centred(h, 18, "No Sorting in Effect"), "No Sorting in Effect");
+    EXPECT_EQ(centred_on_row(h, 17, file_line), file_line);
+    EXPECT_EQ(centred_on_row(h, 18, "No Sorting in Effect"), "No Sorting in Effect");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LoadLeague,
@@ -255,7 +314,7 @@ TEST(CreateLeague, TheQuestionForANewName) {
     h.keys("NEWONE\r");
     EXPECT_FALSE(h.run(select_league_file));
     const std::string question = "Create a new league file called NEWONE.ply? (Y/N)";
-    EXPECT_EQ(centred(h, 8, question), question);
+    EXPECT_EQ(centred_on_row(h, 8, question), question);
     EXPECT_EQ(h.tp.row_trimmed(1), "");  // the list is gone
     EXPECT_TRUE(h.tp.speaker.sounds.empty());
 }
@@ -267,8 +326,8 @@ TEST(CreateLeague, YesWritesThePlaceholderAndAsksForAKey) {
     EXPECT_FALSE(h.run(select_league_file));
     EXPECT_EQ(h.tp.folder.read("NEWONE.ply"), "");
     EXPECT_EQ(h.tp.folder.read("NEWONE.tms"), "LEAGUE NOT NAMED\r\n 1 \r\n \r\n");
-    EXPECT_EQ(centred(h, 8, "Now it's time to set up your teams."), "Now it's time to set up your teams.");
-    EXPECT_EQ(centred(h, 10, "Strike any key when you're ready."), "Strike any key when you're ready.");
+    EXPECT_EQ(centred_on_row(h, 8, "Now it's time to set up your teams."), "Now it's time to set up your teams.");
+    EXPECT_EQ(centred_on_row(h, 10, "Strike any key when you're ready."), "Strike any key when you're ready.");
     EXPECT_EQ(h.league.player_count, 0);
     EXPECT_EQ(h.league.league_name, "LEAGUE NOT NAMED");
     EXPECT_EQ(h.league.sort_status, 0);
@@ -294,7 +353,7 @@ TEST(CreateLeague, ShowsCreatingOnRowTwelve) {
     h.tp.files.fail(FileOp::read_lines, code::device_io_error);
     h.keys("NEWONE\rY");
     EXPECT_EQ(failure_code(h), code::device_io_error);
-    EXPECT_EQ(centred(h, 12, "Creating NEWONE.ply"), "Creating NEWONE.ply");
+    EXPECT_EQ(centred_on_row(h, 12, "Creating NEWONE.ply"), "Creating NEWONE.ply");
 }
 
 TEST(DeclineLeague, LeavesNoNewFileAndNoLeague) {
@@ -309,11 +368,11 @@ TEST(DeclineLeague, LeavesNoNewFileAndNoLeague) {
     EXPECT_EQ(h.league.player_count, 0);
     EXPECT_EQ(h.league.team_count, 0);
     // Choice 1 after the menu: no file is open.
-    EXPECT_EQ(centred(h, 10, "You haven't opened a file yet. Use Menu choice 4"),
+    EXPECT_EQ(centred_on_row(h, 10, "You haven't opened a file yet. Use Menu choice 4"),
               "You haven't opened a file yet. Use Menu choice 4");
     paint_main_menu(h.ctx);
-    EXPECT_EQ(centred(h, 5, "NO FILE LOADED"), "NO FILE LOADED");
-    EXPECT_EQ(centred(h, 17, "File:  Players: 0 Teams: 0"), "File:  Players: 0 Teams: 0");
+    EXPECT_EQ(centred_on_row(h, 5, "NO FILE LOADED"), "NO FILE LOADED");
+    EXPECT_EQ(centred_on_row(h, 17, "File:  Players: 0 Teams: 0"), "File:  Players: 0 Teams: 0");
 }
 
 TEST(DeclineLeague, AFileThatWasThereStays) {
@@ -324,7 +383,7 @@ TEST(DeclineLeague, AFileThatWasThereStays) {
         h.tp.folder.write("KEEP.ply", bytes);
         h.keys("KEEP\rN");
         EXPECT_TRUE(h.run(select_league_file));
-        EXPECT_EQ(centred(h, 8, "Create a new league file called KEEP.ply? (Y/N)"),
+        EXPECT_EQ(centred_on_row(h, 8, "Create a new league file called KEEP.ply? (Y/N)"),
                   "Create a new league file called KEEP.ply? (Y/N)");
         EXPECT_EQ(h.tp.folder.read("KEEP.ply"), bytes);
         EXPECT_FALSE(h.tp.folder.exists("KEEP.tms"));
@@ -348,7 +407,7 @@ TEST(CreateLeague, AnUnreadableTeamFileCountsAsNew) {
     h.tp.files.fail(FileOp::open_for_reading, code::permission_denied);
     h.keys("T\r");
     EXPECT_FALSE(h.run(select_league_file));
-    EXPECT_EQ(centred(h, 8, "Create a new league file called T.ply? (Y/N)"),
+    EXPECT_EQ(centred_on_row(h, 8, "Create a new league file called T.ply? (Y/N)"),
               "Create a new league file called T.ply? (Y/N)");
     EXPECT_EQ(h.ctx.handling, Handling::none);
 }
@@ -483,6 +542,23 @@ TEST(TeamFile, AFailedWriteLeavesTheOldFile) {
         EXPECT_EQ(f.code, code::disk_full);
     }
     EXPECT_EQ(h.tp.folder.read("CITY.tms"), old);
+}
+
+}  // namespace
+}  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+// A league file of more than 220 records is refused from its length: its
+// records are never read, however long it is.
+TEST(LoadLeague, MoreThan220RecordsAreRefusedBeforeReading) {
+    Harness h;
+    h.tp.folder.write("BIG.ply", std::string(221 * 78, 'x'));
+    h.tp.folder.write("BIG.tms", "BIG\r\n 1 \r\n" + std::string(21, 'T') + "\r\n");
+    h.keys("BIG\r");
+    EXPECT_EQ(failure_code(h), code::subscript_out_of_range);
+    for (const FileCall& call : h.tp.files.calls) EXPECT_NE(call.op, FileOp::read_records);
 }
 
 }  // namespace

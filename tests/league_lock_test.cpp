@@ -1,10 +1,16 @@
 // Two Dugouts on one league: the second is told the league is in use and does
-// not load it, so the two never write the same record numbers.
+// not load it, so the two never write the same record numbers. And a league
+// file that another program replaces or cuts short while it is loaded takes
+// no record: the program ends saying what happened, nothing stored.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
+
+#include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "common/numbers.h"
 #include "harness.h"
@@ -16,8 +22,6 @@ namespace {
 
 constexpr int step_no = 299;
 const std::string in_use = "League file EAST.ply is in use by another Dugout. Strike any key.";
-
-std::string centred(const std::string& text) { return std::string((80 - text.size()) / 2 - 1, ' ') + text; }
 
 std::string trimmed(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
 
@@ -136,6 +140,137 @@ TEST(LeagueLock, NeedsTheFileAndReportsItsFailure) {
         EXPECT_EQ(f.step, step_no);
     }
 }
+
+// What another program does to EAST.ply (three records, loaded and locked),
+// and what a record written then must raise.
+struct Change {
+    const char* name;
+    std::function<void(const TempFolder&)> change;
+    bool append;  // a new player (record 4), or an update of record 3
+    int code;
+    const char* detail;
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+std::string records(int count) {
+    std::string bytes;
+    for (const auto& p : numbered_players(count, " 1")) bytes += p;
+    return bytes;
+}
+
+void rename_copy_over(const TempFolder& folder) {
+    folder.write("COPY.ply", records(3));
+    ASSERT_EQ(::rename(folder.file("COPY.ply").c_str(), folder.file("EAST.ply").c_str()), 0);
+}
+
+void cut_to(const TempFolder& folder, std::size_t bytes) {
+    ASSERT_EQ(::truncate(folder.file("EAST.ply").c_str(), static_cast<off_t>(bytes)), 0);
+}
+
+const std::string replaced = "Not stored: EAST.ply was replaced by another program since it was loaded.";
+const Change changes[] = {
+    {"ReplacedThenUpdated", rename_copy_over, false, code::path_file_access_error, replaced.c_str()},
+    {"ReplacedThenAdded", rename_copy_over, true, code::path_file_access_error, replaced.c_str()},
+    {"RemovedThenUpdated", [](const TempFolder& f) { ::unlink(f.file("EAST.ply").c_str()); }, false,
+     code::path_file_access_error, "Not stored: EAST.ply was removed by another program since it was loaded."},
+    {"EmptiedThenUpdated", [](const TempFolder& f) { cut_to(f, 0); }, false, code::input_past_end,
+     "Not stored: EAST.ply was cut to 0 records since it was loaded."},
+    {"CutInsideTheRecordThenUpdated", [](const TempFolder& f) { cut_to(f, 3 * 78 - 1); }, false,
+     code::input_past_end, "Not stored: EAST.ply was cut to 2 records since it was loaded."},
+    {"CutThenAdded", [](const TempFolder& f) { cut_to(f, 78 + 5); }, true, code::input_past_end,
+     "Not stored: EAST.ply was cut to 1 record since it was loaded."},
+    {"GrownThenAdded", [](const TempFolder& f) { f.write("EAST.ply", records(4)); }, true,
+     code::path_file_access_error, "Not stored: EAST.ply grew to 4 records since it was loaded."},
+};
+
+class ChangedUnderIt : public ::testing::TestWithParam<Change> {};
+
+TEST_P(ChangedUnderIt, NothingIsStoredAndTheFailureSaysWhy) {
+    const Change& c = GetParam();
+    TempFolder folder;
+    folder.write("EAST.ply", records(3));
+    ASSERT_EQ(::link(folder.file("EAST.ply").c_str(), folder.file("LOADED.ply").c_str()), 0);
+    PosixFiles files(folder.path());
+    ASSERT_TRUE(files.lock_league("EAST.ply", step_no));
+    c.change(folder);
+    const std::optional<std::string> at_name = folder.read("EAST.ply"), loaded = folder.read("LOADED.ply");
+    try {
+        if (c.append)
+            files.append_record("EAST.ply", 4, std::string(78, 'N'), step_no);
+        else
+            files.write_record("EAST.ply", 3, std::string(78, 'U'), step_no);
+        ADD_FAILURE() << "the record was taken";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.code, c.code);
+        EXPECT_EQ(f.step, step_no);
+        EXPECT_EQ(f.detail, c.detail);
+    }
+    EXPECT_EQ(folder.read("EAST.ply"), at_name);
+    EXPECT_EQ(folder.read("LOADED.ply"), loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedUnderIt, ::testing::ValuesIn(changes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeagueLock, RecordsGoThroughTheLockedFileWhileItIsInPlace) {
+    TempFolder folder;
+    folder.write("EAST.ply", records(3));
+    PosixFiles files(folder.path());
+    ASSERT_TRUE(files.lock_league("EAST.ply", step_no));
+    files.write_record("EAST.ply", 3, std::string(78, 'U'), step_no);
+    files.append_record("EAST.ply", 4, std::string(78, 'N'), step_no);
+    EXPECT_EQ(folder.read("EAST.ply"), records(2) + std::string(78, 'U') + std::string(78, 'N'));
+}
+
+// The whole program: a change confirmed after the league file was replaced
+// or cut short ends with the notice, and the file keeps what the other
+// program left in it.
+struct Confirmed {
+    const char* name;
+    std::function<void(const TempFolder&)> change;
+    std::string keys;  // at the main menu, EAST loaded
+    std::vector<std::string> notice;
+};
+
+void PrintTo(const Confirmed& c, std::ostream* os) { *os << c.name; }
+
+const Confirmed confirmed[] = {
+    {"APlayerAddedAfterAReplacement", rename_copy_over, "1JONES\rK01\x1by",
+     {"Dugout has stopped: Path/File access error (Failure 75 at step 401)", replaced}},
+    {"AGameAddedAfterATruncation", [](const TempFolder& f) { cut_to(f, 0); },
+     "2P003\rA\x1by" "4\r2\r0" "2\r\r\r1\r\x1by",
+     {"Dugout has stopped: Input past end of file (Failure 62 at step 401)",
+      "Not stored: EAST.ply was cut to 0 records since it was loaded."}},
+};
+
+class ConfirmedAfterAChange : public ::testing::TestWithParam<Confirmed> {};
+
+TEST_P(ConfirmedAfterAChange, EndsWithTheNoticeAndStoresNothing) {
+    const Confirmed& c = GetParam();
+    Harness h;
+    write_league(h.tp.folder, "EAST", 3);
+    h.keys("4EAST\r");
+    h.run_program();
+    ASSERT_EQ(h.league.player_count, 3);
+    c.change(h.tp.folder);
+    const std::optional<std::string> left = h.tp.folder.read("EAST.ply");
+    h.keys(c.keys);
+    h.run([&h](Ctx& ctx) {
+        try {
+            run_main_loop(ctx, h.state);
+        } catch (const Failure& f) {
+            end_on_failure(ctx, f);
+        }
+    });
+    ASSERT_TRUE(h.ended.has_value()) << h.tp.screen();
+    EXPECT_EQ(h.ended->notice, c.notice);
+    EXPECT_EQ(trimmed(h.row(14)), centred(c.notice[1]));
+    EXPECT_EQ(h.tp.folder.read("EAST.ply"), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ConfirmedAfterAChange, ::testing::ValuesIn(confirmed),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A Dugout killed while it holds the lock leaves no lock behind.
 TEST(LeagueLock, EndsWithItsProcessEvenWhenKilled) {

@@ -1,12 +1,18 @@
 // The real files layer: failure codes from the operating system, whole-record
 // writes and the atomic replacement of a text file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
+#include <iostream>
 
 #include "platform/failure.h"
 #include "platform/posix_files.h"
@@ -39,7 +45,7 @@ TEST(PosixFiles, RecordsAreReadAndWrittenByNumber) {
     const std::string a(78, 'a'), b(78, 'b'), c(78, '\x82');
     f.tmp.write("L.ply", a + b + "tail");
     f.files.write_record("L.ply", 2, c, step_no);
-    f.files.write_record("L.ply", 3, a, step_no);  // over the stray tail, at the end
+    f.files.append_record("L.ply", 3, a, step_no);  // over the stray tail, at the end
     EXPECT_EQ(f.tmp.read("L.ply"), a + c + a);
     EXPECT_EQ(f.files.read_record("L.ply", 2, 78, step_no), c);
     EXPECT_EQ(f.files.length("L.ply", step_no), 3 * 78);
@@ -47,7 +53,7 @@ TEST(PosixFiles, RecordsAreReadAndWrittenByNumber) {
     EXPECT_EQ(code_of([&] { f.files.write_record("L.ply", 0, a, step_no); }), code::bad_file_name_or_number);
 
     f.tmp.write("M.ply", a + b + "xyz");
-    EXPECT_EQ(f.files.read_records("M.ply", 78, step_no), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(f.files.read_records("M.ply", 78, 3, step_no), (std::vector<std::string>{a, b}));
 }
 
 TEST(PosixFiles, AShortWriteIsAFailureAndLeavesNoTornRecord) {
@@ -56,7 +62,7 @@ TEST(PosixFiles, AShortWriteIsAFailureAndLeavesNoTornRecord) {
     f.tmp.write("L.ply", a);
     {
         FileSizeLimit limit(100);  // record 2 would end at 156
-        EXPECT_EQ(code_of([&] { f.files.write_record("L.ply", 2, b, step_no); }), code::disk_full);
+        EXPECT_EQ(code_of([&] { f.files.append_record("L.ply", 2, b, step_no); }), code::disk_full);
     }
     EXPECT_EQ(f.tmp.read("L.ply"), a);
 }
@@ -122,13 +128,86 @@ TEST(PosixFiles, AFolderWhereAFileIsWanted) {
         [&] { f.files.replace_text_file("D.tms", {"X"}, step_no); },
         [&] { f.files.create_if_missing("D.ply", step_no); },
         [&] { f.files.length("D.ply", step_no); },
-        [&] { f.files.read_records("D.ply", 78, step_no); },
+        [&] { f.files.read_records("D.ply", 78, 1, step_no); },
         [&] { f.files.write_record("D.ply", 1, std::string(78, 'x'), step_no); },
         [&] { f.files.remove("D.ply", step_no); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i)
         EXPECT_EQ(code_of(operations[i]), code::path_file_access_error) << "operation " << i;
     EXPECT_FALSE(f.tmp.exists("D.tms.tmp"));
+}
+
+// Names that are not regular files: every operation ends with "Path/File
+// access error" at once, never waiting on the thing or reading it without end.
+// Run in a child process with an alarm, so that an operation that waits fails
+// the test instead of hanging it; the child tells what went wrong on stderr.
+int each_operation_refuses(const std::string& folder, const std::string& name) {
+    ::alarm(5);
+    PosixFiles files(folder);
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"open_for_reading", [&] { files.open_for_reading(name, step_no); }},
+        {"read_lines", [&] { files.read_lines(name, step_no); }},
+        {"create_if_missing", [&] { files.create_if_missing(name, step_no); }},
+        {"length", [&] { files.length(name, step_no); }},
+        {"read_record", [&] { files.read_record(name, 1, 78, step_no); }},
+        {"read_records", [&] { files.read_records(name, 78, 221, step_no); }},
+        {"write_record", [&] { files.write_record(name, 1, std::string(78, 'x'), step_no); }},
+        {"lock_league", [&] { files.lock_league(name, step_no); }},
+    };
+    int wrong = 0;
+    for (const auto& [what, operation] : operations) {
+        const int got = code_of(operation);
+        if (got != code::path_file_access_error) {
+            std::cerr << name << ": " << what << " gave " << got << "\n";
+            ++wrong;
+        }
+    }
+    return wrong;
+}
+
+void make_socket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(fd);
+}
+
+TEST(PosixFiles, NamesThatAreNotRegularFiles) {
+    Folder f;
+    ASSERT_EQ(::mkfifo(f.tmp.file("FIFO.ply").c_str(), 0644), 0);
+    // A FIFO that another program holds open for writing: a read would wait for it.
+    ASSERT_EQ(::mkfifo(f.tmp.file("OPEN.ply").c_str(), 0644), 0);
+    const int writer = ::open(f.tmp.file("OPEN.ply").c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::symlink("/dev/zero", f.tmp.file("ZERO.ply").c_str()), 0);
+    make_socket(f.tmp.file("SOCK.ply"));
+    ASSERT_EQ(::mkdir(f.tmp.file("DIR.ply").c_str(), 0755), 0);
+    for (const char* name : {"FIFO.ply", "OPEN.ply", "ZERO.ply", "SOCK.ply", "DIR.ply"})
+        EXPECT_EXIT(std::_Exit(each_operation_refuses(f.tmp.path(), name)), ::testing::ExitedWithCode(0), "") << name;
+    ::close(writer);
+}
+
+TEST(PosixFiles, ASymlinkToARegularFileIsThatFile) {
+    Folder f;
+    const std::string a(78, 'a'), b(78, 'b');
+    f.tmp.write("REAL.ply", a + b);
+    ASSERT_EQ(::symlink("REAL.ply", f.tmp.file("LINK.ply").c_str()), 0);
+    EXPECT_TRUE(f.files.lock_league("LINK.ply", step_no));
+    EXPECT_EQ(f.files.read_records("LINK.ply", 78, 221, step_no), (std::vector<std::string>{a, b}));
+    f.files.write_record("LINK.ply", 2, a, step_no);
+    EXPECT_EQ(f.tmp.read("REAL.ply"), a + a);
+}
+
+TEST(PosixFiles, ReadingRecordsStopsAtTheMostAsked) {
+    Folder f;
+    std::string text;
+    for (char c = 'a'; c <= 'e'; ++c) text += std::string(78, c);
+    f.tmp.write("L.ply", text);
+    EXPECT_EQ(f.files.read_records("L.ply", 78, 3, step_no),
+              (std::vector<std::string>{std::string(78, 'a'), std::string(78, 'b'), std::string(78, 'c')}));
+    EXPECT_EQ(f.files.read_records("L.ply", 78, 9, step_no).size(), 5u);
 }
 
 TEST(PosixFiles, MissingFilesFoldersAndRefusedNames) {

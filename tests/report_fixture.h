@@ -56,4 +56,26 @@ inline std::string painted(const std::string& command, int row, int col, int cou
 
 inline std::string crlf(const std::string& line) { return line + "\r\n"; }
 
+// A text with the blanks before it that centre it, as the program centres a
+// message on its row or a title on the page: (80 - length) / 2 - 1 of them.
+inline std::string centred(const std::string& text) { return std::string((80 - text.size()) / 2 - 1, ' ') + text; }
+
+// The printed player list and rosters: a player's line, the page's rule and
+// captions, the page's end.
+inline std::string printed(const PlayerRecord& r) { return crlf(" " + r.substr(0, 77)); }
+inline const std::string page_rule = " " + std::string(78, '=');
+inline const std::string list_columns =
+    " LAST NAME     FI TM  AB  HIT  AVG HR  1B 2B 3B  BB  OBP  SO  CH  PO   ER  FPC";
+inline const std::string form_feed = "\f\r\n";
+
+// The head of a printed page of players: three blank lines, two centred lines
+// (a title and the date, or the league and the team), the sort line when the
+// list is sorted, an empty line, the captions between two rules, an empty line.
+inline std::string page_head(const std::string& first, const std::string& second,
+                             const std::string& sort_line = "") {
+    std::string out = crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred(first)) + crlf(centred(second));
+    if (!sort_line.empty()) out += crlf(centred(sort_line));
+    return out + crlf("") + crlf(page_rule) + crlf(list_columns) + crlf(page_rule) + crlf("");
+}
+
 }  // namespace dugout::testing

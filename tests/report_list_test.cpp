@@ -2,6 +2,7 @@
 // the printer line routines.
 #include <gtest/gtest.h>
 
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "reports/player_list.h"
@@ -11,19 +12,10 @@
 namespace dugout::testing {
 namespace {
 
-const std::string rule = " " + std::string(78, '=');
-const std::string columns = " LAST NAME     FI TM  AB  HIT  AVG HR  1B 2B 3B  BB  OBP  SO  CH  PO   ER  FPC";
-const std::string form_feed = "\f\r\n";
-
-// The list header as printed for a title and a date, written out line by line.
+// The list header as printed for a title on the fixed date.
 std::string header(const std::string& title, const std::string& sort_line = "") {
-    auto centred = [](const std::string& text) { return crlf(std::string((80 - text.size()) / 2 - 1, ' ') + text); };
-    std::string out = crlf(" ") + crlf(" ") + crlf(" ") + centred(title) + centred("12-23-2026");
-    if (!sort_line.empty()) out += centred(sort_line);
-    return out + crlf("") + crlf(rule) + crlf(columns) + crlf(rule) + crlf("");
+    return page_head(title, "12-23-2026", sort_line);
 }
-
-std::string printed(const PlayerRecord& r) { return crlf(" " + r.substr(0, 77)); }
 
 TEST(PrintLines, CentredLinesAndTheListHeader) {
     Harness h;
@@ -41,7 +33,7 @@ TEST(PrintLines, CentredLinesAndTheListHeader) {
         "                                  12-23-2026\r\n"
         "                   Sorted in Descending order By Home Runs\r\n"
         "\r\n" +
-        crlf(rule) + crlf(columns) + crlf(rule) + "\r\n";
+        crlf(page_rule) + crlf(list_columns) + crlf(page_rule) + "\r\n";
     EXPECT_EQ(h.tp.printer.out, expected);
 }
 
@@ -121,6 +113,16 @@ TEST(ScreenList, PagesForwardAndBack) {
         EXPECT_EQ(h.at(23, 21, 38), "(N)ext page   (P)revious page   (M)enu");
         EXPECT_TRUE(h.tp.speaker.sounds.empty());
     }
+}
+
+TEST(ScreenList, APageShowsEachPlayersLineUnderTheCaptions) {
+    Harness h;
+    load_league(h.league, "METRO", {"CUBS", "REDS"},
+                {player("ABLE", "A", " 1", {10, 4, 1, 2, 1, 0, 2, 3, 5, 4, 1}, 1),
+                 player("CROW", "C", "2 ", {4, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0}, 2),
+                 player("DUNN", "D", " 1", {6, 2, 0, 2, 0, 0, 1, 1, 10, 8, 0}, 3)});
+    EXPECT_FALSE(h.run(show_player_list));
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "player_list_page"));
 }
 
 TEST(ScreenList, MenuKeyLeavesAndOtherKeysAreIgnored) {

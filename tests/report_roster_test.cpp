@@ -1,24 +1,13 @@
 // Players by team on the screen, printed rosters and all rosters.
 #include <gtest/gtest.h>
 
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "reports/team_roster.h"
 
 namespace dugout::testing {
 namespace {
-
-const std::string form_feed = "\f\r\n";
-const std::string rule = " " + std::string(78, '=');
-const std::string columns = " LAST NAME     FI TM  AB  HIT  AVG HR  1B 2B 3B  BB  OBP  SO  CH  PO   ER  FPC";
-
-std::string roster_header(const std::string& league, const std::string& team_line) {
-    auto centred = [](const std::string& text) { return crlf(std::string((80 - text.size()) / 2 - 1, ' ') + text); };
-    return crlf(" ") + crlf(" ") + crlf(" ") + centred(league) + centred(team_line) + crlf("") + crlf(rule) +
-           crlf(columns) + crlf(rule) + crlf("");
-}
-
-std::string printed(const PlayerRecord& r) { return crlf(" " + r.substr(0, 77)); }
 
 // Team 2 is typed three ways; team 3 has nobody.
 struct RosterLeague {
@@ -51,12 +40,8 @@ TEST(TeamRoster, ShowsTheTeamsPlayersWhateverWayTheTeamWasTyped) {
     Harness& h = l.h;
     h.keys("2\r");
     EXPECT_FALSE(h.run(show_team_roster));
-    EXPECT_EQ(h.at(2, 31, 17), "Team No. 2 : REDS");
-    EXPECT_EQ(h.at(5, 2, 77), l.players[1].substr(0, 77));
-    EXPECT_EQ(h.at(6, 2, 77), l.players[2].substr(0, 77));
-    EXPECT_EQ(h.at(7, 2, 77), l.players[4].substr(0, 77));
-    EXPECT_EQ(h.at(8, 2, 77), painted("~x:s=playerd/", 8, 2, 77));
-    EXPECT_EQ(h.at(23, 20, 39), "Do you want to print this report? (Y/N)");
+    // BAKER, CLARK and EVANS: team 2 typed as "02", " 2" and "2 ".
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "players_of_team_2"));
     EXPECT_TRUE(h.tp.printer.out.empty());
 }
 
@@ -99,7 +84,7 @@ TEST(TeamRoster, PrintsOnYesAndAsksForAnotherTeam) {
     Harness& h = l.h;
     h.keys("2\ry ");
     EXPECT_FALSE(h.run(show_team_roster));
-    EXPECT_EQ(h.tp.printer.out, roster_header("METRO LEAGUE", "TEAM NO. 2: REDS 12-23-2026") + printed(l.players[1]) +
+    EXPECT_EQ(h.tp.printer.out, page_head("METRO LEAGUE", "TEAM NO. 2: REDS 12-23-2026") + printed(l.players[1]) +
                                     printed(l.players[2]) + printed(l.players[4]) + form_feed);
     EXPECT_EQ(h.at(23, 19, 42), "Do you want to look at another team? (Y/N)");
     EXPECT_EQ(h.tp.tone_count(1200, 2), 3);
@@ -118,9 +103,7 @@ TEST(PrintedRoster, CarriesTheSortLineAndAnEmptyTeamGetsItsHeader) {
     h.league.sort_description = "in Ascending order By Name";
     print_team_roster(h.ctx, 3);
     const std::string sorted = "Sorted in Ascending order By Name";
-    std::string expected = roster_header("METRO LEAGUE", "TEAM NO. 3: TIGERS 12-23-2026");
-    expected.insert(expected.find("\r\n\r\n") + 2, std::string((80 - sorted.size()) / 2 - 1, ' ') + sorted + "\r\n");
-    EXPECT_EQ(h.tp.printer.out, expected + form_feed);
+    EXPECT_EQ(h.tp.printer.out, page_head("METRO LEAGUE", "TEAM NO. 3: TIGERS 12-23-2026", sorted) + form_feed);
 }
 
 TEST(AllRosters, EveryTeamOnItsOwnSheet) {
@@ -135,11 +118,11 @@ TEST(AllRosters, EveryTeamOnItsOwnSheet) {
     h.keys("y  ");
     EXPECT_TRUE(h.run(print_all_rosters));
     EXPECT_EQ(h.tp.printer.out,
-              roster_header("METRO LEAGUE", "TEAM NO. 1: CUBS 12-23-2026") + printed(l.players[0]) +
+              page_head("METRO LEAGUE", "TEAM NO. 1: CUBS 12-23-2026") + printed(l.players[0]) +
                   printed(l.players[3]) + form_feed +
-                  roster_header("METRO LEAGUE", "TEAM NO. 2: REDS 12-23-2026") + printed(l.players[1]) +
+                  page_head("METRO LEAGUE", "TEAM NO. 2: REDS 12-23-2026") + printed(l.players[1]) +
                   printed(l.players[2]) + printed(l.players[4]) + form_feed +
-                  roster_header("METRO LEAGUE", "TEAM NO. 3: TIGERS 12-23-2026") + form_feed);
+                  page_head("METRO LEAGUE", "TEAM NO. 3: TIGERS 12-23-2026") + form_feed);
     EXPECT_EQ(h.tp.tone_count(1200, 4), 1);
     EXPECT_EQ(h.at(14, 16, 47), "Printout complete. Strike any key for Main Menu");
 }

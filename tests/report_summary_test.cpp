@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "reports/number_mask.h"
@@ -78,17 +79,15 @@ TEST(TeamSummaries, BattingScreen) {
     SummaryLeague l;
     Harness& h = l.h;
     EXPECT_FALSE(h.run(run_team_summaries));
-    EXPECT_EQ(h.at(2, 24, 31), " BATTING SUMMARY: METRO LEAGUE ");
-    for (int t = 1; t <= 3; ++t) EXPECT_EQ(h.at(t + 5, 3, batting_lines[t - 1].size()), batting_lines[t - 1]) << t;
-    EXPECT_EQ(h.at(9, 3, 60), painted("~X:s=teamo/", 9, 3, 60));
-    EXPECT_EQ(h.at(23, 28, 24), "Print this report? (Y/N)");
+    // REDS: both averages overflow and push the line right.
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "batting_summary"));
     EXPECT_EQ(h.ctx.handling, Handling::none);
 }
 
 const std::string rule75 = "    " + std::string(75, '=');
 
 std::string summary_head(const std::string& title, const std::string& captions) {
-    return crlf(" ") + crlf(" ") + crlf(" ") + crlf(std::string((80 - title.size()) / 2 - 1, ' ') + title) +
+    return crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred(title)) +
            crlf(std::string(34, ' ') + "12-23-2026") + crlf(" ") + crlf(rule75) + crlf("    " + captions) +
            crlf(rule75) + crlf(" ");
 }
@@ -106,7 +105,7 @@ TEST(TeamSummaries, BattingPrintout) {
     std::string expected = summary_head("TEAM BATTING SUMMARY: METRO LEAGUE  ",
                                         "  TEAM                    AB HITS   AVG  HR  1B  2B 3B  BB  OBP  SO");
     for (const std::string& line : batting_lines) expected += crlf("    " + line) + crlf(" ");
-    EXPECT_EQ(h.tp.printer.out, expected + "\f\r\n");
+    EXPECT_EQ(h.tp.printer.out, expected + form_feed);
     EXPECT_EQ(h.at(2, 24, 32), " FIELDING SUMMARY: METRO LEAGUE ");
 }
 
@@ -116,16 +115,7 @@ TEST(TeamSummaries, FieldingScreenAndPrintout) {
     h.keys("N");
     EXPECT_FALSE(h.run(run_team_summaries));
     EXPECT_EQ(h.ctx.handling, Handling::general);
-    const char* rows[][5] = {{" 1 CUBS                 ", "  15", "  12", "  1", "0.933"},
-                             {" 2 REDS                 ", "   0", "   0", "  0", "0.000"},
-                             {" 3 TIGERS               ", "   3", "   2", "  1", "0.667"}};
-    for (int t = 1; t <= 3; ++t) {
-        EXPECT_EQ(h.at(t + 5, 3, 24), rows[t - 1][0]) << t;
-        EXPECT_EQ(h.at(t + 5, 32, 4), rows[t - 1][1]) << t;
-        EXPECT_EQ(h.at(t + 5, 42, 4), rows[t - 1][2]) << t;
-        EXPECT_EQ(h.at(t + 5, 51, 3), rows[t - 1][3]) << t;
-        EXPECT_EQ(h.at(t + 5, 58, 5), rows[t - 1][4]) << t;
-    }
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "fielding_summary"));
 
     h.keys("NY ");
     EXPECT_FALSE(h.run(run_team_summaries));
@@ -134,7 +124,7 @@ TEST(TeamSummaries, FieldingScreenAndPrintout) {
                            "  TEAM                       CHANCES   PUTOUTS  ERRORS    FPCT.") +
                   crlf("     1 CUBS                           15        12       1    0.933") + crlf(" ") +
                   crlf("     2 REDS                            0         0       0    0.000") + crlf(" ") +
-                  crlf("     3 TIGERS                          3         2       1    0.667") + crlf(" ") + "\f\r\n");
+                  crlf("     3 TIGERS                          3         2       1    0.667") + crlf(" ") + form_feed);
     EXPECT_EQ(h.at(23, 21, 37), "Strike any key to return to Main Menu");
 }
 

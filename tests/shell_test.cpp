@@ -8,20 +8,13 @@
 #include "app/menu_bar.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "expected_screen.h"
 #include "harness.h"
 
 namespace dugout::testing {
 namespace {
 
 constexpr int item_column = 28;
-
-std::string item(int i) {
-    static const char* labels[] = {"ADD A PLAYER",   "UPDATE A PLAYER", "TEAM LIST",        "SELECT DISK FILE",
-                                   "SORT STATS",     "PLAYER REPORTS",  "CORRECT A PLAYER", "QUIT THE PROGRAM"};
-    std::string label = labels[i - 1];
-    label.resize(17, ' ');
-    return " " + std::to_string(i) + "  " + label;
-}
 
 bool highlighted(const Harness& h, int i) {
     const Cell& c = h.cell(7 + i, item_column);
@@ -32,16 +25,8 @@ TEST(MainMenu, ShowsStatusLinesAndMenuAtStart) {
     Harness h;
     EXPECT_FALSE(h.run_program());
     EXPECT_EQ(h.tp.clock.pauses.size(), 1u);
-    EXPECT_EQ(h.at(5, 31, 17), " No League Chosen");
-    std::string file_line = "File:  Players: 0 Teams: 0";
-    EXPECT_EQ(h.at(17, (80 - static_cast<int>(file_line.size())) / 2, file_line.size()), file_line);
-    EXPECT_EQ(h.at(18, 30, 20), "No Sorting in Effect");
-    EXPECT_EQ(h.at(6, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
-    for (int i = 1; i <= 8; ++i) {
-        EXPECT_EQ(h.at(7 + i, item_column, 21), item(i)) << "item " << i;
-        EXPECT_EQ(highlighted(h, i), i == 1) << "item " << i;
-    }
-    EXPECT_EQ(h.at(8, item_column - 1, 1), " ");
+    // No league yet, the menu with item 1 highlighted.
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "main_menu_at_start", ScreenLayers::text_and_colours));
 }
 
 TEST(MainMenu, SortedLeagueShowsItsDescriptionAndCounts) {
@@ -236,6 +221,26 @@ TEST(FailureEnding, NoHandlingShowsTheTextAndStep) {
     EXPECT_NE(h.ended->notice[0].find("Device fault"), std::string::npos);
     EXPECT_NE(h.ended->notice[0].find("612"), std::string::npos);
     EXPECT_NE(h.tp.screen().find("Device fault"), std::string::npos);
+}
+
+std::string without_leading_blanks(std::string s) { return s.erase(0, s.find_first_not_of(' ')); }
+
+TEST(FailureEnding, ADetailIsShownBelowTheStepAndEndsTheNotice) {
+    Harness h;
+    EXPECT_FALSE(h.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::input_past_end, 401, "WHAT HAPPENED")); }));
+    ASSERT_TRUE(h.ended);
+    EXPECT_EQ(h.ended->notice, (std::vector<std::string>{
+                                   "Dugout has stopped: Input past end of file (Failure 62 at step 401)",
+                                   "WHAT HAPPENED"}));
+    EXPECT_EQ(without_leading_blanks(h.tp.row_trimmed(12)), "Failure 62 at step 401");
+    EXPECT_EQ(without_leading_blanks(h.tp.row_trimmed(14)), "WHAT HAPPENED");
+
+    Harness general;  // the screen keeps its two lines; the notice has the detail too
+    general.ctx.handling = Handling::general;
+    general.tp.console.locate(5, 1);
+    EXPECT_FALSE(general.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::input_past_end, 401, "WHAT")); }));
+    EXPECT_EQ(general.ended->notice, (std::vector<std::string>{"ERROR NUMBER  62", "In Line  401", "WHAT"}));
+    EXPECT_EQ(general.tp.screen().find("WHAT"), std::string::npos);
 }
 
 TEST(FailureEnding, GeneralHandlingWritesErrorNumberAndLine) {

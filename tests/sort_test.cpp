@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "expected_screen.h"
 #include "harness.h"
 #include "report_fixture.h"
 #include "sort/sort_menu.h"
@@ -148,15 +149,8 @@ TEST(SortKeys, TheColumnsOfTheSortChoices) {
 TEST(SortMenu, ShowsTheMenuAndThePrompt) {
     Harness h;
     EXPECT_FALSE(h.run(run_sort_menu));
-    EXPECT_EQ(h.at(6, 35, 9), "Sort Menu");
-    const std::string lines[] = {
-        "1. By Name            9. By Walks           ", "2. By Team           10. By OBP             ",
-        "3. By Hits           11. By Strikeouts      ", "4. By Batting Avg.   12. By Fielding Chances",
-        "5. By Home Runs      13. By Putouts         ", "6. By Singles        14. By Errors          ",
-        "7. By Doubles        15. By FPC             ", "8. By Triples        16. Return to Menu     ",
-    };
-    for (int line = 0; line < 8; ++line) EXPECT_EQ(h.at(9 + line, 18, 44), lines[line]) << line;
-    EXPECT_EQ(h.at(18, 23, 33), "Enter the number of your choice: ");
+    EXPECT_TRUE(matches_expected_screen(h.tp.console, "sort_menu"));
+    EXPECT_EQ(h.tp.console.cursor_row(), 18);
     EXPECT_EQ(h.tp.console.cursor_col(), 56);
 }
 

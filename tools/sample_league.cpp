@@ -81,7 +81,7 @@ void write_players(Ctx& ctx) {
         PlayerTotals totals = read_player_totals(record);
         for (int g = 0; g < games; ++g) totals = apply_game(totals, sample_game(dice, skill));
         write_player_totals(record, totals);
-        store_player_record(ctx, record);
+        store_new_player_record(ctx, record);
         league.players[number] = record;
         league.player_count = number;
     }

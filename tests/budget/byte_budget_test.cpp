@@ -6,11 +6,15 @@
 #include <string>
 
 #include "bench/bench_league.h"
-#include "bench/pty_session.h"
 #include "platform/test_platform.h"
+#include "tests/support/pty_session.h"
 
 namespace dugout::bench {
 namespace {
+
+using testing::escaped;
+using testing::Output;
+using testing::PtySession;
 
 constexpr std::size_t highlight_move_budget = 90;
 constexpr std::size_t field_key_budget = 40;
@@ -28,12 +32,12 @@ struct Program {
 
     Program() {
         write_bench_league(ctx);
-        session = std::make_unique<PtySession>(DUGOUT_BINARY, tp.folder.path());
+        session = std::make_unique<PtySession>(DUGOUT_BINARY, tp.folder.path(), "xterm-256color");
     }
 
     // The keys' whole answer; it must show the text (any byte, when empty).
     Output answer(const std::string& keys, std::string_view text = "") {
-        session->send(keys);
+        EXPECT_TRUE(session->send(keys)) << "the terminal took no keys";
         Output out = session->read_until(text, quiet_ms, limit_ms);
         EXPECT_TRUE(out.complete) << "no complete answer to " << escaped(keys) << ": " << escaped(out.bytes);
         return out;

@@ -23,13 +23,13 @@
 
 #include "app/main_loop.h"
 #include "harness.h"
-#include "pty_program.h"
+#include "tests/support/pty_session.h"
 
 namespace dugout::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const Millis reaction_limit{15000};
+constexpr int reaction_limit_ms = 15000;
 
 struct Step {
     std::string keys;
@@ -164,14 +164,14 @@ public:
     // The files after each step of a session that nobody kills.
     void record_reference() {
         TempFolder folder;
-        PtyProgram program(DUGOUT_BINARY, folder.path());
+        PtySession program(DUGOUT_BINARY, folder.path(), "xterm");
         for (std::size_t i = 0; i < session.size(); ++i) {
             const Step& s = session[i];
             ASSERT_FALSE(i > 0 && program.screen().contains(s.reaction))
                 << "step " << i << ": '" << s.reaction << "' is on the screen before its keys:\n"
                 << program.screen().dump();
-            program.type(s.keys);
-            ASSERT_TRUE(program.wait_for(s.reaction, reaction_limit))
+            program.send(s.keys);
+            ASSERT_TRUE(program.wait_for(s.reaction, reaction_limit_ms))
                 << "step " << i << ": no '" << s.reaction << "':\n" << program.screen().dump();
             after_step_.push_back(league_files(folder));
             ASSERT_EQ(format_problems(after_step_.back()), "") << "after step " << i;
@@ -181,7 +181,7 @@ public:
             EXPECT_TRUE(held) << "step " << i << " acknowledged '" << s.stored << "' before storing it:\n"
                               << describe(after_step_.back());
         }
-        EXPECT_EQ(program.wait_exit(reaction_limit), 0);
+        EXPECT_EQ(program.wait_exit(reaction_limit_ms), 0);
         const LeagueFiles& last = after_step_.back();
         ASSERT_EQ(last.at("CRASH.ply").size(), 3u * 78u);
         EXPECT_EQ(last.at("CRASH.ply").substr(0, 36), "SMITH          J 01   4   2  .500  0");
@@ -202,17 +202,17 @@ public:
         where << "seed " << seed << " run " << number << ": killed " << pause_us << " us after the keys of step "
               << kill_step << " ('" << session[kill_step].reaction << "')";
         TempFolder folder;
-        PtyProgram program(DUGOUT_BINARY, folder.path());
+        PtySession program(DUGOUT_BINARY, folder.path(), "xterm");
         for (std::size_t i = 0; i < kill_step; ++i) {
-            program.type(session[i].keys);
-            if (!program.wait_for(session[i].reaction, reaction_limit))
+            program.send(session[i].keys);
+            if (!program.wait_for(session[i].reaction, reaction_limit_ms))
                 return where.str() + ": step " + std::to_string(i) + " showed no reaction:\n" + program.screen().dump();
         }
-        program.type(session[kill_step].keys);
+        program.send(session[kill_step].keys);
         if (pause_us < 5000)
             std::this_thread::sleep_for(std::chrono::microseconds(pause_us));
         else
-            program.read_for(Millis(pause_us / 1000));
+            program.read_for(pause_us / 1000);
         program.kill();
 
         const LeagueFiles files = league_files(folder);

@@ -1,17 +1,19 @@
 // Team names full of control bytes and terminal escape sequences, shown by the
 // real program on a real terminal: each byte arrives as its code page 437
-// glyph, none as a control, so the screen around them stays as painted.
+// glyph, none as a control, so the screen around them stays as painted. And
+// bytes typed that are cut in two, not UTF-8, or mouse reports: the program
+// takes what they mean and goes on.
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
 #include "platform/test_platform.h"
-#include "pty_program.h"
+#include "tests/support/pty_session.h"
 #include "report_fixture.h"
 
 namespace dugout::testing {
 namespace {
 
-const Millis limit{15000};
+constexpr int limit_ms = 15000;
 
 std::string bytes_from(int from, int to) {
     std::string out;
@@ -33,13 +35,13 @@ TEST(TerminalBytes, NamesFromAFileReachTheTerminalAsGlyphsOnly) {
     for (const auto& t : teams) team_file += t + "\r\n";
     folder.write("HOST.tms", team_file);
 
-    PtyProgram program(DUGOUT_BINARY, folder.path());
-    ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit)) << program.screen().dump();
-    program.type("4HOST\r");
-    ASSERT_TRUE(program.wait_for("File: HOST.ply Players: 2 Teams: 4", limit)) << program.screen().dump();
-    program.type("1");
-    ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit)) << program.screen().dump();
-    program.read_for(Millis(200));
+    PtySession program(DUGOUT_BINARY, folder.path(), "xterm");
+    ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit_ms)) << program.screen().dump();
+    program.send("4HOST\r");
+    ASSERT_TRUE(program.wait_for("File: HOST.ply Players: 2 Teams: 4", limit_ms)) << program.screen().dump();
+    program.send("1");
+    ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit_ms)) << program.screen().dump();
+    program.read_for(200);
 
     // The add form lists the teams from row 5, column 19, in 21 cells each.
     for (std::size_t t = 0; t < teams.size(); ++t) {
@@ -58,6 +60,43 @@ TEST(TerminalBytes, NamesFromAFileReachTheTerminalAsGlyphsOnly) {
     EXPECT_EQ(program.screen().osc_sequences, 0);
     EXPECT_EQ(program.output().find("OWNED\x07"), std::string::npos);
     EXPECT_EQ(program.output().find("\x1bP"), std::string::npos);
+}
+
+// Each write reaches the program in a read of its own: it waits, woken by the
+// first, before the second comes.
+void type_apart(PtySession& program, const std::vector<std::string>& writes) {
+    for (const std::string& bytes : writes) {
+        program.send(bytes);
+        program.read_for(60);
+    }
+}
+
+TEST(TerminalBytes, SplitInvalidAndMouseBytesTypedAreTakenForWhatTheyAre) {
+    TempFolder folder;
+    folder.write("HOST.ply", player("SMITH", "J", "01", {}, 1));
+    folder.write("HOST.tms", "HOST\r\n 1 \r\n" + team_name("TIGERS") + "\r\n");
+    PtySession program(DUGOUT_BINARY, folder.path(), "xterm");
+    ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit_ms)) << program.screen().dump();
+    // At the menu, bytes that are no key there: Latin-1 and 0xFF.
+    type_apart(program, {"\xE9", "\xFF"});
+    program.send("4");
+    const std::string prompt = "File to Load or Create (Don't include extension): ";
+    ASSERT_TRUE(program.wait_for(prompt, limit_ms)) << program.screen().dump();
+    // At the prompt: c, a lead byte cut off by d, 0xFF then e, an e acute cut
+    // in two, an X10 and an SGR mouse report, then x.
+    type_apart(program, {"c\xC3" "d", "\xFF" "e", "\xC3", "\xA9", "\x1b[M !!", "\x1b[<0;10;5M", "x"});
+    const int typed_at = 5 + static_cast<int>(prompt.size());
+    ASSERT_TRUE(program.wait_for("cde\u00E9x", limit_ms)) << program.screen().dump();
+    EXPECT_EQ(program.screen().text_at(24, typed_at, 6), "cde\u00E9x ") << program.screen().dump();
+    program.send(std::string(5, '\x7f') + "HOST\r");
+    ASSERT_TRUE(program.wait_for("File: HOST.ply Players: 1 Teams: 1", limit_ms)) << program.screen().dump();
+    // In the name field the same bytes, and mouse reports that leave the field as it was.
+    program.send("1");
+    ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit_ms)) << program.screen().dump();
+    type_apart(program,
+               {"c\xC3" "d", "\xFF" "e", "\x1b[M !!", "\x1b[<0;10;5M", "\x1b[M#\xC3\xFF", "\x1b[<0;10;5m", "x"});
+    ASSERT_TRUE(program.wait_for("CDEX", limit_ms)) << program.screen().dump();
+    EXPECT_EQ(program.screen().text_at(9, 48, 6), "CDEX  ") << program.screen().dump();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // and the parting message or notice in view.
 #include <signal.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "e2e_fixture.h"
 #include "process.h"
 
@@ -83,17 +86,90 @@ TEST(WayOut, CtrlCEndsTheProgramBySigint) {
     EXPECT_NE(pane->all_text().find("Dugout ended by signal 2"), std::string::npos) << pane->all_text();
 }
 
+enum class StopWay { sigstop_then_fg, ctrl_z_then_fg, sigstop_then_sigcont };
+
+struct Stop {
+    const char* name;
+    StopWay way;
+};
+
+void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
+
+class StoppedAndContinued : public ::testing::TestWithParam<Stop> {};
+
+bool stopped(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
+}
+
+// What a shell does to the terminal while the program is stopped: its own
+// tty modes (echo, whole lines) back, and its lines written over the screen.
+void act_as_a_shell(TmuxPane& pane) {
+    const std::string tty = pane.format("#{pane_tty}");
+    ASSERT_EQ(run_program({"stty", "-F", tty, "sane"}).status, 0);
+    std::ofstream(tty) << "\r\n[1]+  Stopped   dugout\r\n$ ";
+}
+
+// After "fg" or SIGCONT the terminal is as the shell left it: the program
+// takes its own modes back, repaints the screen as it was, and takes a key at
+// once, without Enter.
+TEST_P(StoppedAndContinued, TakesTheTerminalBack) {
+    const StopWay way = GetParam().way;
+    PaneSetup setup;
+    // Without job control, under a plain shell: tmux itself would continue
+    // a stopped process of its own at once.
+    setup.job_control = way != StopWay::sigstop_then_sigcont;
+    setup.in_shell = !setup.job_control;
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    const int highlighted = highlighted_item(*pane);
+    ASSERT_GE(highlighted, 1);
+    ASSERT_LE(highlighted, 7);
+    const Screen before = pane->screen();
+    const pid_t pid = pane->program_pid();
+    ASSERT_GT(pid, 0);
+    if (way == StopWay::ctrl_z_then_fg)
+        pane->keys({"C-z"});
+    else
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    if (way == StopWay::sigstop_then_sigcont) {
+        ASSERT_TRUE(pane->wait_for([&](const Screen&) { return stopped(pid); }));
+        act_as_a_shell(*pane);
+        ASSERT_TRUE(pane->wait_for_anywhere("Stopped")) << pane->all_text();
+        ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    } else {
+        ASSERT_TRUE(pane->wait_for_anywhere("Stopped")) << pane->all_text();
+        pane->type("fg");
+        pane->keys({"Enter"});
+    }
+    ASSERT_SCREEN(pane->wait_for([&](const Screen& s) { return s == before; }));
+    pane->keys({"Down"});
+    ASSERT_SCREEN(wait_for_highlight(*pane, highlighted + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedAndContinued,
+                         ::testing::Values(Stop{"SigstopThenFg", StopWay::sigstop_then_fg},
+                                           Stop{"CtrlZThenFg", StopWay::ctrl_z_then_fg},
+                                           Stop{"SigstopThenSigcont", StopWay::sigstop_then_sigcont}),
+                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, VersionHelpAndBadArguments) {
+    const std::string usage = "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n";
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dugout 1.0.0\n");
-    const Outcome help = run_program({DUGOUT_BINARY, "--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: dugout [--help | --version]\n", 0), 0u) << help.out;
-    for (const char* bad : {"--bogus", "league.ply", "-h"}) {
+    for (const char* help_option : {"--help", "-h"}) {
+        const Outcome help = run_program({DUGOUT_BINARY, help_option});
+        EXPECT_EQ(help.status, 0) << help_option;
+        EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "") << help_option;
+    }
+    for (const char* bad : {"--bogus", "league.ply", "-x", "-C"}) {
         const Outcome outcome = run_program({DUGOUT_BINARY, bad});
         EXPECT_EQ(outcome.status, 2) << bad;
-        EXPECT_EQ(outcome.err, "usage: dugout [--help | --version]\n") << bad;
+        EXPECT_EQ(outcome.err, usage) << bad;
         EXPECT_EQ(outcome.out, "") << bad;
     }
     const Outcome two = run_program({DUGOUT_BINARY, "--version", "--help"});

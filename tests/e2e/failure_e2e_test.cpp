@@ -3,8 +3,10 @@
 // status, gives the terminal back, and leaves the league files holding
 // exactly what was confirmed before.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "city_league.h"
 #include "e2e_fixture.h"
@@ -36,6 +38,63 @@ TEST(Failure, ALeagueFileThatIsAFolderEndsTheProgramWithItsNotice) {
     EXPECT_FALSE(std::filesystem::exists(pane->folder() + "/BAD.tms"));
 }
 
+struct NotAFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+void PrintTo(const NotAFile& n, std::ostream* os) { *os << n.name; }
+
+const NotAFile not_files[] = {
+    {"Fifo", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }},
+    {"DevZero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+};
+
+class NotARegularFile : public ::testing::TestWithParam<NotAFile> {};
+
+// A league file that is a FIFO or a device: refused at once as a file that
+// cannot be opened, never a wait or a read without end.
+TEST_P(NotARegularFile, AsTheLeagueFileEndsWithPathFileAccessError) {
+    PaneSetup setup;
+    setup.in_shell = true;
+    setup.prepare = [](const std::string& folder) {
+        write_file(folder + "/ODD.tms", city_team_file);
+        GetParam().make(folder + "/ODD.ply");
+    };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "ODD"));
+    ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 203)"))
+        << pane->all_text();
+    expect_terminal_restored(*pane);
+}
+
+// The printer file as a FIFO or a device: the printer is not there.
+TEST_P(NotARegularFile, AsThePrinterFileEndsWithDeviceUnavailable) {
+    PaneSetup setup;
+    setup.in_shell = true;
+    setup.prepare = [](const std::string& folder) {
+        write_city_league(folder);
+        GetParam().make(folder + "/printout.txt");
+    };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "CITY"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, city_menu_line));
+    pane->type("61");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Report to (S)creen or (P)rinter? (S/P)"));
+    pane->type("p");
+    ASSERT_TRUE(pane->wait_for_anywhere("Strike \"P\"to Print")) << pane->all_text();
+    pane->type("p");
+    ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Device unavailable (Failure 68 at step 6")) << pane->all_text();
+    expect_terminal_restored(*pane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, ::testing::ValuesIn(not_files),
+                         [](const ::testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });
+
 // A file-size limit (a full disk, in effect) while a record is written: the
 // notice, and no torn record left behind.
 TEST(Failure, AFullDiskWhileStoringAPlayerEndsWithDiskFullAndNoTornRecord) {
@@ -63,6 +122,37 @@ TEST(Failure, AFullDiskWhileStoringAPlayerEndsWithDiskFullAndNoTornRecord) {
     expect_terminal_restored(*pane);
     EXPECT_EQ(city_league_file(pane->folder()), join(six));
     EXPECT_EQ(read_file(pane->folder() + "/CITY.tms"), city_team_file);
+}
+
+// Another program renames a copy over the loaded league file: the player
+// confirmed afterwards is not reported as added, the program says why it
+// stopped, and the file at the name is the other program's, untouched.
+TEST(Failure, APlayerAddedAfterTheLeagueFileWasReplacedIsNotStored) {
+    PaneSetup setup;
+    setup.in_shell = true;
+    setup.prepare = [](const std::string& folder) { write_city_league(folder); };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "CITY"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, city_menu_line));
+    const std::string copy = join(city_records);
+    write_file(pane->folder() + "/COPY.ply", copy);
+    std::filesystem::rename(pane->folder() + "/COPY.ply", pane->folder() + "/CITY.ply");
+    pane->type("1");
+    ASSERT_SCREEN(pane->wait_for_text(9, 68, "00"));
+    pane->type("adams");
+    pane->keys({"Enter"});
+    pane->type("c01");
+    pane->keys({"Escape"});
+    ASSERT_SCREEN(wait_for_message(*pane, 25, "ADD THIS PLAYER TO THE TIGERS ROSTER? (Y/N)"));
+    pane->type("y");
+    const std::string why = "Not stored: CITY.ply was replaced by another program since it was loaded.";
+    ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 401)\n" + why))
+        << pane->all_text();
+    EXPECT_FALSE(shows(*pane, "HAS BEEN ADDED")) << pane->all_text();
+    expect_terminal_restored(*pane);
+    EXPECT_EQ(city_league_file(pane->folder()), copy);
 }
 
 struct FormSignal {

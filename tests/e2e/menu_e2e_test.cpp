@@ -1,5 +1,6 @@
 // The main menu of the built program, in every kind of terminal.
 #include "e2e_fixture.h"
+#include "expected_screen.h"
 
 namespace dugout::e2e {
 namespace {
@@ -24,6 +25,18 @@ TEST_P(Menu, ShowsItsLinesAtTheirPlacesWithTheFirstItemHighlighted) {
     EXPECT_EQ(text_at(s, 17, 27, 26), "File:  Players: 0 Teams: 0");
     EXPECT_EQ(text_at(s, 18, 30, 20), "No Sorting in Effect");
     EXPECT_EQ(highlighted_item(*pane), 1);
+}
+
+// The terminal shows what the test double's console holds: the unit tests'
+// expected screen of the menu at start, character for character. Only the
+// unit tests write the expected screens.
+TEST_P(Menu, ShowsTheSameScreenAsTheTestDouble) {
+    START_PANE(pane, setup());
+    ASSERT_TRUE(wait_for_menu(*pane)) << pane->last_screen();
+    testing::ScreenFiles files = testing::default_screen_files();
+    files.update = false;
+    files.failed_folder += std::string("/e2e-") + GetParam().name;
+    EXPECT_TRUE(testing::matches_expected_screen({pane->screen(), {}}, "main_menu_at_start", files));
 }
 
 TEST_P(Menu, HighlightFollowsTheArrowsAndWraps) {

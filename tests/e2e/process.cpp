@@ -58,7 +58,7 @@ void drain(int out_fd, int err_fd, Outcome& outcome) {
 
 }  // namespace
 
-Outcome run_program(const std::vector<std::string>& argv) {
+Outcome run_program(const std::vector<std::string>& argv, int stdout_fd) {
     Outcome outcome;
     int out_pipe[2];
     int err_pipe[2];
@@ -71,7 +71,7 @@ Outcome run_program(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, stdout_fd >= 0 ? stdout_fd : out_pipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
     std::vector<std::string> args = argv;
     std::vector<std::string> env = clean_environment();

@@ -12,7 +12,8 @@ struct Outcome {
 };
 
 // Runs argv (looked up in PATH) with stdin from /dev/null, without the
-// variables that would tie tmux to an enclosing tmux session.
-Outcome run_program(const std::vector<std::string>& argv);
+// variables that would tie tmux to an enclosing tmux session. With a
+// stdout_fd its standard output goes there instead of into out.
+Outcome run_program(const std::vector<std::string>& argv, int stdout_fd = -1);
 
 }  // namespace dugout::e2e

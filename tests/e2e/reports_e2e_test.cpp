@@ -1,5 +1,9 @@
 // The reports of a league of 40 players, the one the sample generator writes:
 // the player list paged on screen, and a newcomer's first look at the sample.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "e2e_fixture.h"
 #include "process.h"
 
@@ -132,6 +136,66 @@ TEST(Newcomer, OpensTheSampleLeagueAndSeesItsTeamsAndPlayers) {
     pane->type("n");
     ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
 }
+
+// The full list printed from the real program to the destination the option
+// or the environment names.
+struct Destination {
+    const char* name;
+    std::vector<std::string> args;
+    std::string before;  // shell commands before dugout starts
+};
+
+class PrinterDestination : public ::testing::TestWithParam<Destination> {};
+
+void print_full_list(TmuxPane* pane) {
+    pane->type("4");
+    ASSERT_SCREEN(pane->wait_for_text(file_prompt_row, 5, file_prompt));
+    pane->type("SAMPLE");
+    pane->keys({"Enter"});
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    pane->type("61");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Report to (S)creen or (P)rinter? (S/P)"));
+    pane->type("p");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Strike \"P\"to Print or \"M\" for Menu"));
+    pane->type("p");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Printout Complete. Hit any key for Menu."));
+}
+
+TEST_P(PrinterDestination, ThePrintoutGoesWhereItIsSent) {
+    const Destination& d = GetParam();
+    PaneSetup setup = sample_setup(variants[0]);
+    setup.args = d.args;
+    setup.before = d.before;
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    print_full_list(pane.get());
+    if (HasFatalFailure()) return;
+    const std::string folder = pane->folder();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/printout.txt")) << "nothing went to the default file";
+    if (std::string(d.name) == "PdfFolder") {
+        std::vector<std::filesystem::path> pdfs;
+        for (const auto& e : std::filesystem::directory_iterator(folder + "/sheets")) pdfs.push_back(e.path());
+        ASSERT_EQ(pdfs.size(), 1u);
+        EXPECT_TRUE(pdfs[0].filename().string().starts_with("player-list-")) << pdfs[0];
+        EXPECT_EQ(pdfs[0].extension(), ".pdf");
+        std::ifstream in(pdfs[0], std::ios::binary);
+        std::string head(5, '\0');
+        in.read(head.data(), 5);
+        EXPECT_EQ(head, "%PDF-");
+    } else {
+        std::ifstream in(folder + "/other.txt", std::ios::binary);
+        const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(printed.find("Full Player List: SAMPLE LEAGUE\r\n"), std::string::npos);
+        EXPECT_EQ(printed.back(), '\n');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, PrinterDestination,
+    ::testing::Values(Destination{"PdfFolder", {"--printer=pdf:sheets"}, "mkdir sheets;"},
+                      Destination{"EnvironmentFile", {}, "export DUGOUT_PRINTER=file:other.txt;"},
+                      Destination{"OptionWins", {"--printer=file:other.txt"}, "export DUGOUT_PRINTER=pdf;"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dugout::e2e

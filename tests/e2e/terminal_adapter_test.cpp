@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal_bytes.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_look.h"
 
@@ -117,6 +118,74 @@ TEST(TerminalKeys, Characters) {
         {U'\u00A0', Key("\xFF")}, {U'\u4E2D', std::nullopt}, {U'\u20AC', std::nullopt},
     };
     for (const auto& [ch, expected] : cases) EXPECT_EQ(key_of_char(ch), expected) << "U+" << std::hex << static_cast<unsigned>(ch);
+}
+
+// Bytes as they are read, step by step; an empty step is a pause of the
+// escape delay. The characters they give.
+std::u32string decoded(const std::vector<std::string>& steps) {
+    ByteDecoder d;
+    std::u32string out;
+    const auto take = [&](const Decoded& got) { out.append(got.chars, got.chars + got.count); };
+    for (const std::string& step : steps) {
+        if (step.empty()) take(decode_pause(d));
+        for (unsigned char byte : step) take(decode_byte(d, byte));
+    }
+    return out;
+}
+
+struct BytesCase {
+    const char* name;
+    std::vector<std::string> steps;
+    std::u32string chars;
+};
+
+TEST(ByteDecoder, DecodedIntoTheCharactersTyped) {
+    const BytesCase cases[] = {
+        {"ascii and controls", {"aZ~\x7f\x01\r"}, U"aZ~\x7f\x01\r"},
+        {"one character", {"\xC3\xA9"}, U"\u00E9"},
+        {"split over two reads", {"\xC3", "", "\xA9"}, U"\u00E9"},
+        {"three bytes split", {"\xE2\x94", "", "\x80"}, U"\u2500"},
+        {"four bytes", {"\xF0\x9F\x98\x80"}, U"\U0001F600"},
+        {"a lead byte cut off by a letter", {"c\xC3" "d"}, U"cd"},
+        {"a byte that is never UTF-8", {"\xFF" "e"}, U"e"},
+        {"latin-1 e acute alone", {"\xE9", ""}, U""},
+        {"latin-1 e acute then a letter", {"\xE9x"}, U"x"},
+        {"a lone continuation byte", {"\xA9z"}, U"z"},
+        {"overlong", {"\xC0\xAF\xE0\x80\x80q"}, U"q"},
+        {"a surrogate", {"\xED\xA0\x80q"}, U"q"},
+        {"above U+10FFFF", {"\xF4\x90\x80\x80q"}, U"q"},
+        {"Esc alone", {"\x1b", ""}, U"\x1b"},
+        {"Esc twice", {"\x1b\x1b", ""}, U"\x1b\x1b"},
+        {"Esc then a letter", {"\x1bx"}, U"\x1bx"},
+        {"Esc then a character", {"\x1b\xC3\xA9"}, U"\x1b\u00E9"},
+        {"X10 mouse report", {"\x1b[M !!x"}, U"x"},
+        {"X10 report of high bytes", {"\x1b[M\xC3\xFF\x80x"}, U"x"},
+        {"SGR mouse report", {"\x1b[<0;10;5Mx"}, U"x"},
+        {"SGR release", {"\x1b[<0;10;5m" "y"}, U"y"},
+        {"an unknown key", {"\x1b[1;5Ax"}, U"x"},
+        {"a long sequence", {"\x1b[" + std::string(200, '1') + "~x"}, U"x"},
+        {"split inside the delay", {"\x1b[<0;1", "0;5Mx"}, U"x"},
+        {"unknown SS3", {"\x1bOzx"}, U"x"},
+        {"an unfinished sequence dropped at the pause", {"\x1b[12", "", "34"}, U"34"},
+        {"a sequence broken off by Enter", {"\x1b[1\r"}, U"\r"},
+        {"a sequence broken off by Esc", {"\x1b[1\x1b", ""}, U"\x1b"},
+    };
+    for (const BytesCase& c : cases) EXPECT_EQ(decoded(c.steps), c.chars) << c.name;
+}
+
+TEST(ByteDecoder, AKeyOfCursesEndsWhatWasHeld) {
+    ByteDecoder d;
+    EXPECT_EQ(decode_byte(d, 0xC3).count, 0);
+    EXPECT_EQ(decode_key_between(d).count, 0);
+    EXPECT_EQ(decode_byte(d, 0xA9).count, 0);  // the rest of it, alone, is no character
+    EXPECT_EQ(decode_byte(d, 27).count, 0);
+    const Decoded esc = decode_key_between(d);
+    ASSERT_EQ(esc.count, 1);
+    EXPECT_EQ(esc.chars[0], U'\x1b');
+    EXPECT_FALSE(inside_sequence(d));
+    decode_byte(d, 27);
+    decode_byte(d, '[');
+    EXPECT_TRUE(inside_sequence(d));
 }
 
 std::string without_blanks(std::string text) {

@@ -2,11 +2,18 @@
 // the test each, so that the test's own dispositions and limits stay as they
 // are.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <thread>
 
+#include "platform/ending_signal.h"
 #include "platform/failure.h"
+#include "platform/program_end.h"
 #include "platform/posix_files.h"
 #include "platform/terminal_signals.h"
 #include "platform/test_platform.h"
@@ -26,7 +33,7 @@ int store_record_across_a_size_limit(const std::string& folder) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 4;
     PosixFiles files(folder);
     try {
-        files.write_record("L.ply", 3, std::string(record_bytes, 'C'), 401);
+        files.append_record("L.ply", 3, std::string(record_bytes, 'C'), 401);
     } catch (const Failure& f) {
         return f.code == code::disk_full && f.step == 401 ? 0 : 2;
     }
@@ -51,6 +58,56 @@ TEST(TerminalSignals, TheFileSizeSignalIsGivenBackAfterwards) {
     ::sigaction(SIGXFSZ, nullptr, &after);
     EXPECT_EQ(during.sa_handler, SIG_IGN);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// A read that waits for ever (an empty pipe) stands for a file or printer
+// operation that waits: SIGTERM must end it as the key wait would, not be
+// taken for a reason to wait again. The signal is sent until the read has
+// given up, so one that comes before the read has begun cannot be missed.
+int interrupted_wait_ends_by_signal() {
+    TerminalSignals signals;
+    ::alarm(10);  // a swallowed signal fails the test instead of hanging it
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return 4;
+    const pthread_t reader = ::pthread_self();
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        while (!done) {
+            ::pthread_kill(reader, SIGTERM);
+            ::usleep(20000);
+        }
+    });
+    int result = 3;
+    try {
+        char byte;
+        ssize_t n;
+        do {
+            n = ::read(pipe_ends[0], &byte, 1);
+        } while (n < 0 && retry_after_signal(errno));
+    } catch (const ProgramEnd& end) {
+        const bool right = end.status == 128 + SIGTERM &&
+                           end.notice == std::vector<std::string>{"Dugout ended by signal 15"} &&
+                           signal_that_ended() == SIGTERM;
+        result = right ? 0 : 2;
+    }
+    done = true;
+    sender.join();
+    return result;
+}
+
+TEST(TerminalSignals, AnEndingSignalEndsAWaitingFileOperation) {
+    EXPECT_EXIT(std::_Exit(interrupted_wait_ends_by_signal()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(TerminalSignals, OnlyAnEndingSignalStopsTheRetryOfAnInterruptedCall) {
+    forget_ending_signal();
+    EXPECT_TRUE(retry_after_signal(EINTR));  // a resize, say: made again
+    EXPECT_FALSE(retry_after_signal(EIO));
+    note_ending_signal(SIGHUP);
+    EXPECT_FALSE(retry_after_signal(EIO));
+    EXPECT_THROW(retry_after_signal(EINTR), ProgramEnd);
+    EXPECT_EQ(signal_that_ended(), SIGHUP);
+    forget_ending_signal();
 }
 
 }  // namespace

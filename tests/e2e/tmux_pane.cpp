@@ -34,6 +34,10 @@ std::vector<std::string> program_command(const PaneSetup& setup, const std::stri
     std::vector<std::string> command = {"env", "-i", "PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + folder,
                                         "LANG=C.UTF-8", "TERM=" + setup.term};
     if (setup.no_color) command.push_back("NO_COLOR=1");
+    if (setup.job_control) {
+        command.insert(command.end(), {"bash", "--norc", "--noprofile", "-i"});
+        return command;
+    }
     if (setup.in_shell || !setup.before.empty()) {
         command.insert(command.end(), {"sh", "-c",
                                        "stty -a > tty-before.txt; (" + setup.before +
@@ -92,7 +96,7 @@ TmuxPane::TmuxPane(const PaneSetup& setup)
       folder_(make_folder()),
       cols_(setup.cols),
       rows_(setup.rows),
-      in_shell_(setup.in_shell || !setup.before.empty()) {
+      in_shell_(setup.in_shell || !setup.before.empty() || setup.job_control) {
     if (setup.prepare) setup.prepare(folder_);
     std::vector<std::string> start = {"start-server", ";", "set", "-g", "remain-on-exit", "on", ";",
                                       "set", "-s", "escape-time", "0", ";",
@@ -101,6 +105,10 @@ TmuxPane::TmuxPane(const PaneSetup& setup)
                                       "-y", std::to_string(rows_), "-c", folder_};
     for (const std::string& part : program_command(setup, folder_)) start.push_back(part);
     tmux(start);
+    if (setup.job_control) {
+        type(DUGOUT_BINARY);
+        keys({"Enter"});
+    }
 }
 
 TmuxPane::~TmuxPane() {

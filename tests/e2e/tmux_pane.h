@@ -31,6 +31,10 @@ struct PaneSetup {
     // Shell commands run just before dugout, in a subshell of its own (such
     // as "ulimit -f 1;"); they imply in_shell.
     std::string before;
+    // Runs an interactive bash with job control in the pane and starts dugout
+    // from it as a user would, so that a stop shows at the shell's prompt and
+    // "fg" continues it.
+    bool job_control = false;
     // Fills the folder before dugout starts (league files, say).
     std::function<void(const std::string& folder)> prepare;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // A small terminal emulator for the tests that run the real program on a
 // pseudo-terminal: it keeps an 80x25 grid of characters from the output that
-// curses sends for TERM=xterm (cursor addressing, erasing, inserting and
-// deleting, scrolling regions, insert mode, repeat, the line-drawing set).
+// curses sends for TERM=xterm or vt100 (cursor addressing, erasing, inserting
+// and deleting, scrolling regions, insert mode, repeat, the line-drawing set
+// as G0 or as G1 shifted in and out).
 // Colours and other attributes are read and dropped.
 #include <array>
 #include <string>
@@ -53,7 +54,9 @@ private:
     bool wrap_pending_ = false;
     bool insert_mode_ = false;
     bool autowrap_ = true;
-    bool line_drawing_ = false;
+    bool g0_line_drawing_ = false;
+    bool g1_line_drawing_ = false;
+    bool shifted_out_ = false;  // G1 in use (SO), until SI
     int top_ = 0, bottom_ = rows - 1;
     int saved_row_ = 0, saved_col_ = 0;
     char32_t last_printed_ = U' ';

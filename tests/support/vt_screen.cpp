@@ -1,27 +1,11 @@
-#include "vt_screen.h"
+#include "tests/support/vt_screen.h"
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+
 namespace dugout::testing {
 namespace {
-
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 // The DEC line-drawing set, selected with ESC ( 0.
 char32_t line_drawing(char32_t cp) {
@@ -82,7 +66,8 @@ void VtScreen::byte(unsigned char b) {
             }
             return;
         case State::escape_charset:
-            if (charset_slot_ == '(') line_drawing_ = b == '0';
+            if (charset_slot_ == '(') g0_line_drawing_ = b == '0';
+            if (charset_slot_ == ')') g1_line_drawing_ = b == '0';
             state_ = State::ground;
             return;
         case State::csi:
@@ -147,7 +132,7 @@ void VtScreen::code_point(char32_t cp) {
     } else if (cp >= 0x80 && cp <= 0x9F) {
         ++c1_controls;
     } else {
-        print(line_drawing_ ? line_drawing(cp) : cp);
+        print((shifted_out_ ? g1_line_drawing_ : g0_line_drawing_) ? line_drawing(cp) : cp);
     }
 }
 
@@ -172,6 +157,12 @@ void VtScreen::control(char32_t cp) {
             break;
         case 0x1B:
             state_ = State::escape;
+            break;
+        case 0x0E:
+            shifted_out_ = true;
+            break;
+        case 0x0F:
+            shifted_out_ = false;
             break;
         default:
             break;  // BEL and the rest do nothing to the grid

@@ -1,0 +1,46 @@
+#!/bin/sh
+# `make install` and `make uninstall` (scripts/install.sh) into a DESTDIR:
+# the stripped binary and the manual page under PREFIX, then exactly those
+# removed again, and nothing else touched.
+# usage: install_test.sh BUILD SOURCE
+set -eu
+build=$1
+source=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+fail() {
+    echo "$*"
+    status=1
+}
+root="$tmp/root"
+list="$tmp/installed_files.txt"
+mkdir -p "$root/usr/local/bin"
+echo "not ours" >"$root/usr/local/bin/other"
+
+DESTDIR="$root" sh "$source/scripts/install.sh" install "$build" /usr/local "$list" >"$tmp/log" 2>&1 || {
+    cat "$tmp/log"
+    exit 1
+}
+(cd "$root" && find . -type f | sort) >"$tmp/files"
+printf '%s\n' ./usr/local/bin/dugout ./usr/local/bin/other ./usr/local/share/man/man1/dugout.1.gz >"$tmp/expected"
+diff -u "$tmp/expected" "$tmp/files" || fail "install put other files in place"
+file "$root/usr/local/bin/dugout" | grep -q ', stripped' || fail "the installed binary is not stripped"
+"$root/usr/local/bin/dugout" --version >/dev/null || fail "the installed binary does not run"
+gzip -dc "$root/usr/local/share/man/man1/dugout.1.gz" | cmp -s - "$source/doc/dugout.1" ||
+    fail "the installed manual page is not doc/dugout.1"
+
+# Uninstalling removes the files of the list only: check it names nothing
+# outside the DESTDIR before anything is removed.
+if awk -v root="$root/" 'index($0, root) != 1 { found = 1 } END { exit !found }' "$list"; then
+    cat "$list"
+    echo "the list of installed files names files outside $root"
+    exit 1
+fi
+sh "$source/scripts/install.sh" uninstall "$list" >"$tmp/log"
+(cd "$root" && find . -type f | sort) >"$tmp/files"
+echo ./usr/local/bin/other >"$tmp/expected"
+diff -u "$tmp/expected" "$tmp/files" || fail "uninstall did not remove exactly what was installed"
+[ ! -e "$list" ] || fail "the list of installed files is still there"
+sh "$source/scripts/install.sh" uninstall "$list" | grep -q '^Nothing to uninstall' || fail "a second uninstall did not say so"
+exit $status

@@ -1,0 +1,257 @@
+// PDF files of the printouts, read back with poppler's pdftotext.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "e2e/process.h"
+#include "file_size_limit.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "platform/pdf_printer.h"
+#include "platform/printout_pages.h"
+#include "printed_reports.h"
+
+namespace dugout::testing {
+namespace {
+
+// The width of a column: DejaVu Sans Mono advances 1233/2048 of the type size.
+const std::string pitch = std::to_string(1233.0 / 2048.0 * pdf_page::font_size);
+constexpr std::time_t christmas_eve = 1798107302;  // 12-24-2026 10:15:02 UTC
+
+std::vector<std::string> files_in(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) out.push_back(entry.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> split(const std::string& text, char at) {
+    std::vector<std::string> out{""};
+    for (char c : text) {
+        if (c == at)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// Lines without their trailing blanks, the blank lines before the first and
+// after the last line of text dropped (pdftotext cannot see those).
+std::vector<std::string> trimmed(std::vector<std::string> lines) {
+    for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    lines.erase(lines.begin(), first);
+    return lines;
+}
+
+// Each page of a PDF as pdftotext lays it out at the pitch of the type, the
+// left margin taken off, so that columns can be compared one for one.
+std::vector<std::vector<std::string>> pdf_pages(const std::string& path) {
+    const e2e::Outcome text = e2e::run_program({"pdftotext", "-layout", "-fixed", pitch, path, "-"});
+    EXPECT_EQ(text.status, 0) << "pdftotext: " << text.err;
+    std::vector<std::string> pages = split(text.out, '\f');
+    pages.pop_back();  // after the form feed that ends the last page
+    std::vector<std::vector<std::string>> out;
+    const std::string margin(pdf_page::left_columns, ' ');
+    for (const std::string& page : pages) {
+        std::vector<std::string> lines = split(page, '\n');
+        for (std::string& line : lines)
+            if (line.starts_with(margin)) line.erase(0, margin.size());
+        out.push_back(trimmed(lines));
+    }
+    return out;
+}
+
+// The printed pages of a stream as the text a reader sees.
+std::vector<std::vector<std::string>> printed_pages(const std::string& stream) {
+    std::vector<std::vector<std::string>> out;
+    for (const PrintedPage& page : printout_pages(stream, pdf_page::lines)) {
+        std::vector<std::string> lines;
+        for (const std::string& line : page) lines.push_back(cp437_to_utf8(line));
+        out.push_back(trimmed(lines));
+    }
+    return out;
+}
+
+class PdfOfReport : public ::testing::TestWithParam<PrintedReport> {};
+
+TEST_P(PdfOfReport, IsOneFileWhosePagesReadAsThePrintedPages) {
+    const PrintedReport& report = GetParam();
+    TempFolder folder;
+    PdfPrinter pdf(folder.path());
+    const ReportPrint run = print_report(report, pdf);
+    ASSERT_EQ(run.titles, std::vector<std::string>{report.title});
+    EXPECT_EQ(run.end_steps, std::vector<int>{report.end_step});
+    const std::vector<std::string> files = files_in(folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files[0].starts_with(std::string(report.title) + "-") && files[0].ends_with(".pdf")) << files[0];
+
+    const auto expected = printed_pages(run.stream);
+    EXPECT_EQ(expected.size(), static_cast<std::size_t>(report.pages));
+    EXPECT_EQ(pdf_pages(folder.file(files[0])), expected);
+
+    const e2e::Outcome fonts = e2e::run_program({"pdffonts", folder.file(files[0])});
+    const std::vector<std::string> rows = split(fonts.out, '\n');
+    ASSERT_GT(rows.size(), 3u) << fonts.out;
+    for (std::size_t i = 2; i + 1 < rows.size(); ++i) {
+        EXPECT_NE(rows[i].find("DejaVuSansMono"), std::string::npos) << rows[i];
+        EXPECT_NE(rows[i].find(" yes yes yes "), std::string::npos) << "embedded, subset, mapped: " << rows[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, PdfOfReport, ::testing::ValuesIn(printed_reports),
+                         report_test_name<::testing::TestParamInfo<PrintedReport>>);
+
+TEST(PdfText, CodePageLettersAndBoxDrawingReadAsTheirGlyphs) {
+    TempFolder folder;
+    PdfPrinter pdf(folder.path());
+    print_report(printed_reports[1], pdf);  // team 1: CAFÉ ╔═╗, with MÜLLER
+    const auto pages = pdf_pages(folder.file(files_in(folder.path()).at(0)));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0][1], std::string(23, ' ') + "TEAM NO. 1: CAFÉ ╔═╗ 12-23-2026");
+    const auto mueller = [](const std::string& l) { return l.starts_with(" MÜLLER         É  1"); };
+    EXPECT_TRUE(std::any_of(pages[0].begin(), pages[0].end(), mueller));
+}
+
+// A PDF printer of a fixed time, in a folder of its own.
+struct FixedPdf {
+    TempFolder folder;
+    PdfPrinter printer{folder.path(), [] { return christmas_eve; }};
+    void print(const std::string& title, const std::string& bytes, int step = 639) {
+        printer.begin_printout(title);
+        printer.send(bytes, 636);
+        printer.end_printout(step);
+    }
+};
+
+struct UtcZone {
+    UtcZone() {
+        ::setenv("TZ", "UTC0", 1);
+        ::tzset();
+    }
+    ~UtcZone() {
+        ::unsetenv("TZ");
+        ::tzset();
+    }
+};
+
+TEST(PdfFileName, TitleLocalTimeAndNumber) {
+    UtcZone utc;
+    struct Case {
+        std::string title;
+        int nth;
+        std::string name;
+    };
+    const Case cases[] = {{"player-list", 1, "player-list-20261224-101502.pdf"},
+                          {"player-list", 2, "player-list-20261224-101502-2.pdf"},
+                          {"all_rosters", 13, "all_rosters-20261224-101502-13.pdf"},
+                          {"../team roster", 1, "---team-roster-20261224-101502.pdf"},
+                          {"", 1, "printout-20261224-101502.pdf"}};
+    for (const Case& c : cases) EXPECT_EQ(pdf_file_name(c.title, christmas_eve, c.nth), c.name) << c.title;
+}
+
+TEST(PdfPrinter, NeverWritesOverAFile) {
+    UtcZone utc;
+    FixedPdf pdf;
+    pdf.folder.write("team-roster-20261224-101502.pdf", "someone else's");
+    pdf.print("team-roster", "FIRST\r\n\f\r\n");
+    pdf.print("team-roster", "SECOND\r\n\f\r\n");
+    EXPECT_EQ(files_in(pdf.folder.path()),
+              (std::vector<std::string>{"team-roster-20261224-101502-2.pdf", "team-roster-20261224-101502-3.pdf",
+                                        "team-roster-20261224-101502.pdf"}));
+    EXPECT_EQ(pdf.folder.read("team-roster-20261224-101502.pdf"), "someone else's");
+    EXPECT_EQ(pdf_pages(pdf.folder.file("team-roster-20261224-101502-2.pdf")),
+              (std::vector<std::vector<std::string>>{{"FIRST"}}));
+    EXPECT_EQ(pdf_pages(pdf.folder.file("team-roster-20261224-101502-3.pdf")),
+              (std::vector<std::vector<std::string>>{{"SECOND"}}));
+}
+
+std::string numbered_lines(int count) {
+    std::string out;
+    for (int i = 1; i <= count; ++i) out += "LINE " + std::to_string(i) + "\r\n";
+    return out;
+}
+
+TEST(PdfPrinter, FormFeedsAndFullSheetsMakeThePages) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::vector<std::string>> pages;
+    };
+    std::vector<std::string> first_sheet, second_sheet;
+    for (int i = 1; i <= 60; ++i) first_sheet.push_back("LINE " + std::to_string(i));
+    for (int i = 61; i <= 70; ++i) second_sheet.push_back("LINE " + std::to_string(i));
+    const Case cases[] = {
+        {"a form feed at the end", "A\r\n\f\r\n", {{"A"}}},
+        {"no form feed at the end", "A\r\n\f\r\nB\r\n", {{"A"}, {"B"}}},
+        {"a blank sheet between two form feeds", "A\r\n\f\r\n\f\r\nB\r\n\f\r\n", {{"A"}, {}, {"B"}}},
+        {"a blank line kept", "A\r\n \r\n\r\nB\r\n\f\r\n", {{"A", "", "", "B"}}},
+        {"more lines than a sheet holds", numbered_lines(70) + "\f\r\n", {first_sheet, second_sheet}},
+    };
+    for (const Case& c : cases) {
+        FixedPdf pdf;
+        pdf.print("player-list", c.bytes);
+        const std::vector<std::string> files = files_in(pdf.folder.path());
+        ASSERT_EQ(files.size(), 1u) << c.name;
+        EXPECT_EQ(pdf_pages(pdf.folder.file(files[0])), c.pages) << c.name;
+    }
+}
+
+TEST(PdfPrinter, NothingPrintedWritesNoFile) {
+    FixedPdf pdf;
+    pdf.print("player-list", "");
+    EXPECT_TRUE(files_in(pdf.folder.path()).empty());
+}
+
+TEST(PdfPrinter, BytesSentOutsideAPrintoutJoinTheNext) {
+    FixedPdf pdf;
+    pdf.printer.send("EARLY\r\n", 610);
+    pdf.print("player-list", "LATER\r\n");
+    const std::vector<std::string> files = files_in(pdf.folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(pdf_pages(pdf.folder.file(files[0])), (std::vector<std::vector<std::string>>{{"EARLY", "LATER"}}));
+}
+
+TEST(PdfPrinter, AFailureCarriesTheCodeOfItsErrorAndLeavesNoFile) {
+    UtcZone utc;
+    const std::string name = "player-list-20261224-101502.pdf";
+    struct Case {
+        const char* name;
+        std::string folder;  // under the test's folder
+        std::size_t size_limit;  // 0: none
+        int code;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"no such folder", "missing", 0, code::file_not_found, "missing/" + name + ": No such file or directory"},
+        {"a file, not a folder", "plain", 0, code::path_not_found, "plain/" + name + ": Not a directory"},
+        {"the disk full", "full", 2000, code::disk_full, "full/" + name + ": File too large"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.write("plain", "a file");
+        std::filesystem::create_directory(folder.file("full"));
+        PdfPrinter printer(folder.file(c.folder), [] { return christmas_eve; });
+        printer.begin_printout("player-list");
+        printer.send(numbered_lines(200), 610);
+        try {
+            std::optional<FileSizeLimit> limit;
+            if (c.size_limit > 0) limit.emplace(c.size_limit);
+            printer.end_printout(613);
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.code, c.code) << c.name;
+            EXPECT_EQ(f.step, 613) << c.name;
+            EXPECT_EQ(f.detail, folder.file(c.detail)) << c.name;
+        }
+        EXPECT_TRUE(files_in(folder.file("full")).empty()) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dugout::testing
