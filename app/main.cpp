@@ -12,6 +12,8 @@
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "exports/export_command.h"
+#include "exports/export_key.h"
+#include "exports/pdf_export.h"
 #include "exports/season_tools.h"
 #include "platform/posix_files.h"
 #include "platform/printer_destination.h"
@@ -41,7 +43,7 @@ constexpr ToolCommand tool_commands[] = {
 constexpr std::string_view tool_help_text =
     "\n"
     "Commands:\n"
-    "  export NAME           write NAME's CSV files and web page; print their paths\n"
+    "  export NAME           write NAME's CSV files, web page and PDF; print paths\n"
     "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
     "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n"
     "\n"
@@ -105,6 +107,7 @@ int run_interactive(Printer& printer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    set_pdf_export_writer(write_pdf_export);
     if (argc >= 2)
         for (const ToolCommand& c : tool_commands)
             if (argv[1] == c.word) return c.run(std::vector<std::string>(argv + 2, argv + argc));

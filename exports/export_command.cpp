@@ -5,6 +5,7 @@
 
 #include "exports/export_files.h"
 #include "exports/league_reader.h"
+#include "exports/pdf_export.h"
 #include "platform/posix_files.h"
 #include "platform/system_devices.h"
 
@@ -15,16 +16,14 @@ struct ExportRequest {
     std::string league;
     ExportFormats formats;
     std::string output;  // empty: the league's own folder
-    bool pdf = false;    // --format=pdf
 };
 
-// --format=VALUE: which files it asks for. The PDF reports come from the
-// printer's PDF destination; until it is part of the program there is no PDF
-// export, and "all" means the formats there are.
+// --format=VALUE: which files it asks for.
 std::optional<ExportFormats> formats_of(std::string_view value) {
-    if (value == "csv") return ExportFormats{true, false};
-    if (value == "html") return ExportFormats{false, true};
-    if (value == "all") return ExportFormats{true, true};
+    if (value == "csv") return ExportFormats{true, false, false};
+    if (value == "html") return ExportFormats{false, true, false};
+    if (value == "pdf") return ExportFormats{false, false, true};
+    if (value == "all") return ExportFormats{true, true, true};
     return std::nullopt;
 }
 
@@ -35,9 +34,8 @@ std::optional<ExportRequest> parse(const std::vector<std::string>& args) {
         if (arg.rfind("--format=", 0) == 0 && !format_given) {
             const std::string value = arg.substr(9);
             const auto formats = formats_of(value);
-            if (!formats && value != "pdf") return std::nullopt;
-            request.pdf = !formats;
-            if (formats) request.formats = *formats;
+            if (!formats) return std::nullopt;
+            request.formats = *formats;
             format_given = true;
         } else if (arg.rfind("--output=", 0) == 0 && !output_given && arg.size() > 9) {
             request.output = arg.substr(9);
@@ -75,7 +73,8 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
     } catch (const Failure& failure) {
         return tool_error(io, failure_message(game_log_name(base), failure));
     }
-    PosixFiles out(request.output.empty() ? io.folder : path_in(io, request.output));
+    const std::string out_folder = request.output.empty() ? io.folder : path_in(io, request.output);
+    PosixFiles out(out_folder);
     for (const ExportFile& file : files) {
         try {
             write_export(out, file);
@@ -83,6 +82,14 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
             return tool_error(io, failure_message(shown_path(request, file.name), failure));
         }
         io.out << shown_path(request, file.name) << "\n";
+    }
+    if (request.formats.pdf) {
+        try {
+            write_pdf_export(stored.league, io.clock, out_folder);
+        } catch (const Failure& failure) {
+            return tool_error(io, shown_path(request, pdf_name(base)) + ": " + failure_text(failure.code));
+        }
+        io.out << shown_path(request, pdf_name(base)) << "\n";
     }
     io.out.flush();
     return io.out ? tool_ok : tool_error(io, "export: the list of files could not be written out");
@@ -96,9 +103,6 @@ int run_export_command(const std::vector<std::string>& args, const ToolIo& io) {
         io.err << export_usage << "\n";
         return tool_usage;
     }
-    // The PDF reports are the printouts through the printer's PDF destination,
-    // which this build does not have yet.
-    if (request->pdf) return tool_error(io, "export: PDF is not available in this build of dugout", tool_usage);
     return export_league(io, *request);
 }
 

@@ -13,6 +13,7 @@ namespace dugout {
 struct ExportFormats {
     bool csv = true;
     bool html = true;
+    bool pdf = true;  // written by exports/pdf_export.h, not among league_exports
 };
 
 // The file names the exports of a league take.

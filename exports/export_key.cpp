@@ -14,6 +14,10 @@ constexpr int title_row = 6;
 constexpr int first_name_row = 8;
 constexpr int closing_row = 23;
 
+PdfExportWriter pdf_export_writer = nullptr;
+
+std::string pdf_file_of(const League& league) { return league.base_name + ".pdf"; }
+
 void show_failure(Ctx& ctx, int row, const std::string& what, const Failure& failure) {
     attention_tone(ctx);
     show_message(ctx, row, what + ": " + failure_text(failure.code));
@@ -37,10 +41,23 @@ void write_all(Ctx& ctx) {
         }
         show_message(ctx, row++, file.name);
     }
+    // The PDF printouts go where the printer's PDF files go by default: the
+    // folder Dugout works in.
+    if (pdf_export_writer != nullptr) {
+        try {
+            pdf_export_writer(ctx.league, ctx.io.clock, ".");
+        } catch (const Failure& failure) {
+            show_failure(ctx, row + 1, "Could not write " + pdf_file_of(ctx.league), failure);
+            return;
+        }
+        show_message(ctx, row++, pdf_file_of(ctx.league));
+    }
     show_message(ctx, row + 1, "Written to the folder of the league files.");
 }
 
 }  // namespace
+
+void set_pdf_export_writer(PdfExportWriter writer) { pdf_export_writer = writer; }
 
 void export_loaded_league(Ctx& ctx) {
     clear_screen(ctx);

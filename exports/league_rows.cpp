@@ -52,7 +52,7 @@ double team_value(const TeamTotals& t, Col c) {
 
 std::string utf8_trimmed(std::string_view cp437) { return cp437_to_utf8(trim_right(cp437)); }
 
-std::vector<const PlayerRecord*> in_file_order(const League& league) {
+std::vector<const PlayerRecord*> in_file_order_of(const League& league) {
     std::vector<const PlayerRecord*> records;
     for (int i = 1; i <= league.player_count; ++i) records.push_back(&league.players[static_cast<std::size_t>(i)]);
     std::stable_sort(records.begin(), records.end(), [](const PlayerRecord* a, const PlayerRecord* b) {
@@ -76,11 +76,20 @@ std::string count_text(double value) {
     return text;
 }
 
+League in_file_order(const League& league) {
+    League copy = league;
+    const std::vector<const PlayerRecord*> order = in_file_order_of(league);
+    for (std::size_t i = 0; i < order.size(); ++i) copy.players[i + 1] = *order[i];
+    copy.sort_status = 0;
+    copy.sort_description.clear();
+    return copy;
+}
+
 std::string league_title(const League& league) { return utf8_trimmed(league.league_name); }
 
 std::vector<PlayerRow> player_rows(const League& league) {
     std::vector<PlayerRow> rows;
-    for (const PlayerRecord* record : in_file_order(league)) {
+    for (const PlayerRecord* record : in_file_order_of(league)) {
         PlayerRow row;
         row.last_name = utf8_trimmed(column_text(*record, Col::last_name));
         row.initial = utf8_trimmed(column_text(*record, Col::initial));

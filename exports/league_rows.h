@@ -42,6 +42,10 @@ struct TeamRow {
     StatLine stats;    // the totals and figures the team summaries work out
 };
 
+// A copy of the league with its players in the league file's order and no
+// sort in effect.
+League in_file_order(const League& league);
+
 // The players in the league file's order (the order of their record numbers,
 // whatever sort is in effect).
 std::vector<PlayerRow> player_rows(const League& league);

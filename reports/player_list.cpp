@@ -61,6 +61,14 @@ char ask_print_or_menu(Ctx& ctx) {
 void print_player_list(Ctx& ctx) {
     clear_screen(ctx);
     if (ask_print_or_menu(ctx) == 'M') return;
+    print_player_pages(ctx);
+    attention_tone(ctx);
+    clear_screen(ctx);
+    show_message(ctx, 12, "Printout Complete. Hit any key for Menu.");
+    wait_for_key(ctx);
+}
+
+void print_player_pages(Ctx& ctx) {
     begin_printout(ctx, "player-list");
     print_full_list_header(ctx);
     const int count = ctx.league.player_count;
@@ -73,10 +81,6 @@ void print_player_list(Ctx& ctx) {
     }
     print_form_feed(ctx, step::player_list_end);
     end_printout(ctx, step::player_list_printout_end);
-    attention_tone(ctx);
-    clear_screen(ctx);
-    show_message(ctx, 12, "Printout Complete. Hit any key for Menu.");
-    wait_for_key(ctx);
 }
 
 }  // namespace dugout

@@ -18,6 +18,8 @@ char ask_page_key(Ctx& ctx);
 
 // 45 records a printed page, each page under its own header.
 void print_player_list(Ctx& ctx);
+// The printout itself, without the questions and messages around it.
+void print_player_pages(Ctx& ctx);
 // "P" or "M".
 char ask_print_or_menu(Ctx& ctx);
 

@@ -97,14 +97,18 @@ void print_team_roster(Ctx& ctx, float team) {
     print_form_feed(ctx, step::roster_end);
 }
 
+void print_rosters(Ctx& ctx) {
+    begin_printout(ctx, "all-rosters");
+    for (int team = 1; team <= ctx.league.team_count; ++team) print_team_roster(ctx, static_cast<float>(team));
+    end_printout(ctx, step::all_rosters_printout_end);
+}
+
 void print_all_rosters(Ctx& ctx) {
     clear_screen(ctx);
     if (!ask_yes_no(ctx, 10, "Do you want to print all team rosters now? (Y/N)")) return;
     show_message(ctx, 12, "Prepare printer and strike any key to print");
     wait_for_key(ctx);
-    begin_printout(ctx, "all-rosters");
-    for (int team = 1; team <= ctx.league.team_count; ++team) print_team_roster(ctx, static_cast<float>(team));
-    end_printout(ctx, step::all_rosters_printout_end);
+    print_rosters(ctx);
     play_tone(ctx, 1200, 4);
     show_message(ctx, 14, "Printout complete. Strike any key for Main Menu");
     wait_for_key(ctx);

@@ -20,6 +20,8 @@ void clear_list_area(Ctx& ctx);
 void print_team_roster(Ctx& ctx, float team);
 // Menu choice "3": every roster printed, team 1 first.
 void print_all_rosters(Ctx& ctx);
+// That printout itself, without the questions and messages around it.
+void print_rosters(Ctx& ctx);
 
 // Whether a record belongs to the team: its team column read as a number.
 bool on_team(const PlayerRecord& record, float team);

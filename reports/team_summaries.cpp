@@ -72,6 +72,8 @@ void print_summary_head(Ctx& ctx, const SummaryHead& head) {
     print_line(ctx, " ", head.end);
 }
 
+}  // namespace
+
 void print_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     begin_printout(ctx, "batting-summary");
     print_summary_head(ctx, {"TEAM BATTING SUMMARY: ", batting_captions, step::batting_top_blanks, step::batting_gap,
@@ -85,6 +87,8 @@ void print_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     print_form_feed(ctx, step::batting_end);
     end_printout(ctx, step::batting_printout_end);
 }
+
+namespace {
 
 // Where a fielding line's five items start, on the screen and on paper.
 struct FieldingColumns {
@@ -118,6 +122,8 @@ std::string printed_fielding_line(Ctx& ctx, const TeamTotalsTable& totals, int t
     return line;
 }
 
+}  // namespace
+
 void print_fielding_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     begin_printout(ctx, "fielding-summary");
     print_summary_head(ctx, {"TEAM FIELDING SUMMARY: ", fielding_captions, step::fielding_top_blanks,
@@ -131,6 +137,8 @@ void print_fielding_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     print_form_feed(ctx, step::fielding_end);
     end_printout(ctx, step::fielding_printout_end);
 }
+
+namespace {
 
 void write_at(Ctx& ctx, int row, int col, const std::string& text) {
     ctx.io.console.locate(row, col);

@@ -2,9 +2,14 @@
 // league's folder and named on the screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "export_fixture.h"
+
 #include "exports/csv_export.h"
+#include "exports/export_key.h"
 #include "exports/html_page.h"
+#include "exports/pdf_export.h"
 #include "harness.h"
 #include "tools/sample_league.h"
 
@@ -18,6 +23,20 @@ std::string crlf_lines(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) text += l + "\r\n";
     return text;
 }
+
+// The PDF writer handed over as the program does at start, and the folder
+// Dugout works in (where the PDF goes) that of the test.
+struct WithPdf {
+    std::string was = std::filesystem::current_path();
+    explicit WithPdf(const TempFolder& folder) {
+        set_pdf_export_writer(write_pdf_export);
+        std::filesystem::current_path(folder.path());
+    }
+    ~WithPdf() {
+        set_pdf_export_writer(nullptr);
+        std::filesystem::current_path(was);
+    }
+};
 
 struct LoadedSample {
     Harness h;
@@ -38,6 +57,7 @@ TEST(ExportKey, TheMenuShowsTheKeyOnItsFreeRow) {
 TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
     for (const char* key : {"X", "x"}) {
         LoadedSample s;
+        const WithPdf pdf(s.h.tp.folder);
         s.h.keys("52\rd ");  // sorted by hits: the files keep the league file's order
         s.h.keys(key);
         s.h.run_program();
@@ -45,13 +65,15 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(8), centred("SAMPLE-players.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(9), centred("SAMPLE-teams.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE.html"));
-        EXPECT_EQ(s.h.tp.row_trimmed(12), centred("Written to the folder of the league files."));
+        EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE.pdf"));
+        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("Written to the folder of the league files."));
         EXPECT_EQ(s.h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
         Harness fresh;
         write_sample_league(fresh.ctx);
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-players.csv"), crlf_lines(players_csv(fresh.league)));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-teams.csv"), crlf_lines(teams_csv(fresh.league)));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.html"), crlf_lines(league_page(fresh.league, "12-23-2026")));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE.pdf")->substr(0, 5), "%PDF-");
     }
 }
 

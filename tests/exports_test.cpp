@@ -268,7 +268,6 @@ TEST(ExportCommand, ArgumentsThatMakeNoExportAreRefusedWithTheUsage) {
         {{"EAST", "--verbose"}, 2, usage.c_str()},
         {{"--format=csv"}, 2, usage.c_str()},
         {{"A/B"}, 2, "dugout: A/B: A league name cannot hold \"/\", \"\\\" or control characters\n"},
-        {{"EAST", "--format=pdf"}, 2, "dugout: export: PDF is not available in this build of dugout\n"},
     };
     for (const ArgumentCase& c : cases) {
         TempFolder folder;
@@ -286,10 +285,11 @@ TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
         const char* out;
     };
     const Case cases[] = {
-        {{"EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\n"},
-        {{"EAST.ply", "--format=all"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\n"},
+        {{"EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\nEAST.pdf\n"},
+        {{"EAST.ply", "--format=all"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\nEAST.pdf\n"},
         {{"--format=csv", "EAST"}, "EAST-players.csv\nEAST-teams.csv\n"},
         {{"EAST", "--format=html", "--output=site/"}, "site/EAST.html\n"},
+        {{"EAST", "--output=site", "--format=pdf"}, "site/EAST.pdf\n"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

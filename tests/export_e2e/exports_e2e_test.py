@@ -268,7 +268,7 @@ class LeagueInUse(LeagueFolder):
 
     def test_the_export_reads_it_and_an_import_is_refused(self):
         self.hold("CITY")
-        self.assertEqual(len(self.export("CITY")), 3)
+        self.assertEqual(self.export("CITY"), ["CITY-players.csv", "CITY-teams.csv", "CITY.html", "CITY.pdf"])
         with open(os.path.join(self.folder, "new.csv"), "w") as f:
             f.write("last_name,initial,team\nkent,c,1\n")
         before = self.league_bytes("CITY")

@@ -10,6 +10,7 @@
 #include "file_size_limit.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "exports/pdf_export.h"
 #include "platform/pdf_printer.h"
 #include "platform/printout_pages.h"
 #include "printed_reports.h"
@@ -251,6 +252,53 @@ TEST(PdfPrinter, AFailureCarriesTheCodeOfItsErrorAndLeavesNoFile) {
         }
         EXPECT_TRUE(files_in(folder.file("full")).empty()) << c.name;
     }
+}
+
+}  // namespace
+}  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+// The export's PDF: the player list, all rosters and both summaries, each as
+// the printer gets it, in one file whose pages read as the printed pages.
+TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
+    std::string stream;
+    for (const char* title : {"player-list", "all-rosters", "batting-summary", "fielding-summary"}) {
+        const auto report = std::find_if(std::begin(printed_reports), std::end(printed_reports),
+                                         [&](const PrintedReport& r) { return std::string(r.title) == title; });
+        CapturePrinter capture;
+        stream += print_report(*report, capture).stream;
+    }
+    Harness h;
+    load_print_league(h.league);
+    h.league.base_name = "CITY";
+    std::swap(h.league.players[1], h.league.players[2]);  // as a sort leaves it: the export keeps the file's order
+    TempFolder folder;
+    write_pdf_export(h.league, h.tp.clock, folder.path());
+    ASSERT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
+    const auto expected = printed_pages(stream);
+    EXPECT_EQ(expected.size(), 7u);  // 2 sheets of players, 3 rosters, 2 summaries
+    EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
+
+    // Written again over the first: replaced whole, no scratch folder left.
+    write_pdf_export(h.league, h.tp.clock, folder.path());
+    EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
+    EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
+}
+
+TEST(PdfExport, AFolderThatCannotBeWrittenIsAFailureAndLeavesNothing) {
+    Harness h;
+    load_print_league(h.league);
+    h.league.base_name = "CITY";
+    TempFolder folder;
+    try {
+        write_pdf_export(h.league, h.tp.clock, folder.file("missing"));
+        ADD_FAILURE() << "written";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.code, code::file_not_found);
+    }
+    EXPECT_TRUE(files_in(folder.path()).empty());
 }
 
 }  // namespace
