@@ -49,7 +49,6 @@ tbody tr:hover{background:var(--accent-soft)}
 .sticky .rowhead{position:sticky;left:0;background:var(--card);box-shadow:inset -1px 0 0 var(--line)}
 .sticky tbody tr:nth-child(even) .rowhead{background:var(--stripe)}
 .sticky tbody tr:hover .rowhead{background:var(--accent-soft)}
-.key{color:var(--accent);font-weight:700}
 th button{font:inherit;color:inherit;letter-spacing:inherit;background:none;border:0;padding:0;cursor:pointer}
 th button:focus-visible{outline:2px solid var(--accent);outline-offset:2px}
 th[aria-sort=ascending] button::after{content:" \25B2"}
