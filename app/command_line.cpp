@@ -9,6 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "exports/export_command.h"
+#include "exports/season_tools.h"
+
 namespace dugout {
 namespace {
 
@@ -30,6 +33,21 @@ constexpr Option option_table[] = {
      .value = &CommandLine::printer},
     {.name = "help", .short_name = 'h', .argument = "", .help = "show this text and exit", .mode = Mode::help},
     {.name = "version", .short_name = 0, .argument = "", .help = "show the version and exit", .mode = Mode::version},
+    {.name = "export",
+     .argument = "NAME",
+     .help = "write NAME's CSV files, web page and PDF; print paths",
+     .command = true,
+     .run = run_export_command},
+    {.name = "new-season",
+     .argument = "OLD NEW",
+     .help = "a new league NEW: OLD's teams and players, totals zero",
+     .command = true,
+     .run = run_new_season},
+    {.name = "import",
+     .argument = "NAME FILE.csv",
+     .help = "add the players of FILE.csv as ADD A PLAYER would",
+     .command = true,
+     .run = run_import},
 };
 
 constexpr std::string_view about_text =
@@ -37,6 +55,16 @@ constexpr std::string_view about_text =
     "terminal of at least 80 columns by 25 rows. League files live in the current\n"
     "folder; printouts are appended to printout.txt there, or go where --printer\n"
     "or the environment variable DUGOUT_PRINTER says.\n";
+
+// What the commands share, after their list.
+constexpr std::string_view commands_text =
+    "NAME is a league of the current folder (NAME.ply and NAME.tms). export takes\n"
+    "--format=csv|html|pdf|all (default all) and --output=DIR (an existing folder);\n"
+    "it only reads the league, also while a Dugout has it loaded. import reads rows\n"
+    "of last_name,initial,team (a header row optional): one bad row and nothing is\n"
+    "added; it is refused while a Dugout has the league loaded. Each command exits\n"
+    "with 0 when done, 1 when a league or file cannot be used, 2 for arguments it\n"
+    "does not take.\n";
 
 constexpr const char* program_name = "dugout";
 
@@ -116,6 +144,14 @@ std::optional<CommandLine> parse_command_line(std::span<const std::string_view> 
         std::optional<std::string_view> value;
         const Option* row = row_of(table, args[i], value);
         if (row == nullptr) return std::nullopt;
+        if (row->command) {
+            // The options before the word are the program's; the rest are the command's.
+            if (p.mode_given) return std::nullopt;
+            p.line.mode = Mode::command;
+            p.line.command = row->run;
+            p.line.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            return p.line;
+        }
         if (!row->argument.empty() && !value) {
             if (i + 1 == args.size()) return std::nullopt;
             value = args[++i];
@@ -144,9 +180,10 @@ std::string usage_text(std::span<const Option> table) {
 }
 
 std::string help_text(std::span<const Option> table) {
-    std::size_t width = 0;
-    for (const Option& o : table) width = std::max(width, help_spelling(o).size());
     auto rows = [&](bool commands) {
+        std::size_t width = 0;
+        for (const Option& o : table)
+            if (o.command == commands) width = std::max(width, help_spelling(o).size());
         std::string out;
         for (const Option& o : table) {
             if (o.command != commands) continue;
@@ -157,7 +194,8 @@ std::string help_text(std::span<const Option> table) {
         return out;
     };
     std::string out = usage_text(table) + "\n" + std::string(about_text) + "\nOptions:\n" + rows(false);
-    if (const std::string commands = rows(true); !commands.empty()) out += "\nCommands:\n" + commands;
+    if (const std::string commands = rows(true); !commands.empty())
+        out += "\nCommands:\n" + commands + "\n" + std::string(commands_text);
     return out;
 }
 

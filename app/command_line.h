@@ -6,22 +6,29 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dugout {
 
 // What the program is asked to do.
-enum class Mode { interactive, help, version };
+enum class Mode { interactive, help, version, command };
+
+// A command that works on a league's files without the terminal; it gets
+// the arguments after its word and gives the exit status.
+using CommandRun = int (*)(const std::vector<std::string>& operands);
 
 struct CommandLine {
     Mode mode = Mode::interactive;
     std::string directory;  // -C DIR: the folder to start in; empty: stay
     std::string printer;    // --printer=DEST; empty: DUGOUT_PRINTER, else the printer file
+    CommandRun command = nullptr;       // Mode::command: the command chosen
+    std::vector<std::string> operands;  // and every argument after its word
 };
 
 // One row of the table. A row with an argument fills its value field; a row
 // whose mode is not interactive asks for that mode (one mode at most per
-// command line). A command row is a plain word ("export"), its argument the
-// one operand after it.
+// command line). A command row is a plain word ("export"): the arguments
+// after it are its own, `argument` names them in the help.
 struct Option {
     std::string_view name;      // the long name without "--", or the command word
     char short_name = 0;        // 0: none
@@ -30,6 +37,7 @@ struct Option {
     Mode mode = Mode::interactive;
     std::string CommandLine::*value = nullptr;
     bool command = false;
+    CommandRun run = nullptr;  // a command row's procedure
 };
 
 // The program's own table.

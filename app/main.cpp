@@ -25,36 +25,6 @@ namespace {
 
 using namespace dugout;
 
-// The commands that work on a league's files without the terminal: the first
-// argument names one, the rest are its own. Until they are rows of the
-// option table they are looked for here, before the options are parsed.
-struct ToolCommand {
-    std::string_view word;
-    int (*run)(const std::vector<std::string>& args);
-};
-constexpr ToolCommand tool_commands[] = {
-    {"export", run_export_command},
-    {"new-season", run_new_season},
-    {"import", run_import},
-};
-
-// Their part of --help: the block's left column is what the manual page's
-// COMMANDS section lists.
-constexpr std::string_view tool_help_text =
-    "\n"
-    "Commands:\n"
-    "  export NAME           write NAME's CSV files, web page and PDF; print paths\n"
-    "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
-    "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n"
-    "\n"
-    "NAME is a league of the current folder (NAME.ply and NAME.tms). export takes\n"
-    "--format=csv|html|pdf|all (default all) and --output=DIR (an existing folder);\n"
-    "it only reads the league, also while a Dugout has it loaded. import reads rows\n"
-    "of last_name,initial,team (a header row optional): one bad row and nothing is\n"
-    "added; it is refused while a Dugout has the league loaded. Each command exits\n"
-    "with 0 when done, 1 when a league or file cannot be used, 2 for arguments it\n"
-    "does not take.\n";
-
 ProgramEnd internal_error(const char* what) {
     return ProgramEnd{1, {std::string("Dugout stopped: internal error (") + what + ")"}};
 }
@@ -108,9 +78,6 @@ int run_interactive(Printer& printer) {
 
 int main(int argc, char** argv) {
     set_pdf_export_writer(write_pdf_export);
-    if (argc >= 2)
-        for (const ToolCommand& c : tool_commands)
-            if (argv[1] == c.word) return c.run(std::vector<std::string>(argv + 2, argv + argc));
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::optional<CommandLine> line = parse_command_line(args);
     if (!line) {
@@ -119,8 +86,9 @@ int main(int argc, char** argv) {
     }
     if (const int status = enter_directory(line->directory)) return status;
     switch (line->mode) {
-        case Mode::help: return write_out(help_text() + std::string(tool_help_text));
+        case Mode::help: return write_out(help_text());
         case Mode::version: return write_out(version_text);
+        case Mode::command: return line->command(line->operands);
         case Mode::interactive: break;
     }
     std::unique_ptr<Printer> printer;

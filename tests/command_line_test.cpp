@@ -77,7 +77,11 @@ TEST(CommandLine, ThePrinterFromTheOptionElseTheEnvironmentElseTheFile) {
 }
 
 TEST(CommandLine, UsageAndHelpComeFromTheTable) {
-    EXPECT_EQ(usage_text(), "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n");
+    EXPECT_EQ(usage_text(),
+              "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n"
+              "       dugout [-C DIR] [--printer=DEST] export NAME\n"
+              "       dugout [-C DIR] [--printer=DEST] new-season OLD NEW\n"
+              "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n");
     const std::string help = help_text();
     EXPECT_EQ(help.rfind(usage_text() + "\n", 0), 0u) << help;
     const std::string options =
@@ -85,52 +89,50 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
         "  -C, --directory=DIR  work in folder DIR instead of the current folder\n"
         "      --printer=DEST   print to DEST: file[:PATH], lp[:QUEUE] or pdf[:FOLDER]\n"
         "  -h, --help           show this text and exit\n"
-        "      --version        show the version and exit\n";
-    ASSERT_GE(help.size(), options.size());
-    EXPECT_EQ(help.substr(help.size() - options.size()), options) << help;
+        "      --version        show the version and exit\n"
+        "\nCommands:\n"
+        "  export NAME           write NAME's CSV files, web page and PDF; print paths\n"
+        "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
+        "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n";
+    EXPECT_NE(help.find(options), std::string::npos) << help;
 }
 
-// Options and subcommands still to come are one row each: a long-only option
-// with a value and a command with an operand show in the usage and the help,
-// and parse, with no other change.
-TEST(CommandLine, ALaterOptionOrCommandIsOneRow) {
+// A command is one row: its word, what its arguments are called, its help
+// and its procedure. The options before the word are the program's, every
+// argument after it is the command's own, whatever it looks like.
+int count_operands(const std::vector<std::string>& operands) { return static_cast<int>(operands.size()); }
+
+TEST(CommandLine, ACommandIsOneRowAndTakesTheArgumentsAfterIt) {
     const Option table[] = {
-        {.name = "printer",
-         .short_name = 0,
-         .argument = "DEST",
-         .help = "print to DEST",
-         .mode = Mode::interactive,
+        {.name = "directory", .short_name = 'C', .argument = "DIR", .help = "work in DIR",
          .value = &CommandLine::directory},
         {.name = "help", .short_name = 'h', .argument = "", .help = "show this text and exit", .mode = Mode::help},
-        {.name = "export",
-         .short_name = 0,
-         .argument = "NAME",
-         .help = "write league NAME out",
-         .mode = Mode::version,
-         .value = &CommandLine::directory,
-         .command = true},
+        {.name = "export", .argument = "NAME", .help = "write league NAME out", .command = true,
+         .run = count_operands},
     };
     EXPECT_EQ(usage_text(table),
-              "usage: dugout [--printer=DEST] [-h | --help]\n"
-              "       dugout [--printer=DEST] export NAME\n");
+              "usage: dugout [-C DIR] [-h | --help]\n"
+              "       dugout [-C DIR] export NAME\n");
     const std::string help = help_text(table);
     EXPECT_NE(help.find("\nOptions:\n"
-                        "      --printer=DEST  print to DEST\n"
-                        "  -h, --help          show this text and exit\n"
+                        "  -C, --directory=DIR  work in DIR\n"
+                        "  -h, --help           show this text and exit\n"
                         "\nCommands:\n"
-                        "  export NAME         write league NAME out\n"),
+                        "  export NAME  write league NAME out\n"),
               std::string::npos)
         << help;
 
-    const std::vector<std::string_view> printer = {"--printer=lp0"};
-    ASSERT_TRUE(parse_command_line(printer, table));
-    EXPECT_EQ(parse_command_line(printer, table)->directory, "lp0");
-    const std::vector<std::string_view> command = {"export", "CITY"};
-    ASSERT_TRUE(parse_command_line(command, table));
-    EXPECT_EQ(parse_command_line(command, table)->mode, Mode::version);
-    EXPECT_EQ(parse_command_line(command, table)->directory, "CITY");
-    for (std::vector<std::string_view> bad : {std::vector<std::string_view>{"export"}, {"--export", "CITY"},
-                                             {"-C", "x"}, {"--printer"}, {"export", "A", "export", "B"}})
+    const std::vector<std::string_view> args = {"-C", "club", "export", "CITY", "--format=csv", "-h"};
+    const std::optional<CommandLine> line = parse_command_line(args, table);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->mode, Mode::command);
+    EXPECT_EQ(line->directory, "club");
+    EXPECT_EQ(line->operands, (std::vector<std::string>{"CITY", "--format=csv", "-h"}));
+    EXPECT_EQ(line->command(line->operands), 3);
+    const std::vector<std::string_view> no_operands = {"export"};
+    ASSERT_TRUE(parse_command_line(no_operands, table)) << "the command itself judges its arguments";
+    for (std::vector<std::string_view> bad : {std::vector<std::string_view>{"--export", "CITY"},
+                                             {"-h", "export", "CITY"}, {"CITY", "export"}})
         EXPECT_FALSE(parse_command_line(bad, table)) << bad[0];
 }
 

@@ -156,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Stops, StoppedAndContinued,
                          [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, VersionHelpAndBadArguments) {
-    const std::string usage = "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n";
+    const std::string usage =
+        "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n"
+        "       dugout [-C DIR] [--printer=DEST] export NAME\n"
+        "       dugout [-C DIR] [--printer=DEST] new-season OLD NEW\n"
+        "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n";
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dugout 1.0.0\n");

@@ -126,6 +126,15 @@ class CsvExport(LeagueFolder):
                 for got, (number, name, want) in zip(team_rows[1:], team_expectations(records, teams)):
                     self.assertEqual(got, [number, name] + [want[k] for k in STATS])
 
+    def test_dash_c_names_the_league_folder_before_the_command(self):
+        elsewhere = tempfile.mkdtemp(prefix="dugout-elsewhere-")
+        self.addCleanup(shutil.rmtree, elsewhere, True)
+        done = run(["-C", self.folder, "export", "SAMPLE", "--format=csv"], elsewhere)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.decode().splitlines(), ["SAMPLE-players.csv", "SAMPLE-teams.csv"])
+        self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
+        self.assertEqual(os.listdir(elsewhere), [])
+
     def test_the_awkward_names_read_back_whole(self):
         self.export("CITY", "--format=csv")
         names = [row[0] for row in self.rows("CITY-players.csv")[1:]]
