@@ -15,6 +15,7 @@
 #include "players/add_player.h"
 #include "players/correct_player.h"
 #include "players/update_player.h"
+#include "reports/games_printout.h"
 #include "reports/report_menu.h"
 #include "sort/sort_menu.h"
 
@@ -34,7 +35,9 @@ struct LetterCommand {
     Command command;
     std::string_view hint;
 };
-constexpr std::array<LetterCommand, 0> letter_commands = {{}};
+constexpr std::array<LetterCommand, 1> letter_commands = {{
+    {'G', show_player_games, "G  A player's games"},
+}};
 constexpr int hint_row = 20;
 
 constexpr int select_file_choice = 4;

@@ -141,6 +141,16 @@ bool FaultyFiles::lock_league(const std::string& name, int step) {
     return inner_.lock_league(name, step);
 }
 
+std::string FaultyFiles::read_text(const std::string& name, int step) {
+    check(FileOp::read_text, step);
+    return inner_.read_text(name, step);
+}
+void FaultyFiles::append_lines(const std::string& name, const std::string& first_line, const std::string& text,
+                               int step) {
+    check(FileOp::append_lines, step);
+    inner_.append_lines(name, first_line, text, step);
+}
+
 std::string TestPlatform::screen() const {
     std::string out;
     for (int r = 1; r <= screen_rows; ++r) out += console.row_text(r) + "\n";
