@@ -285,18 +285,27 @@ std::vector<GameLogRow> repairs(const League& league) {
 
 std::string trimmed_text(std::string_view text) { return std::string(trimmed(text)); }
 
+// The rows, and the highest entry number of any whole line, rows left out
+// included: a new row never takes the number of a line a hand edit damaged.
+std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
+    const std::size_t last_end = text.rfind('\n');
+    std::vector<GameLogRow> rows;
+    if (last_end == std::string_view::npos) return rows;
+    for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
+        if (csv.count > 0)
+            if (const auto entry = whole_number(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
+        if (auto row = row_of(csv)) rows.push_back(std::move(*row));
+    });
+    return rows;
+}
+
 }  // namespace
 
 std::string game_log_name(std::string_view base_name) { return std::string(base_name) + ".gms"; }
 
 std::vector<GameLogRow> parse_game_log(std::string_view text) {
-    const std::size_t last_end = text.rfind('\n');
-    std::vector<GameLogRow> rows;
-    if (last_end == std::string_view::npos) return rows;
-    for_each_csv_row(text.substr(0, last_end + 1), [&rows](const CsvRow& csv) {
-        if (auto row = row_of(csv)) rows.push_back(std::move(*row));
-    });
-    return rows;
+    int highest_entry = 0;
+    return parse_rows(text, highest_entry);
 }
 
 std::vector<GameLogRow> read_game_log(Files& files, const std::string& base_name, int step) {
@@ -348,9 +357,10 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
 
 void reconcile_game_log(Ctx& ctx) {
     GameLog& log = ctx.league.game_log;
-    log.rows = read_game_log(ctx.io.files, ctx.league.base_name, step::read_game_log);
-    log.next_entry = 1;
-    for (const GameLogRow& row : log.rows) log.next_entry = std::max(log.next_entry, row.entry + 1);
+    int highest_entry = 0;
+    log.rows = parse_rows(ctx.io.files.read_text(game_log_name(ctx.league.base_name), step::read_game_log),
+                          highest_entry);
+    log.next_entry = highest_entry + 1;
     std::vector<GameLogRow> rows = repairs(ctx.league);
     if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);
 }

@@ -37,6 +37,20 @@ inline double leading_number(const std::string& text) {
     return sign * value;
 }
 
+// A field of the log that holds a number (or nothing, which is 0).
+inline bool is_number(const std::string& field) {
+    std::size_t i = field.find_first_not_of(' ');
+    if (i == std::string::npos) return true;
+    if (field[i] == '-' || field[i] == '+') ++i;
+    bool point = false, digit = false;
+    for (; i < field.size() && field[i] != ' '; ++i) {
+        if (field[i] == '.' && !point) point = true;
+        else if (field[i] >= '0' && field[i] <= '9') digit = true;
+        else return false;
+    }
+    return digit && field.find_first_not_of(' ', i) == std::string::npos;
+}
+
 // The eleven counts of a 78-byte record, from their columns.
 inline LogCounts record_counts(const std::string& record) {
     static constexpr std::array<std::pair<int, int>, 11> columns = {
@@ -67,6 +81,7 @@ inline std::vector<std::vector<std::string>> log_lines(const std::string& gms) {
 
 // "" when every record's rows add up to its totals, rows of numbers past the
 // league file to 0, and every line has its 19 fields; else what does not.
+// A line with a figure that is no number is no row (a hand edit damaged it).
 inline std::string log_mismatches(const std::string& ply, const std::string& gms) {
     std::map<int, LogCounts> sums;
     std::ostringstream problems;
@@ -75,6 +90,9 @@ inline std::string log_mismatches(const std::string& ply, const std::string& gms
             problems << "a line of " << fields.size() << " fields; ";
             continue;
         }
+        bool numbers = true;
+        for (std::size_t k = 0; k < 11; ++k) numbers = numbers && is_number(fields[6 + k]);
+        if (!numbers) continue;
         LogCounts& sum = sums[std::stoi(fields[2])];
         for (std::size_t k = 0; k < 11; ++k) sum[k] += leading_number(fields[6 + k]);
     }
