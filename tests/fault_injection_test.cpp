@@ -359,6 +359,12 @@ TEST_P(FileFaults, EachOperationFailingInTurn) {
     reference.play();
     ASSERT_FALSE(reference.ended.has_value());
     ASSERT_EQ(reference.tp.keyboard.remaining(), 0u) << "the keys run past the scenario";
+    // Without faults every record's rows add up to its totals all along.
+    for (const auto& [name, bytes] : folder_state(reference.tp.folder))
+        if (name.ends_with(".gms"))
+            EXPECT_EQ(log_mismatches(reference.tp.folder.read(name.substr(0, name.size() - 4) + ".ply").value_or(""),
+                                     bytes), "")
+                << name;
     const std::size_t general_from =
         s.general_after.empty() ? SIZE_MAX : file_operations_of(s.files, s.general_after);
     for (const Cause& cause : file_causes) {
