@@ -296,6 +296,7 @@ std::string problems_after_loading(const FolderState& files) {
         FolderState after = folder_state(load.tp.folder);
         if (without_logs(after) != without_logs(files)) problems += base + ": loading changed its files; ";
         problems += log_mismatches(after[base + ".ply"], after[name]);
+        problems += carried_rows_taking_away(bytes, after[name]);
     }
     return problems;
 }
@@ -360,11 +361,11 @@ TEST_P(FileFaults, EachOperationFailingInTurn) {
     ASSERT_FALSE(reference.ended.has_value());
     ASSERT_EQ(reference.tp.keyboard.remaining(), 0u) << "the keys run past the scenario";
     // Without faults every record's rows add up to its totals all along.
-    for (const auto& [name, bytes] : folder_state(reference.tp.folder))
-        if (name.ends_with(".gms"))
-            EXPECT_EQ(log_mismatches(reference.tp.folder.read(name.substr(0, name.size() - 4) + ".ply").value_or(""),
-                                     bytes), "")
-                << name;
+    for (const auto& [name, bytes] : folder_state(reference.tp.folder)) {
+        if (!name.ends_with(".gms")) continue;
+        const std::string league = reference.tp.folder.read(name.substr(0, name.size() - 4) + ".ply").value_or("");
+        EXPECT_EQ(log_mismatches(league, bytes), "") << name;
+    }
     const std::size_t general_from =
         s.general_after.empty() ? SIZE_MAX : file_operations_of(s.files, s.general_after);
     for (const Cause& cause : file_causes) {

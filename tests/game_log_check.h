@@ -110,4 +110,23 @@ inline std::string log_mismatches(const std::string& ply, const std::string& gms
     return problems.str();
 }
 
+// "" when the rows that a load appended (those of `after` past the whole
+// lines of `before`) take nothing away in a `carried` row. Totals grow
+// through games only, so a negative carried row would stand for an undo
+// whose own row was lost, with its game still looking undoable.
+inline std::string carried_rows_taking_away(const std::string& before, const std::string& after) {
+    const auto old_lines = log_lines(before), new_lines = log_lines(after);
+    std::string problems;
+    for (std::size_t i = old_lines.size(); i < new_lines.size(); ++i) {
+        const auto& fields = new_lines[i];
+        if (fields.size() != 19 || fields[17] != "carried") continue;
+        for (std::size_t k = 0; k < 11; ++k)
+            if (leading_number(fields[6 + k]) < 0) {
+                problems += "a carried row takes figures away (entry " + fields[0] + "); ";
+                break;
+            }
+    }
+    return problems;
+}
+
 }  // namespace dugout::testing
