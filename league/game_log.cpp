@@ -99,6 +99,12 @@ struct CsvRow {
     bool too_many = false;
 };
 
+// The place of the next comma or line feed, or the end.
+std::size_t field_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] != ',' && text[at] != '\n') ++at;
+    return at;
+}
+
 // A quoted field from just after its opening quote: its text and the place
 // after its closing quote, or npos when the text ends inside it.
 std::size_t read_quoted(std::string_view text, std::size_t at, std::string& out) {
@@ -131,9 +137,9 @@ void for_each_csv_row(std::string_view text, OnRow on_row) {
             if (at == std::string_view::npos) return;
             field = row.unquoted[slot];
             // Anything between the closing quote and the next comma or line end is dropped.
-            at = std::min(text.find_first_of(",\n", at), text.size());
+            at = field_end(text, at);
         } else {
-            const std::size_t end = std::min(text.find_first_of(",\n", at), text.size());
+            const std::size_t end = field_end(text, at);
             field = text.substr(at, end - at);
             at = end;
         }
@@ -291,6 +297,7 @@ std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
     const std::size_t last_end = text.rfind('\n');
     std::vector<GameLogRow> rows;
     if (last_end == std::string_view::npos) return rows;
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
         if (csv.count > 0)
             if (const auto entry = whole_number(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
