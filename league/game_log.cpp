@@ -17,6 +17,10 @@ constexpr std::size_t field_count = 19;
 constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18;
 constexpr std::size_t most_fields = 32;  // a row holding more is no row of the log
 constexpr std::string_view line_end = "\r\n";
+// Figures of a row lie below 10,000 either way, so that single precision
+// holds every one of them to the hundredth.
+constexpr int most_figure_digits = 4;
+constexpr long long largest_figure = 999999;  // hundredths
 
 using Sums = std::array<long long, 11>;  // hundredths
 
@@ -38,8 +42,8 @@ std::optional<int> whole_number(std::string_view text) {
     return value;
 }
 
-// A decimal number in hundredths, rounded half away from zero; an empty
-// field is 0.
+// A decimal number of up to four digits before the point, in hundredths,
+// rounded half away from zero; an empty field is 0.
 std::optional<long long> decimal_hundredths(std::string_view text) {
     text = trimmed(text);
     bool negative = false;
@@ -56,7 +60,7 @@ std::optional<long long> decimal_hundredths(std::string_view text) {
         } else if (c < '0' || c > '9') {
             return std::nullopt;
         } else if (!point) {
-            if (++whole_digits > 9) return std::nullopt;
+            if (++whole_digits > most_figure_digits) return std::nullopt;
             whole = whole * 10 + (c - '0');
         } else if (++fraction_digits <= 2) {
             fraction = fraction * 10 + (c - '0');
@@ -66,6 +70,7 @@ std::optional<long long> decimal_hundredths(std::string_view text) {
     }
     if (fraction_digits == 1) fraction *= 10;
     const long long value = whole * 100 + fraction + (round_up ? 1 : 0);
+    if (value > largest_figure) return std::nullopt;
     return negative ? -value : value;
 }
 
@@ -284,7 +289,13 @@ std::vector<GameLogRow> repairs(const League& league) {
     for (int number = 1; number <= max_players; ++number) {
         Sums difference = totals[static_cast<std::size_t>(number)];
         add_to(difference, sums[static_cast<std::size_t>(number)], -1);
-        if (difference != Sums{}) rows.push_back(row_for_number(league, number, carried_kind, figures_of(difference), 0));
+        // One row, or more when a hand edit made a difference too large for one.
+        while (difference != Sums{}) {
+            Sums part{};
+            for (std::size_t k = 0; k < part.size(); ++k) part[k] = std::clamp(difference[k], -largest_figure, largest_figure);
+            add_to(difference, part, -1);
+            rows.push_back(row_for_number(league, number, carried_kind, figures_of(part), 0));
+        }
     }
     return rows;
 }

@@ -47,8 +47,8 @@ std::string game_log_name(std::string_view base_name);
 // The rows of a log's text. A last line without its line end is a write that
 // never finished and is left out; so are the header and any line that does
 // not read as a row (a hand edit gone wrong): wrong number of fields, an
-// entry or record that is no whole number from 1, a figure that is no number,
-// an unknown kind.
+// entry or record that is no whole number from 1, a figure that is no number
+// or reaches 10,000 either way, an unknown kind.
 std::vector<GameLogRow> parse_game_log(std::string_view text);
 
 // The rows of the log NAME.gms of the base name; none when there is no log.
@@ -79,7 +79,8 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step);
 //    reversed in the log, so the game it undid or replaced is a game again.
 //  - Any other difference (a league from before the log, a change made by
 //    another program, a game whose row was lost after its record was
-//    written): one `carried` row of the difference. A record number the
+//    written): one `carried` row of the difference (more only when a hand
+//    edit made it larger than the figures of a row reach). A record number the
 //    league file does not reach counts as totals of 0, so a player added
 //    later starts from a log that adds up.
 void reconcile_game_log(Ctx& ctx);

@@ -37,18 +37,25 @@ inline double leading_number(const std::string& text) {
     return sign * value;
 }
 
-// A field of the log that holds a number (or nothing, which is 0).
+// A field of the log that holds a figure (or nothing, which is 0): a number
+// below 10,000 either way.
 inline bool is_number(const std::string& field) {
     std::size_t i = field.find_first_not_of(' ');
     if (i == std::string::npos) return true;
     if (field[i] == '-' || field[i] == '+') ++i;
     bool point = false, digit = false;
+    int whole_digits = 0;
     for (; i < field.size() && field[i] != ' '; ++i) {
-        if (field[i] == '.' && !point) point = true;
-        else if (field[i] >= '0' && field[i] <= '9') digit = true;
-        else return false;
+        if (field[i] == '.' && !point) {
+            point = true;
+        } else if (field[i] >= '0' && field[i] <= '9') {
+            digit = true;
+            whole_digits += point ? 0 : 1;
+        } else {
+            return false;
+        }
     }
-    return digit && field.find_first_not_of(' ', i) == std::string::npos;
+    return digit && whole_digits <= 4 && field.find_first_not_of(' ', i) == std::string::npos;
 }
 
 // The eleven counts of a 78-byte record, from their columns.

@@ -170,6 +170,12 @@ std::vector<Reconciled> reconciled_cases() {
          header + row(1, A, adams_game, "game") + row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game"),
          header + row(1, A, adams_game, "game") + row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game") +
              row(3, S, smith_game, "carried")},
+        {"AHandEditTooLargeForOneRow", {adams, smith},
+         header + row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
+             row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + row(4, S, smith_game, "game"),
+         header + row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
+             row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + row(4, S, smith_game, "game") +
+             row(5, A, "-9999.99,0,0,0,0,0,0,0,0,0,0", "carried") + row(6, A, "-7997.01,0,0,0,0,0,0,0,0,0,0", "carried")},
         {"NothingToExplain", {player("ADAMS", "A", "01", {}, 1)}, std::nullopt, std::nullopt},
     };
 }
