@@ -292,7 +292,8 @@ std::vector<GameLogRow> repairs(const League& league) {
         // One row, or more when a hand edit made a difference too large for one.
         while (difference != Sums{}) {
             Sums part{};
-            for (std::size_t k = 0; k < part.size(); ++k) part[k] = std::clamp(difference[k], -largest_figure, largest_figure);
+            for (std::size_t k = 0; k < part.size(); ++k)
+                part[k] = std::clamp(difference[k], -largest_figure, largest_figure);
             add_to(difference, part, -1);
             rows.push_back(row_for_number(league, number, carried_kind, figures_of(part), 0));
         }

@@ -275,7 +275,8 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
     try {
         const long long old_length = length_of(f.fd, step);
         const long long keep = whole_lines_length(f.fd, old_length, step);
-        const std::string torn = read_at(f.fd, static_cast<std::size_t>(old_length - keep), static_cast<off_t>(keep), step);
+        const std::string torn =
+            read_at(f.fd, static_cast<std::size_t>(old_length - keep), static_cast<off_t>(keep), step);
         const std::string bytes = (keep == 0 ? first_line : "") + text;
         try {
             write_all(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(keep), step);

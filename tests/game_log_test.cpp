@@ -143,14 +143,16 @@ std::vector<Reconciled> reconciled_cases() {
     const std::string smith_undone = row(3, S, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "2");
     const std::string smith_fixed = row(4, S, "5,3,0,3,0,0,1,0,0,0,0", "game", "2");
     return {
-        {"ALeagueFromBeforeTheLog", {adams, player("BAKER", "B", "02", {}, 2), player("SMITH", "J", "02", smith_counts, 3)},
+        {"ALeagueFromBeforeTheLog",
+         {adams, player("BAKER", "B", "02", {}, 2), player("SMITH", "J", "02", smith_counts, 3)},
          std::nullopt, header + row(1, A, adams_game, "carried") + row(2, "3,SMITH,J,02", smith_game, "carried")},
         {"ALogThatAddsUp", {adams, smith}, logged, logged},
         {"AHandEditedLogWithATornLine", {adams, smith},
          header + row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + row(2, S, smith_game, "game") + "3,2026-12-22,2,SMI",
          header + row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + row(2, S, smith_game, "game") +
              row(3, A, "-2,0,0,0,0,0,0,0,0,0,0", "carried")},
-        {"AGameWhoseRowWasLost", {adams, smith}, header + row(1, A, adams_game, "game") + row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game"),
+        {"AGameWhoseRowWasLost", {adams, smith},
+         header + row(1, A, adams_game, "game") + row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game"),
          header + row(1, A, adams_game, "game") + row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game") +
              row(3, S, "1,1,0,1,0,0,0,0,0,0,0", "carried")},
         {"AnUndoWhoseRecordWasNeverWritten", {adams, smith}, logged + smith_undone,
@@ -175,7 +177,8 @@ std::vector<Reconciled> reconciled_cases() {
              row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + row(4, S, smith_game, "game"),
          header + row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
              row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + row(4, S, smith_game, "game") +
-             row(5, A, "-9999.99,0,0,0,0,0,0,0,0,0,0", "carried") + row(6, A, "-7997.01,0,0,0,0,0,0,0,0,0,0", "carried")},
+             row(5, A, "-9999.99,0,0,0,0,0,0,0,0,0,0", "carried") +
+             row(6, A, "-7997.01,0,0,0,0,0,0,0,0,0,0", "carried")},
         {"NothingToExplain", {player("ADAMS", "A", "01", {}, 1)}, std::nullopt, std::nullopt},
     };
 }

@@ -327,7 +327,9 @@ TEST(GamesScreen, ATotalOutsideItsColumnIsRefused) {
 
 // The printout as the printer gets it, built here from the layout.
 std::string printed(const std::string& text) { return text + "\r\n"; }
-std::string printed_centred(const std::string& text) { return printed(std::string((80 - text.size()) / 2 - 1, ' ') + text); }
+std::string printed_centred(const std::string& text) {
+    return printed(std::string((80 - text.size()) / 2 - 1, ' ') + text);
+}
 const std::string rule = " " + std::string(78, '=');
 std::string printed_header(const PlayerRecord& record) {
     return printed(" ") + printed(" ") + printed(" ") + printed_centred("Games of J SMITH on the LIONS") +
@@ -346,7 +348,8 @@ TEST(GamesScreen, PrintsThePlayersGames) {
                   printed("     2 12-05-2026   4   2   0   2   0   0   1   0   3   2   1 .500") +
                   printed("     4 12-12-2026   3   1   1   0   0   0   0   1   0   0   0 .444 undone") +
                   printed("     5 12-13-2026  -3  -1  -1   0   0   0   0  -1   0   0   0 .500 undoes 4") +
-                  printed("     6 12-13-2026   3   0   0   0   0   0   0   1   0   0   0 .333 fixes 4") + printed("\f"));
+                  printed("     6 12-13-2026   3   0   0   0   0   0   0   1   0   0   0 .333 fixes 4") +
+                  printed("\f"));
     EXPECT_EQ(l.message(), centred("Printout Complete. Strike any key."));
     EXPECT_EQ(l.h.tp.tone_count(1200, 2), 1);
 
