@@ -516,6 +516,19 @@ TEST(RealFaults, AFullDiskWhileAddingLeavesTheLeagueFileWhole) {
     EXPECT_EQ(folder_state(run.tp.folder), east);
 }
 
+TEST(RealFaults, AFullDiskWhileLoggingAGameKeepsTheGameAndTheLogAsItWas) {
+    Session run(east, "4EAST\r" "2SMITH\rJ\x1b" "y" "1\r1\r0" "1\r\x1b" "y");
+    {
+        FileSizeLimit limit(east_log.size() + 20);  // the game's row would be cut off after 20 bytes
+        run.play();
+    }
+    expect_ended_by(run, file_causes[0], step::log_game, false);
+    FolderState expected = east;
+    expected["EAST.ply"] = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {5, 3, 0, 3}, 2);
+    EXPECT_EQ(folder_state(run.tp.folder), expected);
+    EXPECT_EQ(problems_after_loading(expected), "");
+}
+
 TEST(RealFaults, AFullDiskWhileStoringTheTeamsLeavesTheOldTeamFile) {
     Session run(east, "4EAST\r" "3WESTERN\r" "JAGUARS\x1b" "y");
     {

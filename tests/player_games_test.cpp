@@ -224,6 +224,16 @@ TEST(GamesScreen, UndoingAnOlderGameTakesOutExactlyItsFigures) {
     EXPECT_EQ(l.log(), log + row(5, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
 }
 
+TEST(GamesScreen, AfterASortTheRecordIsStoredAtItsOwnPosition) {
+    const std::string log = adams_log + row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game");
+    const PlayerRecord adams = player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 2, 2, 0}, 1);
+    East l({adams, smith_zero}, log);
+    l.keys("51\rd" "x").adams_games().keys("uy").play();  // by name, descending: ADAMS second in the table
+    EXPECT_EQ(l.h.league.players[2], adams_before);
+    EXPECT_EQ(l.ply(), adams_before + smith_zero);
+    EXPECT_EQ(l.log(), log + row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
+}
+
 TEST(GamesScreen, AnEditIsTheUndoAndTheCorrectedGame) {
     // The game form opens with the game's figures and the season line.
     East form({adams_before, smith_zero}, adams_log);
