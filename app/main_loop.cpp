@@ -16,6 +16,7 @@
 #include "players/add_player.h"
 #include "players/correct_player.h"
 #include "players/update_player.h"
+#include "reports/games_printout.h"
 #include "reports/report_menu.h"
 #include "sort/sort_menu.h"
 
@@ -35,7 +36,8 @@ struct LetterCommand {
     Command command;
     std::string_view hint;
 };
-constexpr std::array<LetterCommand, 1> letter_commands = {{
+constexpr std::array<LetterCommand, 2> letter_commands = {{
+    {'G', show_player_games, "G  A player's games"},
     {'X', export_loaded_league, "X  Exports"},
 }};
 constexpr int hint_row = 20;

@@ -1,7 +1,10 @@
 #include "bench/bench_league.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "league/game_log.h"
 #include "league/team_file.h"
 #include "players/player_record.h"
 
@@ -71,6 +74,37 @@ void write_bench_league(Ctx& ctx) {
     ctx.io.files.create_if_missing(ctx.league.file_name, 0);
     write_team_file(ctx);
     for (int n = 1; n <= max_players; ++n) store_new_player_record(ctx, ctx.league.players[n]);
+}
+
+void write_bench_league_with_log(Ctx& ctx, int rows) {
+    fill_bench_league(ctx.league);
+    League& league = ctx.league;
+    std::vector<GameLogRow>& log = league.game_log.rows;
+    std::array<PlayerTotals, max_players + 1> totals{};
+    std::array<int, max_players + 1> rounds{};
+    std::string text;
+    for (int entry = 1; entry <= rows; ++entry) {
+        // The players take turns; every tenth row of a player undoes the game of its row before.
+        const int n = (entry - 1) % max_players + 1;
+        const PlayerRecord& record = league.players[static_cast<std::size_t>(n)];
+        const int round = ++rounds[static_cast<std::size_t>(n)];
+        GameLogRow row = game_log_row(record, game_kind, game_of(n, round));
+        if (round % 10 == 0) {
+            const GameLogRow& before = log[static_cast<std::size_t>(entry - 1 - max_players)];
+            row = game_log_row(record, undo_kind, negated(before.figures), before.entry);
+        }
+        row.entry = entry;
+        row.date = "2026-12-23";
+        totals[static_cast<std::size_t>(n)] = apply_game(totals[static_cast<std::size_t>(n)], row.figures);
+        text += game_log_line(row);
+        log.push_back(row);
+    }
+    for (int n = 1; n <= max_players; ++n) write_player_totals(league.players[n], totals[static_cast<std::size_t>(n)]);
+    league.game_log.next_entry = rows + 1;
+    ctx.io.files.create_if_missing(league.file_name, 0);
+    write_team_file(ctx);
+    for (int n = 1; n <= max_players; ++n) store_player_record(ctx, league.players[n]);
+    ctx.io.files.append_lines(game_log_name(league.base_name), std::string(game_log_header) + "\r\n", text, 0);
 }
 
 }  // namespace dugout::bench

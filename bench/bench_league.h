@@ -29,4 +29,10 @@ void fill_bench_league(League& league);
 // not hold them yet) and leaves the league loaded in ctx.league.
 void write_bench_league(Ctx& ctx);
 
+// The same league with a season of `rows` rows in its game log BENCH.gms:
+// each player's games one by one, every tenth of them undone again, and
+// totals that are the sum of the player's rows, so a load finds the log
+// adding up. Leaves the league loaded in ctx.league, its log read.
+void write_bench_league_with_log(Ctx& ctx, int rows);
+
 }  // namespace dugout::bench

@@ -1,6 +1,7 @@
 // The core operations through the test double, timed with Google Benchmark:
-// loading a full league, sorting it by every key, storing a game, printing
-// each report into memory and a long run of keys on the game form.
+// loading a full league (also with a game log of 20,000 rows), sorting it by
+// every key, storing a game, undoing and editing one, printing each report
+// into memory and a long run of keys on the game form.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "forms/form_engine.h"
 #include "league/select_league.h"
 #include "platform/test_platform.h"
+#include "players/game_changes.h"
 #include "players/player_forms.h"
 #include "players/player_record.h"
 #include "reports/player_list.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr const char* operation_goal = "< 1 ms";
 constexpr const char* sort_goal = "< 0.2 ms";
+constexpr const char* logged_load_goal = "< 20 ms";
+constexpr int log_rows = 20000;
 constexpr double min_seconds = 0.2;  // per benchmark: steady figures, and `make bench` stays short
 
 // The test double with the bench league loaded in memory; with files, also
@@ -62,6 +66,52 @@ void load_league(benchmark::State& state) {
         if (!scripted_pass(state, select_league_file, b.ctx)) return;
     }
     if (b.league.player_count != max_players || b.league.team_count != max_teams) state.SkipWithError("league not loaded");
+}
+
+// The league with a season of 20,000 rows in its game log.
+struct LoggedBench {
+    TestPlatform tp;
+    League league;
+    Ctx ctx{league, tp.io};
+    LoggedBench() { write_bench_league_with_log(ctx, log_rows); }
+};
+
+void load_league_with_log(benchmark::State& state) {
+    LoggedBench b;
+    for (auto _ : state) {
+        b.tp.keyboard.type_text(std::string(bench_base_name) + "\r");
+        if (!scripted_pass(state, select_league_file, b.ctx)) return;
+    }
+    if (b.league.game_log.rows.size() != static_cast<std::size_t>(log_rows))
+        state.SkipWithError("the log did not add up as written");
+}
+
+// Each pass undoes another game of the log, the oldest not undone first.
+void undo_logged_game(benchmark::State& state) {
+    LoggedBench b;
+    std::vector<GameLogRow> games;
+    for (const GameLogRow& row : b.league.game_log.rows)
+        if (row.kind == game_kind && !is_undone(b.league.game_log, row)) games.push_back(row);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (next == games.size()) return state.SkipWithError("no game left to undo");
+        const GameLogRow& game = games[next++];
+        undo_game(b.ctx, b.league.players[static_cast<std::size_t>(game.record)], game);
+    }
+}
+
+// Each pass edits the newest game of player 1, the one the edit before made.
+void edit_logged_game(benchmark::State& state) {
+    LoggedBench b;
+    const std::array<GameFigures, 2> figures = {{{4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}, {3, 1, 0, 1, 0, 0, 0, 1, 2, 2, 0}}};
+    GameLogRow game;
+    for (const GameLogRow& row : b.league.game_log.rows)
+        if (row.record == 1 && row.kind == game_kind) game = row;
+    int pass = 0;
+    for (auto _ : state) {
+        edit_game(b.ctx, b.league.players[1], game, figures[static_cast<std::size_t>(pass++ % 2)]);
+        game = b.league.game_log.rows.back();
+    }
 }
 
 // Each pass starts from the table as generated; copying the bytes back into
@@ -113,6 +163,7 @@ void apply_and_store_game(benchmark::State& state) {
         record.replace(0, original.size(), original);  // the totals never run past their columns
         write_player_totals(record, apply_game(read_player_totals(record), game));
         store_player_record(b.ctx, record);
+        log_stored_game(b.ctx, record, game);
     }
 }
 
@@ -213,7 +264,14 @@ std::vector<Figure> register_figures() {
     std::vector<Figure> f;
     f.push_back({"Core operations (CPU per operation, through the test double)", {}, ""});
     f.push_back({"load a league of 220 players, 12 teams", {add("load", load_league)}, operation_goal});
-    f.push_back({"one game applied and stored", {add("store game", apply_and_store_game)}, operation_goal});
+    f.push_back({"one game applied and stored, its log row appended", {add("store game", apply_and_store_game)},
+                 operation_goal});
+    f.push_back({"load a league of 220 players with a log of 20,000 rows",
+                 {add("load with log", load_league_with_log)}, logged_load_goal});
+    f.push_back({"undo a game (the undo row appended, the record stored)", {add("undo", undo_logged_game)},
+                 operation_goal});
+    f.push_back({"edit a game (two rows appended, the record stored)", {add("edit", edit_logged_game)},
+                 operation_goal});
     f.push_back({"print the full player list",
                  {add("player list", print_report, print_player_list, "P ")}, operation_goal});
     f.push_back({"print all team rosters", {add("rosters", print_report, print_all_rosters, "Y  ")}, operation_goal});

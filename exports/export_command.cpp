@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "exports/export_files.h"
+#include "league/game_log.h"
 #include "exports/league_reader.h"
 #include "exports/pdf_export.h"
 #include "platform/posix_files.h"

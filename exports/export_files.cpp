@@ -5,6 +5,7 @@
 #include "exports/csv_export.h"
 #include "exports/html_page.h"
 #include "exports/steps.h"
+#include "league/game_log.h"
 #include "platform/failure.h"
 
 namespace dugout {
@@ -27,7 +28,6 @@ std::string players_csv_name(const std::string& base_name) { return base_name + 
 std::string teams_csv_name(const std::string& base_name) { return base_name + "-teams.csv"; }
 std::string games_csv_name(const std::string& base_name) { return base_name + "-games.csv"; }
 std::string page_name(const std::string& base_name) { return base_name + ".html"; }
-std::string game_log_name(const std::string& base_name) { return base_name + ".gms"; }
 
 std::vector<ExportFile> league_exports(Files& league_folder, const League& league, const std::string& date_text,
                                        const ExportFormats& formats) {

@@ -21,8 +21,6 @@ std::string players_csv_name(const std::string& base_name);
 std::string teams_csv_name(const std::string& base_name);
 std::string games_csv_name(const std::string& base_name);
 std::string page_name(const std::string& base_name);
-// The game log a league keeps beside its files.
-std::string game_log_name(const std::string& base_name);
 
 struct ExportFile {
     std::string name;

@@ -4,6 +4,7 @@
 
 #include "common/prompts.h"
 #include "exports/export_files.h"
+#include "league/game_log.h"
 #include "league/league.h"
 #include "platform/failure.h"
 

@@ -6,6 +6,7 @@
 #include "exports/leaders.h"
 #include "exports/league_rows.h"
 #include "exports/svg_charts.h"
+#include "league/game_log.h"
 #include "platform/cp437.h"
 
 namespace dugout {

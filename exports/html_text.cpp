@@ -25,14 +25,5 @@ std::string shown_figure(std::string_view decimal) {
     return text;
 }
 
-std::string iso_date(std::string_view d) {
-    auto digits = [&](std::size_t from, std::size_t n) {
-        for (std::size_t i = from; i < from + n; ++i)
-            if (i >= d.size() || d[i] < '0' || d[i] > '9') return false;
-        return true;
-    };
-    if (d.size() != 10 || !digits(0, 2) || !digits(3, 2) || !digits(6, 4) || d[2] != '-' || d[5] != '-') return "";
-    return std::string(d.substr(6, 4)) + "-" + std::string(d.substr(0, 2)) + "-" + std::string(d.substr(3, 2));
-}
 
 }  // namespace dugout

@@ -13,8 +13,4 @@ std::string html_escaped(std::string_view utf8);
 // before the point: ".250", "-.500", "1.000".
 std::string shown_figure(std::string_view decimal);
 
-// A date as the printouts carry it ("12-23-2026", month first) in the form of
-// a <time> element's datetime ("2026-12-23"); empty when it is not one.
-std::string iso_date(std::string_view date_text);
-
 }  // namespace dugout

@@ -15,4 +15,6 @@ inline constexpr int too_many_records = 211;
 inline constexpr int read_league_records = 212;
 inline constexpr int write_team_file = 213;
 inline constexpr int lock_league_file = 214;
+inline constexpr int read_game_log = 215;
+inline constexpr int reconcile_game_log = 216;
 }  // namespace dugout::step

@@ -46,6 +46,16 @@ public:
     // more "Path/File access error", both with a detail, storing nothing.
     virtual void append_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
     virtual void remove(const std::string& name, int step) = 0;
+    // The whole file as bytes; empty when there is no file of that name.
+    virtual std::string read_text(const std::string& name, int step) = 0;
+    // Appends `text`, whole lines with their line ends, to a text file, made
+    // when missing. A last line without its line end, left by a write that
+    // never finished, is cut off first; a file that holds no whole line then
+    // starts with `first_line` (with its line end). Flushed to the disk before
+    // returning. All or nothing: a write that fails part way leaves the file
+    // as it was.
+    virtual void append_lines(const std::string& name, const std::string& first_line, const std::string& text,
+                              int step) = 0;
     // Takes the advisory lock of a league file, so that a second Dugout does not
     // load the same league and overwrite its records: true when this process
     // holds it now (already held counts), false when another process holds it.

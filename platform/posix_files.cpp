@@ -107,6 +107,19 @@ std::string cut_short(const std::string& name, long long records) {
     return "Not stored: " + name + " was cut to " + records_text(records) + " since it was loaded.";
 }
 
+// The length of the file's whole lines: up to and with its last line feed.
+long long whole_lines_length(int fd, long long length, int step) {
+    constexpr long long chunk = 4096;
+    for (long long end = length; end > 0;) {
+        const long long start = end > chunk ? end - chunk : 0;
+        const std::string part = read_at(fd, static_cast<std::size_t>(end - start), static_cast<off_t>(start), step);
+        const std::size_t at = part.rfind('\n');
+        if (at != std::string::npos) return start + static_cast<long long>(at) + 1;
+        end = start;
+    }
+    return 0;
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles(std::string folder) : folder_(std::move(folder)) {}
@@ -300,6 +313,47 @@ void PosixFiles::append_record(const std::string& name, int n, const std::string
 void PosixFiles::remove(const std::string& name, int step) {
     if (::unlink(path_of(name).c_str()) != 0) raise_path_error(step);
     sync_folder();
+}
+
+std::string PosixFiles::read_text(const std::string& name, int step) {
+    struct stat st {};
+    // No such file in a folder that is there: nothing was written yet.
+    if (::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) return "";
+    Fd f(open_file(name, O_RDONLY, step));
+    return read_all(f.fd, step);
+}
+
+// The new lines go where the torn one began, so they never follow half a
+// line; a failure puts the torn bytes back and removes a file made for them.
+void PosixFiles::append_lines(const std::string& name, const std::string& first_line, const std::string& text,
+                              int step) {
+    int made;
+    do {
+        made = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    } while (made < 0 && errno == EINTR);
+    if (made < 0 && errno != EEXIST) raise_path_error(step);
+    const bool created = made >= 0;
+    Fd f(created ? made : open_file(name, O_RDWR, step));
+    try {
+        const long long old_length = length_of(f.fd, step);
+        const long long keep = whole_lines_length(f.fd, old_length, step);
+        const std::string torn =
+            read_at(f.fd, static_cast<std::size_t>(old_length - keep), static_cast<off_t>(keep), step);
+        const std::string bytes = (keep == 0 ? first_line : "") + text;
+        try {
+            write_all(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(keep), step);
+            const long long new_length = keep + static_cast<long long>(bytes.size());
+            if (new_length < old_length && ::ftruncate(f.fd, static_cast<off_t>(new_length)) != 0) raise_errno(step);
+            if (::fdatasync(f.fd) != 0) raise_errno(step);
+        } catch (const Failure&) {
+            undo_partial_write(f.fd, torn, static_cast<off_t>(keep), old_length);
+            throw;
+        }
+    } catch (const Failure&) {
+        if (created) ::unlink(path_of(name).c_str());
+        throw;
+    }
+    if (created) sync_folder();
 }
 
 // flock rather than fcntl locks: fcntl locks of a process vanish when any of

@@ -25,6 +25,9 @@ public:
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
+    std::string read_text(const std::string& name, int step) override;
+    void append_lines(const std::string& name, const std::string& first_line, const std::string& text,
+                      int step) override;
     bool lock_league(const std::string& name, int step) override;
     void unlock_league() override;
 

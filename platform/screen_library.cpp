@@ -70,8 +70,8 @@ void paint(Console& console, const std::vector<std::string>& rows) {
 }
 
 // As the program has always spelled them in its commands.
-constexpr std::array<std::string_view, 9> screen_names = {"kvtitle2", "bbmenu", "PLAYERD", "teamo", "teamd",
-                                                          "TEAMFL",   "NPLAYER", "PLAYER2", "PSEARCH"};
+constexpr std::array<std::string_view, 10> screen_names = {"kvtitle2", "bbmenu",  "PLAYERD", "teamo",   "teamd",
+                                                           "TEAMFL",   "NPLAYER", "PLAYER2", "PSEARCH", "PGAMES"};
 
 }  // namespace
 

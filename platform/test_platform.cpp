@@ -137,14 +137,21 @@ void FaultyFiles::write_record(const std::string& name, int n, const std::string
     pass(FileOp::write_record, step, [&] { inner_.write_record(name, n, bytes, step); });
 }
 void FaultyFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
-    check(FileOp::append_record, step);
-    inner_.append_record(name, n, bytes, step);
+    pass(FileOp::append_record, step, [&] { inner_.append_record(name, n, bytes, step); });
 }
 void FaultyFiles::remove(const std::string& name, int step) {
     pass(FileOp::remove, step, [&] { inner_.remove(name, step); });
 }
 bool FaultyFiles::lock_league(const std::string& name, int step) {
     return pass(FileOp::lock_league, step, [&] { return inner_.lock_league(name, step); });
+}
+
+std::string FaultyFiles::read_text(const std::string& name, int step) {
+    return pass(FileOp::read_text, step, [&] { return inner_.read_text(name, step); });
+}
+void FaultyFiles::append_lines(const std::string& name, const std::string& first_line, const std::string& text,
+                               int step) {
+    pass(FileOp::append_lines, step, [&] { inner_.append_lines(name, first_line, text, step); });
 }
 
 std::string TestPlatform::screen() const {

@@ -97,7 +97,8 @@ private:
 };
 
 enum class FileOp { any, list, open_for_reading, read_lines, replace_text_file, create_if_missing,
-                    length, read_record, read_records, write_record, append_record, remove, lock_league };
+                    length, read_record, read_records, write_record, append_record, remove, lock_league, read_text,
+                    append_lines };
 
 struct FileCall {
     FileOp op;
@@ -131,6 +132,9 @@ public:
     void remove(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;
     void unlock_league() override { inner_.unlock_league(); }
+    std::string read_text(const std::string& name, int step) override;
+    void append_lines(const std::string& name, const std::string& first_line, const std::string& text,
+                      int step) override;
 
 private:
     struct Fault {

@@ -4,16 +4,13 @@
 #include "forms/form_run.h"
 #include "league/league.h"
 #include "players/find_player.h"
+#include "players/game_changes.h"
 #include "players/player_forms.h"
 #include "players/player_record.h"
 
 namespace dugout {
-namespace {
 
-// The game form until the user confirms the figures; false when the user does
-// not want to fix wrong ones.
-bool enter_game(Ctx& ctx, GameEntry& game) {
-    bool clear_first = true;
+bool enter_game(Ctx& ctx, GameEntry& game, bool clear_first) {
     for (;;) {
         run_form(ctx, game_screen, game, clear_first);
         if (ask_yes_no(ctx, message_row, "Is this information correct? (Y/N)")) return true;
@@ -22,21 +19,21 @@ bool enter_game(Ctx& ctx, GameEntry& game) {
     }
 }
 
+void refuse_overflow(Ctx& ctx, const ColumnOverflow& overflow) {
+    attention_tone(ctx);
+    show_message(ctx, message_row,
+                 "Not stored: the " + overflow.column + " season total would not fit its column. Strike any key.");
+    wait_for_key(ctx);
+}
+
+namespace {
+
 void show_updated_line(Ctx& ctx, const PlayerRecord& record) {
     Console& con = ctx.io.console;
     con.set_colour(colours::reverse);
     con.locate(3, 2);
     con.write(shown_part(record));
     con.set_colour(colours::resting);
-}
-
-// A season total that would not fit its column is refused: storing it would
-// corrupt the record.
-void refuse_overflow(Ctx& ctx, const ColumnOverflow& overflow) {
-    attention_tone(ctx);
-    show_message(ctx, message_row,
-                 "Not stored: the " + overflow.column + " season total would not fit its column. Strike any key.");
-    wait_for_key(ctx);
 }
 
 void add_game(Ctx& ctx, PlayerRecord& record, const GameEntry& game) {
@@ -50,6 +47,7 @@ void add_game(Ctx& ctx, PlayerRecord& record, const GameEntry& game) {
     }
     show_updated_line(ctx, record);
     store_player_record(ctx, record);
+    log_stored_game(ctx, record, game.game_figures);
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ void update_players(Ctx& ctx) {
         PlayerRecord& record = ctx.league.players[static_cast<std::size_t>(*chosen_player)];
         ctx.io.console.clear();
         GameEntry game{.record_copy = std::string(shown_part(record))};
-        if (!enter_game(ctx, game)) return;
+        if (!enter_game(ctx, game, true)) return;
         add_game(ctx, record, game);
         if (!ask_yes_no(ctx, message_row, "Update another player? (Y/N)")) return;
     }

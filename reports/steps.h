@@ -41,4 +41,16 @@ inline constexpr int fielding_team_line = 646;
 inline constexpr int fielding_team_spacing = 647;
 inline constexpr int fielding_end = 648;
 inline constexpr int fielding_printout_end = 649;
+
+inline constexpr int games_top_blanks = 650;
+inline constexpr int games_gap = 651;
+inline constexpr int games_rule_above = 652;
+inline constexpr int games_columns = 653;
+inline constexpr int games_rule_below = 654;
+inline constexpr int games_season_line = 655;
+inline constexpr int games_season_gap = 656;
+inline constexpr int games_captions = 657;
+inline constexpr int games_line = 658;
+inline constexpr int games_page_end = 659;
+inline constexpr int games_end = 660;
 }  // namespace dugout::step

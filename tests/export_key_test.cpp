@@ -51,7 +51,7 @@ struct LoadedSample {
 TEST(ExportKey, TheMenuShowsTheKeyOnItsFreeRow) {
     Harness h;
     h.run_program();
-    EXPECT_EQ(h.tp.row_trimmed(20), centred("X  Exports"));
+    EXPECT_EQ(h.tp.row_trimmed(20), centred("G  A player's games     X  Exports"));
 }
 
 TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
@@ -64,15 +64,18 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(6), centred("Writing the exports of SAMPLE.ply")) << key;
         EXPECT_EQ(s.h.tp.row_trimmed(8), centred("SAMPLE-players.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(9), centred("SAMPLE-teams.csv"));
-        EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE.html"));
-        EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE.pdf"));
-        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("Written to the folder of the league files."));
+        // The sample's totals came before any log: loading gave it its carried rows.
+        EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE-games.csv"));
+        EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE.html"));
+        EXPECT_EQ(s.h.tp.row_trimmed(12), centred("SAMPLE.pdf"));
+        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("Written to the folder of the league files."));
         EXPECT_EQ(s.h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
         Harness fresh;
         write_sample_league(fresh.ctx);
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-players.csv"), crlf_lines(players_csv(fresh.league)));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-teams.csv"), crlf_lines(teams_csv(fresh.league)));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.html"), crlf_lines(league_page(fresh.league, "12-23-2026")));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-games.csv"), s.h.tp.folder.read("SAMPLE.gms"));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.pdf")->substr(0, 5), "%PDF-");
     }
 }

@@ -13,6 +13,7 @@
 #include "exports/html_text.h"
 #include "exports/leaders.h"
 #include "exports/league_reader.h"
+#include "league/game_log.h"
 #include "exports/league_rows.h"
 #include "export_fixture.h"
 #include "harness.h"

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "file_size_limit.h"
+#include "game_log_check.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "league/steps.h"
@@ -139,14 +140,31 @@ void expect_ended_by(const Session& run, const Cause& cause, int step, bool gene
 }
 
 // A league of two teams and two players; two records at least, so a failing
-// test of its team file still loads it.
+// test of its team file still loads it. Its game log explains its totals.
 std::string east_players() {
     return player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {4, 2, 0, 2}, 2);
 }
+const std::string east_log =
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
+    "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n"
+    "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,\r\n";
 const FolderState east = {
     {"EAST.ply", east_players()},
     {"EAST.tms", "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n"},
+    {"EAST.gms", east_log},
 };
+// The same league from before the game log.
+FolderState east_before_the_log() {
+    FolderState old = east;
+    old.erase("EAST.gms");
+    return old;
+}
+// Its log ended by a line that a write never finished.
+FolderState east_with_a_torn_log() {
+    FolderState torn = east;
+    torn["EAST.gms"] += "3,2026-12-21,1,ADAMS,A,01,4,";
+    return torn;
+}
 FolderState east_and_west() {
     FolderState both = east;
     both["WEST.ply"] = east_players() + player("BAKER", "B", "01", {}, 3);
@@ -174,11 +192,45 @@ const Scenario file_scenarios[] = {
      "4EAST\r" "2SMITH\rJ\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y" "y" "ADAMS\rA\x1b" "y" "3\r1\r0" "1\r\x1b" "y" "n", ""},
     {"CorrectAPlayer", east, "4EAST\r" "7ySMITH\rJ\x1b" "y" "SMYTHE\rK01\x1b" "y" "n", ""},
     {"AddAfterATeamSummary", east, "4EAST\r" "64nn" "1JONES\rK01\x1b" "y" "n", "4EAST\r" "64nn"},
+    {"LoadALeagueFromBeforeTheLog", east_before_the_log(), "4EAST\r", ""},
+    {"UpdateOverATornLog", east_with_a_torn_log(), "4EAST\r" "2SMITH\rJ\x1b" "y" "1\r1\r0" "1\r\x1b" "y" "n", ""},
+    {"UndoAndEditGames", east,
+     "4EAST\r" "GSMITH\rJ\x1b" "y" "u" "y" "m" "GADAMS\rA\x1b" "y" "e" "4\r\x1b" "y" "m", ""},
 };
 
 // Failures of the listing and of the test of the team file are taken up
 // where they happen; every other one ends the program.
 bool handled_locally(int step) { return step == step::list_league_files || step == step::test_team_file; }
+
+// The folder without its game logs: the league and team files, which every
+// change leaves whole.
+FolderState without_logs(FolderState state) {
+    std::erase_if(state, [](const auto& file) { return file.first.ends_with(".gms"); });
+    return state;
+}
+
+// Each league of the folder that has a log, loaded by the program again:
+// "" when loading changed no league or team file and afterwards every
+// record's rows of the log add up to its totals.
+std::string problems_after_loading(const FolderState& files) {
+    std::string problems;
+    for (const auto& [name, bytes] : files) {
+        if (!name.ends_with(".gms")) continue;
+        const std::string base = name.substr(0, name.size() - 4);
+        if (!files.count(base + ".ply") || !files.count(base + ".tms")) continue;
+        Session load(files, "4" + base + "\r");
+        load.play();
+        if (load.ended) {
+            problems += base + ": loading ended the program; ";
+            continue;
+        }
+        FolderState after = folder_state(load.tp.folder);
+        if (without_logs(after) != without_logs(files)) problems += base + ": loading changed its files; ";
+        problems += log_mismatches(after[base + ".ply"], after[name]);
+        problems += carried_rows_taking_away(bytes, after[name]);
+    }
+    return problems;
+}
 
 std::size_t file_operations_of(const FolderState& files, const std::string& keys) {
     Session run(files, keys);
@@ -200,7 +252,7 @@ void check_file_fault(const Scenario& s, const Session& reference, std::size_t g
                       persisting ? INT_MAX : 1);
     run.play();
     if (!persisting && handled_locally(steps[n - 1])) {
-        EXPECT_FALSE(run.ended.has_value());
+        EXPECT_FALSE(run.ended.has_value()) << (run.ended ? run.ended->notice.at(0) : std::string());
         EXPECT_EQ(folder_state(run.tp.folder), folder_state(reference.tp.folder));
         EXPECT_EQ(run.state.league.player_count, reference.state.league.player_count);
         EXPECT_EQ(run.state.league.league_name, reference.state.league.league_name);
@@ -222,8 +274,13 @@ void check_file_fault(const Scenario& s, const Session& reference, std::size_t g
         if (ops < m) before = ops;
         if (ops >= m && next == steps.size()) next = ops;
     }
-    EXPECT_TRUE(after_fault == state_after(s, reference, before) || after_fault == state_after(s, reference, next))
+    // The log is the one file that a change may leave behind the league
+    // file: the next load makes it add up again.
+    const FolderState files_only = without_logs(after_fault);
+    EXPECT_TRUE(files_only == without_logs(state_after(s, reference, before)) ||
+                files_only == without_logs(state_after(s, reference, next)))
         << "a change was left half done";
+    EXPECT_EQ(problems_after_loading(after_fault), "");
 }
 
 class FileFaults : public ::testing::TestWithParam<Scenario> {};
@@ -274,6 +331,27 @@ TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     update.play();
     EXPECT_EQ(update.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {6, 2, 0, 2}, 1) + player("SMITH", "J", "02", {8, 4, 0, 4, 0, 0, 1}, 2));
+    EXPECT_EQ(update.tp.folder.read("EAST.gms"), east_log +
+                                                     "3,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,0,0,0,game,\r\n"
+                                                     "4,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n");
+
+    Session before_the_log(east_before_the_log(), file_scenarios[9].keys);
+    before_the_log.play();
+    EXPECT_EQ(before_the_log.tp.folder.read("EAST.gms"),
+              "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
+              "1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,carried,\r\n"
+              "2,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,carried,\r\n");
+    Session torn(east_with_a_torn_log(), file_scenarios[10].keys);
+    torn.play();
+    EXPECT_EQ(torn.tp.folder.read("EAST.gms"), east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,\r\n");
+    Session changes(east, file_scenarios[11].keys);
+    changes.play();
+    EXPECT_EQ(changes.tp.folder.read("EAST.ply"),
+              player("ADAMS", "A", "01", {4, 1, 0, 1}, 1) + new_player_record("SMITH", "J", "02", 2));
+    EXPECT_EQ(changes.tp.folder.read("EAST.gms"), east_log +
+                                                      "3,2026-12-23,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2\r\n"
+                                                      "4,2026-12-23,1,ADAMS,A,01,-3,-1,0,-1,0,0,0,0,0,0,0,undo,1\r\n"
+                                                      "5,2026-12-23,1,ADAMS,A,01,4,1,0,1,0,0,0,0,0,0,0,game,1\r\n");
 }
 
 // The printer fails at its n-th send; the reports change no file.
@@ -362,6 +440,19 @@ TEST(RealFaults, AFullDiskWhileAddingLeavesTheLeagueFileWhole) {
     }
     expect_ended_by(run, file_causes[0], step::store_player_record, false);
     EXPECT_EQ(folder_state(run.tp.folder), east);
+}
+
+TEST(RealFaults, AFullDiskWhileLoggingAGameKeepsTheGameAndTheLogAsItWas) {
+    Session run(east, "4EAST\r" "2SMITH\rJ\x1b" "y" "1\r1\r0" "1\r\x1b" "y");
+    {
+        FileSizeLimit limit(east_log.size() + 20);  // the game's row would be cut off after 20 bytes
+        run.play();
+    }
+    expect_ended_by(run, file_causes[0], step::log_game, false);
+    FolderState expected = east;
+    expected["EAST.ply"] = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {5, 3, 0, 3}, 2);
+    EXPECT_EQ(folder_state(run.tp.folder), expected);
+    EXPECT_EQ(problems_after_loading(expected), "");
 }
 
 TEST(RealFaults, AFullDiskWhileStoringTheTeamsLeavesTheOldTeamFile) {

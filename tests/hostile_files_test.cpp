@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/main_loop.h"
+#include "game_log_check.h"
 #include "harness.h"
 #include "platform/cp437.h"
 #include "players/player_record.h"
@@ -145,6 +146,8 @@ const std::vector<std::string> tours = [] {
         "62" "2\rn" "n",
         "63y  ",
         "64y y  ",
+        "GSMITH\rJ\x1b" "y" "u " "e " "p " "m",
+        "2SMITH\rJ\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y" "n" "GSMITH\rJ\x1b" "y" "e" "5\r\x1b" "y" "uy" "m",
     };
     for (int key = 1; key <= 15; ++key)
         for (const char* order : {"a", "d"}) t.push_back("5" + std::to_string(key) + "\r" + order + "x" "61S" "M");
@@ -160,14 +163,18 @@ TEST_P(LoadedHostileFiles, EveryCommandAndReportRunsOverTheLeague) {
         HostileLeague l(c, tour);
         l.play();
         EXPECT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
-        // What the tour stored loads again, whole.
+        // What the tour stored loads again, whole, its game log adding up.
         const std::string league = *l.h.tp.folder.read("HOST.ply");
+        const std::string log = l.h.tp.folder.read("HOST.gms").value_or("");
+        EXPECT_EQ(log_mismatches(league, log), "");
         Harness again;
         again.tp.folder.write("HOST.ply", league);
         again.tp.folder.write("HOST.tms", *l.h.tp.folder.read("HOST.tms"));
+        if (!log.empty()) again.tp.folder.write("HOST.gms", log);
         again.keys("4HOST\r");
         again.run_program();
         EXPECT_FALSE(again.ended.has_value());
+        EXPECT_EQ(again.tp.folder.read("HOST.gms").value_or(""), log);
         EXPECT_EQ(again.league.player_count, static_cast<int>(league.size() / 78));
         EXPECT_GE(again.league.player_count, c.players);
         if (HasFailure()) return;

@@ -224,6 +224,61 @@ TEST(PosixFiles, MissingFilesFoldersAndRefusedNames) {
     EXPECT_EQ(code_of([&] { gone.create_if_missing("A.ply", step_no); }), code::path_not_found);
 }
 
+TEST(PosixFiles, LinesAreAppendedAfterTheLastWholeLine) {
+    struct Case {
+        const char* name;
+        std::string before;  // "<none>": no file
+        std::string after;
+    };
+    const std::string head = "H\r\n", text = "c\r\nd\r\n";
+    const std::vector<Case> cases = {
+        {"no file: it starts with the first line", "<none>", head + text},
+        {"an empty file", "", head + text},
+        {"nothing but a torn line", "entry,da", head + text},
+        {"whole lines", head + "a\r\n", head + "a\r\n" + text},
+        {"a torn last line is cut off", head + "a\r\nb,2,3", head + "a\r\n" + text},
+        {"a torn line longer than what comes", head + std::string(9000, 'x'), head + text},
+        {"lines ended by LF alone", "H\na\n", "H\na\n" + text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        if (c.before != "<none>") f.tmp.write("L.gms", c.before);
+        f.files.append_lines("L.gms", head, text, step_no);
+        EXPECT_EQ(f.tmp.read("L.gms"), c.after);
+    }
+}
+
+TEST(PosixFiles, AnAppendCutShortLeavesTheFileAsItWas) {
+    const std::string head = "H\r\n", torn = "a\r\nb,2,3";
+    {
+        Folder f;
+        f.tmp.write("L.gms", head + torn);
+        FileSizeLimit limit(head.size() + torn.size() + 4);
+        EXPECT_EQ(code_of([&] { f.files.append_lines("L.gms", head, "cccccccccc\r\n", step_no); }), code::disk_full);
+        EXPECT_EQ(f.tmp.read("L.gms"), head + torn);  // the torn line too: nothing was appended
+    }
+    {
+        Folder f;
+        FileSizeLimit limit(2);
+        EXPECT_EQ(code_of([&] { f.files.append_lines("N.gms", head, "c\r\n", step_no); }), code::disk_full);
+        EXPECT_FALSE(f.tmp.exists("N.gms"));  // the file made for the lines is gone again
+    }
+}
+
+TEST(PosixFiles, AWholeTextAndAMissingOne) {
+    Folder f;
+    f.tmp.write("L.gms", std::string("a\r\n\0\xff", 5));
+    EXPECT_EQ(f.files.read_text("L.gms", step_no), std::string("a\r\n\0\xff", 5));
+    EXPECT_EQ(f.files.read_text("NONE.gms", step_no), "");
+    ASSERT_EQ(::mkdir(f.tmp.file("DIR.gms").c_str(), 0755), 0);
+    EXPECT_EQ(code_of([&] { f.files.read_text("DIR.gms", step_no); }), code::path_file_access_error);
+    EXPECT_EQ(code_of([&] { f.files.append_lines("DIR.gms", "H\r\n", "a\r\n", step_no); }),
+              code::path_file_access_error);
+    PosixFiles gone(f.tmp.file("no-such-folder"));
+    EXPECT_EQ(code_of([&] { gone.read_text("A.gms", step_no); }), code::path_not_found);
+}
+
 TEST(FailureCodes, ChosenFromTheSystemError) {
     struct Case {
         int err;

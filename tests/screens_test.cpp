@@ -74,7 +74,7 @@ const std::vector<std::pair<std::string, std::string>> show_commands = {
     {"~x:s=kvtitle2/", "kvtitle2"}, {"~x:s=bbmenu/", "bbmenu"},   {"~x:s=BBMENU/", "BBMENU"},
     {"~x:s=PLAYERD/", "PLAYERD"},   {"~x:s=playerd/", "playerd"}, {"~X:s=teamo/", "teamo"},
     {"~x:s=teamd/", "teamd"},       {"~X:S=TEAMFL/", "TEAMFL"},   {"~X:S=NPLAYER/", "NPLAYER"},
-    {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"},
+    {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"}, {"~x:s=PGAMES/", "PGAMES"},
 };
 
 TEST(ScreenFiles, AreTwentyFiveLinesOfEightyCp437Characters) {

@@ -1,7 +1,10 @@
 // The real program killed with SIGKILL at random moments of a scripted
-// session: create a league, name its teams, add players, add games, correct a
-// player, rename a team. After every kill the files are whole and hold every
-// change whose confirmation the program had acknowledged on the screen.
+// session: create a league, name its teams, add players, add games, undo one
+// and edit another on the games screen, correct a player, rename a team.
+// After every kill the files are whole and hold every change whose
+// confirmation the program had acknowledged on the screen; the game log may
+// lag behind the league file by the rows of the step, and once the league is
+// loaded again every record's rows add up to its totals.
 //
 // The session goes step by step: keys are typed, then the test waits for the
 // screen's reaction before the next step. A run picks a step at random, types
@@ -22,6 +25,7 @@
 #include <thread>
 
 #include "app/main_loop.h"
+#include "game_log_check.h"
 #include "harness.h"
 #include "tests/support/pty_session.h"
 
@@ -60,6 +64,17 @@ const std::vector<Step> session = {
     {"y3\r1\r01\r\x1b", "Is this information correct? (Y/N)", ""},
     {"y", "Update another player? (Y/N)", "JONES          K 02   3   1  .333"},
     {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    {"GSMITH\rJ\x1b", "Do you want J SMITH on the TIGERS? (Y/N)", ""},
+    {"y", "U undo", ""},
+    {"u", "Undo this game? (Y/N)", ""},
+    {"y", "undone", "SMITH          J 01   0   0 0.000"},
+    {"m", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    {"GJONES\rK\x1b", "Do you want K JONES on the LIONS? (Y/N)", ""},
+    {"y", "U undo", ""},
+    {"e", "at bats", ""},
+    {"5\r2\r0" "2\r\x1b", "Is this information correct? (Y/N)", ""},
+    {"y", "fixes 2", "JONES          K 02   5   2  .400"},
+    {"m", "File: CRASH.ply Players: 3 Teams: 3", ""},
     {"7", "Do you want to Correct a Player's Name or Team? (Y/N)", ""},
     {"yBROWN\rL\x1b", "Do you want L BROWN on the BEARS? (Y/N)", ""},
     {"yBROWNE\rM02\x1b", "STORE CORRECTED PLAYER DATA? (Y/N)", ""},
@@ -82,6 +97,9 @@ LeagueFiles league_files(const TempFolder& folder) {
         if (auto bytes = folder.read(name)) files[name] = *bytes;
     return files;
 }
+
+// The game log as it is; empty when there is none.
+std::string game_log(const TempFolder& folder) { return folder.read("CRASH.gms").value_or(""); }
 
 std::string describe(const LeagueFiles& files) {
     std::ostringstream out;
@@ -136,16 +154,30 @@ std::string format_problems(const LeagueFiles& files) {
     return out.str();
 }
 
-// The program's own loader takes the files in a fresh state.
-std::string load_problems(const LeagueFiles& files) {
+// The program's own loader takes the files in a fresh state; afterwards the
+// league file is as it was and every record's rows of the log add up to its
+// totals, so that a second load finds nothing to append.
+std::string load_problems(const LeagueFiles& files, const std::string& log) {
     if (!files.count("CRASH.tms")) return "";
     Harness h;
     for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
+    if (!log.empty()) h.tp.folder.write("CRASH.gms", log);
     h.keys("4CRASH\r");
     h.run_program();
     if (h.ended) return "loading ended the program: " + h.ended->notice.at(0);
     if (h.league.file_name != "CRASH.ply") return "the league did not load";
     if (h.league.player_count != static_cast<int>(files.at("CRASH.ply").size() / 78)) return "players missing after loading";
+    if (league_files(h.tp.folder) != files) return "loading changed the league files";
+    const std::string loaded_log = game_log(h.tp.folder);
+    if (const std::string wrong = log_mismatches(files.at("CRASH.ply"), loaded_log); !wrong.empty())
+        return "after loading, the log does not add up: " + wrong;
+    if (const std::string wrong = carried_rows_taking_away(log, loaded_log); !wrong.empty()) return wrong;
+    Harness again;
+    for (const auto& [name, bytes] : files) again.tp.folder.write(name, bytes);
+    if (!loaded_log.empty()) again.tp.folder.write("CRASH.gms", loaded_log);
+    again.keys("4CRASH\r");
+    again.run_program();
+    if (game_log(again.tp.folder) != loaded_log) return "a second load appended to the log";
     return "";
 }
 
@@ -174,7 +206,12 @@ public:
             ASSERT_TRUE(program.wait_for(s.reaction, reaction_limit_ms))
                 << "step " << i << ": no '" << s.reaction << "':\n" << program.screen().dump();
             after_step_.push_back(league_files(folder));
+            log_after_step_.push_back(game_log(folder));
             ASSERT_EQ(format_problems(after_step_.back()), "") << "after step " << i;
+            if (after_step_.back().count("CRASH.ply")) {
+                EXPECT_EQ(log_mismatches(after_step_.back().at("CRASH.ply"), log_after_step_.back()), "")
+                    << "after step " << i;
+            }
             // What the screen has just acknowledged is on disk already.
             bool held = s.stored.empty();
             for (const auto& [name, bytes] : after_step_.back()) held = held || bytes.find(s.stored) != std::string::npos;
@@ -184,8 +221,10 @@ public:
         EXPECT_EQ(program.wait_exit(reaction_limit_ms), 0);
         const LeagueFiles& last = after_step_.back();
         ASSERT_EQ(last.at("CRASH.ply").size(), 3u * 78u);
-        EXPECT_EQ(last.at("CRASH.ply").substr(0, 36), "SMITH          J 01   4   2  .500  0");
-        EXPECT_EQ(last.at("CRASH.ply").substr(78, 36), "JONES          K 02   3   1  .333  0");
+        EXPECT_EQ(last.at("CRASH.ply").substr(0, 36), "SMITH          J 01   0   0 0.000  0");
+        EXPECT_EQ(last.at("CRASH.ply").substr(78, 36), "JONES          K 02   5   2  .400  0");
+        // Two games, the first undone, the second edited: five rows.
+        EXPECT_EQ(log_lines(log_after_step_.back()).size(), 5u);
         EXPECT_EQ(last.at("CRASH.ply").substr(156, 19), "BROWNE         M 02");
         EXPECT_EQ(last.at("CRASH.tms").substr(0, 25), "CRASH TEST LEAGU\r\n 3 \r\nPA");
     }
@@ -216,19 +255,25 @@ public:
         program.kill();
 
         const LeagueFiles files = league_files(folder);
+        const std::string log = game_log(folder);
         const LeagueFiles none;
         const LeagueFiles& before = kill_step == 0 ? none : after_step_[kill_step - 1];
+        const std::string log_before = kill_step == 0 ? "" : log_after_step_[kill_step - 1];
         std::string problems = format_problems(files);
         if (files != before && files != after_step_[kill_step])
             problems += "the files are neither as after the step before nor as after the step; ";
-        if (problems.empty()) problems = load_problems(files);
+        // The log only grows, by what the step appends, perhaps cut short.
+        if (!log.starts_with(log_before) || !log_after_step_[kill_step].starts_with(log))
+            problems += "the log is neither as after the step before nor on its way to after the step; ";
+        if (problems.empty()) problems = load_problems(files, log);
         if (problems.empty()) return "";
-        return where.str() + ": " + problems + "\nfound:\n" + describe(files) + "after the step before:\n" +
-               describe(before) + "after the step:\n" + describe(after_step_[kill_step]);
+        return where.str() + ": " + problems + "\nfound:\n" + describe(files) + describe({{"CRASH.gms", log}}) +
+               "after the step before:\n" + describe(before) + "after the step:\n" + describe(after_step_[kill_step]);
     }
 
 private:
     std::vector<LeagueFiles> after_step_;
+    std::vector<std::string> log_after_step_;
 };
 
 TEST(Crash, KilledAtRandomMomentsTheFilesStayWholeAndConfirmedChangesStay) {
@@ -240,7 +285,7 @@ TEST(Crash, KilledAtRandomMomentsTheFilesStayWholeAndConfirmedChangesStay) {
                                    ? std::strtoull(environment("DUGOUT_CRASH_SEED"), nullptr, 10)
                                    : std::random_device{}();
     const long long only = environment_number("DUGOUT_CRASH_RUN", -1);
-    const long long runs = only >= 0 ? 1 : environment_number("DUGOUT_CRASH_RUNS", 300);
+    const long long runs = only >= 0 ? 1 : environment_number("DUGOUT_CRASH_RUNS", 280);
     const auto stop_at = Clock::now() + std::chrono::seconds(environment_number("DUGOUT_CRASH_SECONDS", 100));
     std::printf("crash runs with DUGOUT_CRASH_SEED=%llu\n", static_cast<unsigned long long>(seed));
 

@@ -1,0 +1,404 @@
+#include "league/game_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/numbers.h"
+#include "league/league.h"
+#include "league/record_layout.h"
+#include "league/steps.h"
+#include "platform/cp437.h"
+
+namespace dugout {
+namespace {
+
+constexpr std::size_t field_count = 19;
+constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18;
+constexpr std::size_t most_fields = 32;  // a row holding more is no row of the log
+constexpr std::string_view line_end = "\r\n";
+// Figures of a row lie below 10,000 either way, so that single precision
+// holds every one of them to the hundredth.
+constexpr int most_figure_digits = 4;
+constexpr long long largest_figure = 999999;  // hundredths
+
+using Sums = std::array<long long, 11>;  // hundredths
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A whole number of up to nine digits, nothing else but blanks around it.
+std::optional<int> whole_number(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A decimal number of up to four digits before the point, in hundredths,
+// rounded half away from zero; an empty field is 0.
+std::optional<long long> decimal_hundredths(std::string_view text) {
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    long long whole = 0, fraction = 0;
+    int whole_digits = 0, fraction_digits = 0;
+    bool point = false, round_up = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c < '0' || c > '9') {
+            return std::nullopt;
+        } else if (!point) {
+            if (++whole_digits > most_figure_digits) return std::nullopt;
+            whole = whole * 10 + (c - '0');
+        } else if (++fraction_digits <= 2) {
+            fraction = fraction * 10 + (c - '0');
+        } else if (fraction_digits == 3) {
+            round_up = c >= '5';
+        }
+    }
+    if (fraction_digits == 1) fraction *= 10;
+    const long long value = whole * 100 + fraction + (round_up ? 1 : 0);
+    if (value > largest_figure) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string hundredths_text(long long value) {
+    const std::string sign = value < 0 ? "-" : "";
+    const long long magnitude = value < 0 ? -value : value;
+    std::string text = sign + std::to_string(magnitude / 100);
+    if (const long long cents = magnitude % 100) {
+        text += cents < 10 ? ".0" + std::to_string(cents) : "." + std::to_string(cents);
+        if (text.back() == '0') text.pop_back();
+    }
+    return text;
+}
+
+std::string csv_field(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+// The fields of one row, unquoted. Views into the text, or into `unquoted`
+// for a quoted field.
+struct CsvRow {
+    std::array<std::string_view, most_fields> fields{};
+    std::array<std::string, most_fields> unquoted{};
+    std::size_t count = 0;
+    bool too_many = false;
+};
+
+// The place of the next comma or line feed, or the end.
+std::size_t field_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] != ',' && text[at] != '\n') ++at;
+    return at;
+}
+
+// A quoted field from just after its opening quote: its text and the place
+// after its closing quote, or npos when the text ends inside it.
+std::size_t read_quoted(std::string_view text, std::size_t at, std::string& out) {
+    out.clear();
+    for (;;) {
+        const std::size_t quote = text.find('"', at);
+        if (quote == std::string_view::npos) return std::string_view::npos;
+        out.append(text.substr(at, quote - at));
+        if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            out += '"';
+            at = quote + 2;
+            continue;
+        }
+        return quote + 1;
+    }
+}
+
+// Calls on_row for every row of whole lines (RFC 4180: a quoted field may
+// hold commas, quotes and line ends). A row the text ends inside is dropped.
+template <class OnRow>
+void for_each_csv_row(std::string_view text, OnRow on_row) {
+    CsvRow row;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::string_view field;
+        bool quoted = text[at] == '"';
+        if (quoted) {
+            const std::size_t slot = std::min(row.count, most_fields - 1);
+            at = read_quoted(text, at + 1, row.unquoted[slot]);
+            if (at == std::string_view::npos) return;
+            field = row.unquoted[slot];
+            // Anything between the closing quote and the next comma or line end is dropped.
+            at = field_end(text, at);
+        } else {
+            const std::size_t end = field_end(text, at);
+            field = text.substr(at, end - at);
+            at = end;
+        }
+        const bool row_ends = at >= text.size() || text[at] == '\n';
+        // The CR of a CR LF line end.
+        if (row_ends && !quoted && !field.empty() && field.back() == '\r') field.remove_suffix(1);
+        if (row.count < most_fields)
+            row.fields[row.count++] = field;
+        else
+            row.too_many = true;
+        if (at >= text.size()) return;  // only whole lines are given
+        ++at;
+        if (!row_ends) continue;
+        on_row(row);
+        row.count = 0;
+        row.too_many = false;
+    }
+}
+
+std::optional<GameLogRow> row_of(const CsvRow& csv) {
+    if (csv.too_many || csv.count < field_count) return std::nullopt;
+    const auto& f = csv.fields;
+    GameLogRow row;
+    const auto entry = whole_number(f[0]), record = whole_number(f[2]);
+    if (!entry || *entry < 1 || !record || *record < 1) return std::nullopt;
+    row.entry = *entry;
+    row.record = *record;
+    const std::string_view kind = trimmed(f[kind_field]);
+    if (kind != game_kind && kind != undo_kind && kind != carried_kind) return std::nullopt;
+    row.kind = std::string(kind);
+    for (std::size_t k = 0; k < row.figures.size(); ++k) {
+        const auto value = decimal_hundredths(f[first_figure_field + k]);
+        if (!value) return std::nullopt;
+        row.figures[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
+    }
+    if (!trimmed(f[of_field]).empty()) {
+        const auto of = whole_number(f[of_field]);
+        if (!of) return std::nullopt;
+        row.of = *of;
+    }
+    row.date = std::string(trimmed(f[1]));
+    row.last_name = std::string(f[3]);
+    row.initial = std::string(f[4]);
+    row.team = std::string(f[5]);
+    return row;
+}
+
+Sums sums_of(const GameFigures& figures) {
+    Sums s{};
+    for (std::size_t k = 0; k < s.size(); ++k) s[k] = hundredths(figures[k]);
+    return s;
+}
+
+void add_to(Sums& into, const Sums& more, int sign = 1) {
+    for (std::size_t k = 0; k < into.size(); ++k) into[k] += sign * more[k];
+}
+
+GameFigures figures_of(const Sums& s) {
+    GameFigures f{};
+    for (std::size_t k = 0; k < f.size(); ++k) f[k] = static_cast<float>(static_cast<double>(s[k]) / 100.0);
+    return f;
+}
+
+// Every record number's season totals: those of the league's records, 0 for
+// the numbers past them.
+std::vector<Sums> totals_by_record(const League& league) {
+    std::vector<Sums> totals(static_cast<std::size_t>(max_players) + 1);
+    for (int i = 1; i <= league.player_count; ++i) {
+        const std::string_view record = league.players[static_cast<std::size_t>(i)];
+        const int number = record_number_of(record);
+        if (number < 1 || number > max_players) continue;
+        Sums& t = totals[static_cast<std::size_t>(number)];
+        for (std::size_t k = 0; k < t.size(); ++k) t[k] = hundredths(column_number(record, game_columns[k]));
+    }
+    return totals;
+}
+
+std::vector<Sums> sums_by_record(const GameLog& log) {
+    std::vector<Sums> sums(static_cast<std::size_t>(max_players) + 1);
+    for (const GameLogRow& row : log.rows)
+        if (row.record <= max_players) add_to(sums[static_cast<std::size_t>(row.record)], sums_of(row.figures));
+    return sums;
+}
+
+// The record of a record number in the table, or nullptr.
+const PlayerRecord* record_numbered(const League& league, int number) {
+    for (int i = 1; i <= league.player_count; ++i)
+        if (record_number_of(league.players[static_cast<std::size_t>(i)]) == number)
+            return &league.players[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+GameLogRow row_for_number(const League& league, int number, std::string_view kind, const GameFigures& figures,
+                          int of) {
+    if (const PlayerRecord* record = record_numbered(league, number)) return game_log_row(*record, kind, figures, of);
+    GameLogRow row;
+    row.record = number;
+    row.kind = std::string(kind);
+    row.figures = figures;
+    row.of = of;
+    return row;
+}
+
+// The log's last change when it is an undo (its last row) or an edit (an
+// undo and the game replacing the same entry, its last two rows), and the
+// record still holds the totals from before it: the change reversed. An undo
+// of entry k becomes a game of k's figures replacing k; an edit of k into j
+// becomes an edit of j back into k's figures.
+std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::vector<Sums>& sums,
+                                                     const std::vector<Sums>& totals) {
+    const std::vector<GameLogRow>& rows = league.game_log.rows;
+    if (rows.empty()) return {};
+    const GameLogRow& last = rows.back();
+    const int number = last.record;
+    if (number > max_players || last.of == 0) return {};
+    const GameLogRow* undo = nullptr;
+    if (last.kind == undo_kind) {
+        undo = &last;
+    } else if (last.kind == game_kind && rows.size() >= 2) {
+        const GameLogRow& before = rows[rows.size() - 2];
+        if (before.kind == undo_kind && before.of == last.of && before.record == number) undo = &before;
+    }
+    if (!undo) return {};
+    Sums& sum = sums[static_cast<std::size_t>(number)];
+    Sums without = sum;
+    add_to(without, sums_of(last.figures), -1);
+    if (undo != &last) add_to(without, sums_of(undo->figures), -1);
+    if (sum == totals[static_cast<std::size_t>(number)] || without != totals[static_cast<std::size_t>(number)])
+        return {};
+    std::vector<GameLogRow> reversal;
+    if (undo != &last) reversal.push_back(row_for_number(league, number, undo_kind, negated(last.figures), last.entry));
+    const int replaced = undo == &last ? last.of : last.entry;
+    reversal.push_back(row_for_number(league, number, game_kind, negated(undo->figures), replaced));
+    sum = without;
+    return reversal;
+}
+
+std::vector<GameLogRow> repairs(const League& league) {
+    const std::vector<Sums> totals = totals_by_record(league);
+    std::vector<Sums> sums = sums_by_record(league.game_log);
+    std::vector<GameLogRow> rows = reversal_of_unwritten_change(league, sums, totals);
+    for (int number = 1; number <= max_players; ++number) {
+        Sums difference = totals[static_cast<std::size_t>(number)];
+        add_to(difference, sums[static_cast<std::size_t>(number)], -1);
+        // One row, or more when a hand edit made a difference too large for one.
+        while (difference != Sums{}) {
+            Sums part{};
+            for (std::size_t k = 0; k < part.size(); ++k)
+                part[k] = std::clamp(difference[k], -largest_figure, largest_figure);
+            add_to(difference, part, -1);
+            rows.push_back(row_for_number(league, number, carried_kind, figures_of(part), 0));
+        }
+    }
+    return rows;
+}
+
+std::string trimmed_text(std::string_view text) { return std::string(trimmed(text)); }
+
+// The rows, and the highest entry number of any whole line, rows left out
+// included: a new row never takes the number of a line a hand edit damaged.
+std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
+    const std::size_t last_end = text.rfind('\n');
+    std::vector<GameLogRow> rows;
+    if (last_end == std::string_view::npos) return rows;
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
+        if (csv.count > 0)
+            if (const auto entry = whole_number(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
+        if (auto row = row_of(csv)) rows.push_back(std::move(*row));
+    });
+    return rows;
+}
+
+}  // namespace
+
+std::string game_log_name(std::string_view base_name) { return std::string(base_name) + ".gms"; }
+
+std::vector<GameLogRow> parse_game_log(std::string_view text) {
+    int highest_entry = 0;
+    return parse_rows(text, highest_entry);
+}
+
+std::vector<GameLogRow> read_game_log(Files& files, const std::string& base_name, int step) {
+    return parse_game_log(files.read_text(game_log_name(base_name), step));
+}
+
+std::string game_log_line(const GameLogRow& row) {
+    std::string line = std::to_string(row.entry) + "," + csv_field(row.date) + "," + std::to_string(row.record) + "," +
+                       csv_field(row.last_name) + "," + csv_field(row.initial) + "," + csv_field(row.team);
+    for (float figure : row.figures) line += "," + hundredths_text(hundredths(figure));
+    line += "," + csv_field(row.kind) + "," + (row.of > 0 ? std::to_string(row.of) : "");
+    line += line_end;
+    return line;
+}
+
+GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const GameFigures& figures, int of) {
+    GameLogRow row;
+    row.record = record_number_of(record);
+    row.last_name = cp437_to_utf8(trim_right(column_text(record, Col::last_name)));
+    row.initial = cp437_to_utf8(trimmed_text(column_text(record, Col::initial)));
+    row.team = cp437_to_utf8(trimmed_text(column_text(record, Col::team)));
+    row.figures = figures;
+    row.kind = std::string(kind);
+    row.of = of;
+    return row;
+}
+
+GameFigures negated(const GameFigures& figures) {
+    GameFigures out{};
+    for (std::size_t k = 0; k < out.size(); ++k) out[k] = figures[k] == 0 ? 0.0f : -figures[k];
+    return out;
+}
+
+void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
+    GameLog& log = ctx.league.game_log;
+    const std::string today = iso_date(ctx.io.clock.date_text());
+    std::string text;
+    int entry = log.next_entry;
+    for (GameLogRow& row : rows) {
+        row.entry = entry++;
+        row.date = today;
+        text += game_log_line(row);
+    }
+    ctx.io.files.append_lines(game_log_name(ctx.league.base_name), std::string(game_log_header) + std::string(line_end),
+                              text, step);
+    log.next_entry = entry;
+    log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
+void reconcile_game_log(Ctx& ctx) {
+    GameLog& log = ctx.league.game_log;
+    int highest_entry = 0;
+    log.rows = parse_rows(ctx.io.files.read_text(game_log_name(ctx.league.base_name), step::read_game_log),
+                          highest_entry);
+    log.next_entry = highest_entry + 1;
+    std::vector<GameLogRow> rows = repairs(ctx.league);
+    if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);
+}
+
+std::string iso_date(std::string_view d) {
+    auto digits = [&](std::size_t from, std::size_t n) {
+        for (std::size_t i = from; i < from + n; ++i)
+            if (i >= d.size() || d[i] < '0' || d[i] > '9') return false;
+        return true;
+    };
+    if (d.size() != 10 || !digits(0, 2) || !digits(3, 2) || !digits(6, 4) || d[2] != '-' || d[5] != '-') return "";
+    return std::string(d.substr(6, 4)) + "-" + std::string(d.substr(0, 2)) + "-" + std::string(d.substr(3, 2));
+}
+
+std::string clock_date(std::string_view d) {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return std::string(d);
+    return std::string(d.substr(5, 2)) + "-" + std::string(d.substr(8, 2)) + "-" + std::string(d.substr(0, 4));
+}
+
+long long hundredths(float value) { return std::llround(static_cast<double>(value) * 100.0); }
+
+}  // namespace dugout

@@ -1,0 +1,98 @@
+#pragma once
+// The game log NAME.gms beside NAME.ply and NAME.tms: UTF-8 CSV (RFC 4180,
+// lines ended by CR LF) under a header row, one row per change of a player's
+// totals, appended and never rewritten. The league file stays the truth and
+// the log explains it: for every record the sum of its rows equals its season
+// totals. Each load makes that so again before anything else happens.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/context.h"
+#include "league/tables.h"
+#include "platform/files.h"
+
+namespace dugout {
+
+inline constexpr std::string_view game_log_header =
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of";
+
+// The kinds of row: a game entered (through UPDATE A PLAYER or an edit), the
+// undo of one (its figures negated), and totals the log did not see entered.
+inline constexpr std::string_view game_kind = "game";
+inline constexpr std::string_view undo_kind = "undo";
+inline constexpr std::string_view carried_kind = "carried";
+
+using GameFigures = std::array<float, 11>;  // AB, HIT, HR, 1B, 2B, 3B, BB, SO, CH, PO, ER
+
+struct GameLogRow {
+    int entry = 0;                          // counts from 1
+    std::string date;                       // YYYY-MM-DD
+    int record = 0;                         // the record's own number: its position in the league file
+    std::string last_name, initial, team;   // as in the record when the row was written, in UTF-8
+    GameFigures figures{};
+    std::string kind;                       // game, undo or carried
+    int of = 0;                             // the entry an undo reverses or an edit's game replaces; 0 = empty
+};
+
+// The log of the loaded league: the rows read at the load and those appended since.
+struct GameLog {
+    std::vector<GameLogRow> rows;
+    int next_entry = 1;
+};
+
+std::string game_log_name(std::string_view base_name);
+
+// The rows of a log's text. A last line without its line end is a write that
+// never finished and is left out; so are the header and any line that does
+// not read as a row (a hand edit gone wrong): wrong number of fields, an
+// entry or record that is no whole number from 1, a figure that is no number
+// or reaches 10,000 either way, an unknown kind.
+std::vector<GameLogRow> parse_game_log(std::string_view text);
+
+// The rows of the log NAME.gms of the base name; none when there is no log.
+std::vector<GameLogRow> read_game_log(Files& files, const std::string& base_name, int step);
+
+// A row as its line of the file, with the line end. Texts holding a comma or
+// a quote are quoted; figures are whole numbers, or hundredths when a record
+// damaged by another program holds a fraction.
+std::string game_log_line(const GameLogRow& row);
+
+// A row of the record (the name, initial and team as the record holds them
+// now); its entry and date are given when it is appended.
+GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const GameFigures& figures, int of = 0);
+
+// The figures with their signs turned.
+GameFigures negated(const GameFigures& figures);
+
+// Appends the rows, in order, to the loaded league's log in one flushed write
+// (the log made with its header when missing) and then to its rows in
+// memory: each gets the next entry number and today's date.
+void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step);
+
+// Right after the league file is read: reads the log into the league and
+// makes every record's rows add up to its totals again, with one flushed
+// append before anything else happens.
+//  - The log's last change, an undo or an edit, whose record still holds the
+//    totals from before it (the record write never happened): the change is
+//    reversed in the log, so the game it undid or replaced is a game again.
+//  - Any other difference (a league from before the log, a change made by
+//    another program, a game whose row was lost after its record was
+//    written): one `carried` row of the difference (more only when a hand
+//    edit made it larger than the figures of a row reach). A record number the
+//    league file does not reach counts as totals of 0, so a player added
+//    later starts from a log that adds up.
+void reconcile_game_log(Ctx& ctx);
+
+// A date of the clock (MM-DD-YYYY) as the log writes it (YYYY-MM-DD); empty
+// for a text that is no such date.
+std::string iso_date(std::string_view clock_date);
+// A logged date (YYYY-MM-DD) as the clock writes it; a text of another form
+// is left as it is.
+std::string clock_date(std::string_view iso);
+
+// A figure in hundredths, the exact unit of every sum of the log.
+long long hundredths(float value);
+
+}  // namespace dugout

@@ -1,0 +1,55 @@
+#include "players/game_changes.h"
+
+#include "league/record_layout.h"
+#include "players/player_record.h"
+#include "players/steps.h"
+
+namespace dugout {
+namespace {
+
+void refuse_below_zero(const PlayerTotals& totals) {
+    for (Col c : game_columns)
+        if (totals.*column(c).total < 0) throw TotalBelowZero(std::string(column(c).caption));
+}
+
+// The record as the totals make it; raises before anything is stored.
+PlayerRecord record_with(const PlayerRecord& record, const PlayerTotals& totals) {
+    refuse_below_zero(totals);
+    PlayerRecord updated = record;
+    write_player_totals(updated, totals);
+    return updated;
+}
+
+}  // namespace
+
+void log_stored_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures) {
+    append_game_log(ctx, {game_log_row(record, game_kind, figures)}, step::log_game);
+}
+
+bool is_undone(const GameLog& log, const GameLogRow& game) {
+    for (const GameLogRow& row : log.rows)
+        if (row.kind == undo_kind && row.of == game.entry && row.record == game.record) return true;
+    return false;
+}
+
+void undo_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game) {
+    const GameFigures taken = negated(game.figures);
+    const PlayerRecord updated = record_with(record, apply_game(read_player_totals(record), taken));
+    append_game_log(ctx, {game_log_row(record, undo_kind, taken, game.entry)}, step::log_undo);
+    record = updated;
+    store_player_record(ctx, record);
+}
+
+void edit_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game, const GameFigures& corrected) {
+    const GameFigures taken = negated(game.figures);
+    const PlayerTotals without = apply_game(read_player_totals(record), taken);
+    const PlayerRecord updated = record_with(record, apply_game(without, corrected));
+    append_game_log(ctx,
+                    {game_log_row(record, undo_kind, taken, game.entry),
+                     game_log_row(record, game_kind, corrected, game.entry)},
+                    step::log_edit);
+    record = updated;
+    store_player_record(ctx, record);
+}
+
+}  // namespace dugout

@@ -1,0 +1,46 @@
+#pragma once
+// The changes of a player's totals that go into the game log: a game stored
+// by UPDATE A PLAYER, and the undo and the edit of a logged game.
+//
+// Write order: a game's record is stored first and its row appended after;
+// a crash between them leaves a game whose row is missing, which the next
+// load logs as a `carried` row, so the totals keep it. An undo's or an edit's
+// rows go first and the record after: were it the other way round, a lost
+// undo row would leave the game looking undoable although its figures had
+// left the totals already. A crash between them leaves a log whose last
+// change the record lacks, which the next load reverses.
+#include <stdexcept>
+#include <string>
+
+#include "common/context.h"
+#include "league/game_log.h"
+#include "league/tables.h"
+
+namespace dugout {
+
+// A season total that would fall below 0: the totals hold less than the game
+// to be taken away (only a change made by another program leads here).
+struct TotalBelowZero : std::runtime_error {
+    std::string column;  // the caption of the column, for example "AB"
+    explicit TotalBelowZero(std::string caption)
+        : std::runtime_error("total below zero in column " + caption), column(std::move(caption)) {}
+};
+
+// After UPDATE A PLAYER stored the record: the game's row.
+void log_stored_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures);
+
+// Whether an `undo` row of the log reverses the game.
+bool is_undone(const GameLog& log, const GameLogRow& game);
+
+// Takes exactly the game's figures out of the record's totals (the three
+// figures worked out again), appends the `undo` row, then stores the record
+// at its own position. Raises ColumnOverflow or TotalBelowZero, with nothing
+// changed, when a total would not fit its column.
+void undo_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game);
+
+// The game undone and the corrected one added as one change: the `undo` and
+// the `game` row replacing it appended together, then the record stored. The
+// record ends as an undo followed by the corrected game would leave it.
+void edit_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game, const GameFigures& corrected);
+
+}  // namespace dugout

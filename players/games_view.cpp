@@ -1,0 +1,106 @@
+#include "players/games_view.h"
+
+#include <algorithm>
+#include <set>
+
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "forms/form_run.h"
+#include "league/record_layout.h"
+#include "platform/screen_library.h"
+#include "players/player_record.h"
+
+namespace dugout {
+namespace {
+
+constexpr std::size_t figure_width = 4, mark_width = 12;
+constexpr std::size_t hits = 1, at_bats = 0;
+constexpr int page_row = 5, page_column = 68;
+
+std::string right_aligned(std::string text, std::size_t width) {
+    if (text.size() > width) return std::string(width, '*');
+    return std::string(width - text.size(), ' ') + text;
+}
+
+std::string figure_of(float value) {
+    std::string text = number_text(value);
+    return text[0] == ' ' ? text.substr(1) : text;
+}
+
+std::string mark_of(const GameLogRow& row, RowState state) {
+    switch (state) {
+        case RowState::undone: return "undone";
+        case RowState::carried: return "carried";
+        case RowState::undo: return "undoes " + std::to_string(row.of);
+        case RowState::game: return row.of > 0 ? "fixes " + std::to_string(row.of) : "";
+    }
+    return "";
+}
+
+RowState state_of(const GameLogRow& row, const std::set<int>& undone) {
+    if (row.kind == carried_kind) return RowState::carried;
+    if (row.kind == undo_kind) return RowState::undo;
+    return undone.count(row.entry) ? RowState::undone : RowState::game;
+}
+
+std::size_t newest_game(const GamesView& view) {
+    for (std::size_t i = view.states.size(); i-- > 0;)
+        if (view.states[i] == RowState::game) return i;
+    for (std::size_t i = view.states.size(); i-- > 0;)
+        if (view.states[i] == RowState::undone) return i;
+    return view.states.empty() ? 0 : view.states.size() - 1;
+}
+
+}  // namespace
+
+std::string game_line(const GameLogRow& row, float average_after, RowState state) {
+    std::string line = right_aligned(std::to_string(row.entry), 5) + " " + blank_filled(clock_date(row.date), 10);
+    for (float figure : row.figures) line += right_aligned(figure_of(figure), figure_width);
+    line += figure_text(average_after) + " " + blank_filled(mark_of(row, state), mark_width);
+    return blank_filled(line, game_line_width);
+}
+
+GamesView games_view(const GameLog& log, int record_number) {
+    GamesView view;
+    std::set<int> undone;
+    for (std::size_t i = 0; i < log.rows.size(); ++i) {
+        const GameLogRow& row = log.rows[i];
+        if (row.record != record_number) continue;
+        view.rows.push_back(i);
+        if (row.kind == undo_kind) undone.insert(row.of);
+    }
+    float at_bats_so_far = 0, hits_so_far = 0;
+    for (std::size_t i : view.rows) {
+        const GameLogRow& row = log.rows[i];
+        at_bats_so_far += row.figures[at_bats];
+        hits_so_far += row.figures[hits];
+        const RowState state = state_of(row, undone);
+        view.states.push_back(state);
+        view.lines.push_back(game_line(row, at_bats_so_far > 0 ? hits_so_far / at_bats_so_far : 0.0f, state));
+    }
+    view.highlight = newest_game(view);
+    return view;
+}
+
+void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view) {
+    clear_screen(ctx);
+    show_screen(ctx.io.console, Screen::pgames);
+    write_at(ctx, 3, 2, colours::reverse, shown_part(record));
+    const std::size_t count = view.lines.size();
+    if (count == 0) {
+        show_message(ctx, first_game_row, "No games of this player in the log yet.");
+        return;
+    }
+    const std::size_t per_page = games_per_page, page = view.highlight / per_page;
+    const std::size_t first = page * per_page, last = std::min(first + per_page, count);
+    for (std::size_t i = first; i < last; ++i)
+        write_at(ctx, first_game_row + static_cast<int>(i - first), 2,
+                 i == view.highlight ? colours::reverse : colours::resting, view.lines[i]);
+    const std::size_t pages = (count + per_page - 1) / per_page;
+    if (pages > 1)
+        write_at(ctx, page_row, page_column, colours::resting,
+                 right_aligned("page " + std::to_string(page + 1) + "/" + std::to_string(pages), mark_width));
+    ctx.io.console.set_colour(colours::resting);
+}
+
+}  // namespace dugout
