@@ -35,6 +35,7 @@ std::string games_title(const Ctx& ctx, const PlayerRecord& record) {
 }
 
 void print_player_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view) {
+    begin_printout(ctx, "player-games");
     print_games_header(ctx, record);
     for (std::size_t i = 0; i < view.lines.size(); ++i) {
         print_line(ctx, " " + trim_right(view.lines[i]), step::games_line);
@@ -44,6 +45,7 @@ void print_player_games(Ctx& ctx, const PlayerRecord& record, const GamesView& v
         }
     }
     print_form_feed(ctx, step::games_end);
+    end_printout(ctx, step::games_printout_end);
 }
 
 void show_player_games(Ctx& ctx) { run_player_games(ctx, print_player_games); }

@@ -53,4 +53,5 @@ inline constexpr int games_captions = 657;
 inline constexpr int games_line = 658;
 inline constexpr int games_page_end = 659;
 inline constexpr int games_end = 660;
+inline constexpr int games_printout_end = 661;
 }  // namespace dugout::step

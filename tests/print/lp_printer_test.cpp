@@ -73,7 +73,7 @@ TEST_P(PrintQueue, EachPrintoutIsOneJobOfItsTextInUtf8) {
     EXPECT_EQ(job->title, report.title);
     EXPECT_EQ(job->text, expected_job(run.stream));
     EXPECT_EQ(static_cast<int>(std::count(job->text.begin(), job->text.end(), '\f')), report.pages - 1);
-    EXPECT_NE(job->text.find("CITY LEAGUE"), std::string::npos);
+    EXPECT_NE(job->text.find(report.heading), std::string::npos);
     EXPECT_EQ(cups.received_jobs(), 1u);
     const std::string listed = cups_command({"lpstat", "-W", "all", "-o", "DUGOUT"});
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 1) << listed;

@@ -10,6 +10,7 @@
 
 #include "../harness.h"
 #include "../report_fixture.h"
+#include "reports/games_printout.h"
 #include "reports/player_list.h"
 #include "reports/steps.h"
 #include "reports/team_roster.h"
@@ -23,6 +24,7 @@ struct PrintedReport {
     const char* keys;
     int pages;  // sheets it prints for the league below
     int end_step;  // of the end of its printout
+    const char* heading = "CITY LEAGUE";  // a text its header shows
 };
 
 // Batting and fielding summaries are offered one after the other; each run
@@ -33,6 +35,7 @@ inline const PrintedReport printed_reports[] = {
     {"all-rosters", print_all_rosters, "y  ", 3, step::all_rosters_printout_end},
     {"batting-summary", run_team_summaries, "y n", 1, step::batting_printout_end},
     {"fielding-summary", run_team_summaries, "ny  ", 1, step::fielding_printout_end},
+    {"player-games", show_player_games, "P001\rA\x1by" "P " "\x1b", 1, step::games_printout_end, "Games of A P001"},
 };
 
 inline void PrintTo(const PrintedReport& r, std::ostream* os) { *os << r.title; }
