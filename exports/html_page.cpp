@@ -68,6 +68,16 @@ th[aria-sort=descending] button::after{content:" \25BC"}
 .chart .label,.chart .value{paint-order:stroke;stroke:var(--card);stroke-width:4px;stroke-linejoin:round}
 .chart .bar{fill:var(--accent)}
 .chart .value{font-weight:600;font-variant-numeric:tabular-nums}
+.games{list-style:none;margin:0;padding:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(13.5rem,1fr));
+gap:.6rem 1.2rem}
+.games li{border-top:1px solid var(--line);padding:.35rem 0 0}
+.games .who{display:flex;justify-content:space-between;gap:.5rem;font-weight:600}
+.games .who span{font-weight:400;color:var(--muted);font-size:.8rem}
+.games .fig{font-variant-numeric:tabular-nums}
+.spark{display:block;width:100%;max-width:13.5rem;height:auto;margin-top:.15rem}
+.spark .line{fill:none;stroke:var(--accent);stroke-width:2;stroke-linejoin:round;stroke-linecap:round}
+.spark .dot{fill:var(--accent)}
+.spark .grid{stroke:var(--line);stroke-width:1}
 footer{color:var(--muted);font-size:.85rem;padding:0 1rem 1.5rem}
 @media (max-width:40rem){
 body{font-size:14px}
@@ -85,7 +95,7 @@ body{font-size:9pt}
 nav,.script-note{display:none}
 main{padding:0}
 section{border:0;border-radius:0;padding:0;margin:10pt 0 0}
-.standings,.chart-section,.leaders-section{break-inside:avoid}
+.standings,.chart-section,.leaders-section,.games li{break-inside:avoid}
 .scroll{overflow:visible}
 th,td{padding:1pt 4pt}
 tr{break-inside:avoid}
@@ -176,7 +186,9 @@ void write_banner(std::ostringstream& out, const League& league, const std::stri
         << (iso.empty() ? "<time>" : "<time datetime=\"" + iso + "\">") << html_escaped(date) << "</time></p>\n"
         << "<nav aria-label=\"Sections\"><ul><li><a href=\"#standings\">Standings</a></li>"
         << "<li><a href=\"#team-average\">Team average</a></li><li><a href=\"#leaders\">Leaders</a></li>"
-        << "<li><a href=\"#players\">All players</a></li></ul></nav>\n</div></header>\n";
+        << "<li><a href=\"#players\">All players</a></li>"
+        << (league.game_log.rows.empty() ? "" : "<li><a href=\"#games\">Game by game</a></li>")
+        << "</ul></nav>\n</div></header>\n";
 }
 
 void open_section(std::ostringstream& out, std::string_view id, std::string_view css, std::string_view heading,
@@ -262,6 +274,25 @@ void write_players(std::ostringstream& out, const std::vector<PlayerRow>& player
     out << "</section>\n";
 }
 
+// Each player's average after every row of the game log, when the league keeps one.
+void write_game_by_game(std::ostringstream& out, const League& league, const std::vector<PlayerRow>& players) {
+    if (league.game_log.rows.empty()) return;
+    open_section(out, "games", "games-section", "Game by game",
+                 "Each player's batting average after every game of the log, the season so far on the right.");
+    out << "<ul class=\"games\">\n";
+    int id = 0;
+    for (const PlayerRow& p : players) {
+        const std::vector<double> averages = averages_game_by_game(league.game_log.rows, p.record);
+        if (averages.empty()) continue;
+        const std::string name = player_shown(p);
+        out << "<li><div class=\"who\">" << html_escaped(name) << " <span>" << html_escaped(p.team_name)
+            << "</span></div>" << player_average_chart(averages, name, ++id) << "<div class=\"fig note\">"
+            << averages.size() << (averages.size() == 1 ? " row" : " rows") << " \xC2\xB7 AVG "
+            << shown_figure(decimal_figure(averages.back())) << "</div></li>\n";
+    }
+    out << "</ul>\n</section>\n";
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -291,6 +322,7 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     write_leaders(out, players);
     out << "</div>\n";
     write_players(out, players);
+    write_game_by_game(out, league, players);
     out << "</main>\n<footer class=\"wrap\">Written by dugout 1.0.0 from "
         << html_escaped(cp437_to_utf8(league.base_name)) << ".ply and "
         << html_escaped(cp437_to_utf8(league.base_name)) << ".tms.</footer>\n<script>" << sort_script

@@ -1,6 +1,7 @@
 #include "exports/league_reader.h"
 
 #include "exports/steps.h"
+#include "league/game_log.h"
 #include "league/record_layout.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
@@ -65,6 +66,7 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
     stored.records = read_records(files, league.file_name);
     take_records(league, league.file_name, stored.records);
     read_team_file(files, league);
+    league.game_log.rows = read_game_log(files, base_name, step::tool_read_game_log);
     return stored;
 }
 

@@ -98,6 +98,7 @@ std::vector<PlayerRow> player_rows(const League& league) {
         row.team_text = count_text(team);
         if (row.team > 0 && names_a_team(league, team)) row.team_name = utf8_trimmed(league.teams[static_cast<std::size_t>(row.team)]);
         row.stats = record_stats(*record);
+        row.record = record_number_of(*record);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -34,6 +34,7 @@ struct PlayerRow {
     std::string team_text;           // that number as text ("3"; a fraction as it reads)
     std::string team_name;           // UTF-8; empty when the number names no team of the league
     StatLine stats;                  // the counts and the three figures the record holds
+    int record = 0;                  // the record's own number, as the game log names it
 };
 
 struct TeamRow {

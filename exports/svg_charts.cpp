@@ -28,7 +28,46 @@ double axis_end(const std::vector<const TeamRow*>& teams) {
     return std::max(0.1, std::ceil(best * 10 - 1e-9) / 10);
 }
 
+constexpr int spark_width = 180, spark_height = 44, spark_margin = 4;
+
 }  // namespace
+
+std::vector<double> averages_game_by_game(const std::vector<GameLogRow>& log, int record) {
+    std::vector<double> averages;
+    long long at_bats = 0, hits = 0;  // hundredths, as the log sums exactly
+    for (const GameLogRow& row : log) {
+        if (row.record != record) continue;
+        at_bats += hundredths(row.figures[0]);
+        hits += hundredths(row.figures[1]);
+        averages.push_back(at_bats > 0 ? static_cast<double>(hits) / static_cast<double>(at_bats) : 0.0);
+    }
+    return averages;
+}
+
+std::string player_average_chart(const std::vector<double>& averages, const std::string& player, int id) {
+    if (averages.empty()) return "";
+    double top = 0.5;  // the scale reaches .500, or higher for a player above it
+    for (double a : averages) top = std::max(top, std::ceil(a * 10 - 1e-9) / 10);
+    const double inner_w = spark_width - 2 * spark_margin, inner_h = spark_height - 2 * spark_margin;
+    auto x_of = [&](std::size_t i) {
+        return spark_margin + (averages.size() == 1 ? inner_w / 2 : inner_w * static_cast<double>(i) /
+                                                                       static_cast<double>(averages.size() - 1));
+    };
+    auto y_of = [&](double a) { return spark_margin + inner_h * (1 - std::clamp(a, 0.0, top) / top); };
+    const std::string title_id = "avg-" + std::to_string(id);
+    std::string svg = "<svg class=\"spark\" viewBox=\"0 0 " + std::to_string(spark_width) + " " +
+                      std::to_string(spark_height) + "\" role=\"img\" aria-labelledby=\"" + title_id + "\">\n<title id=\"" +
+                      title_id + "\">" + html_escaped(player) + ": batting average after each of " +
+                      std::to_string(averages.size()) + (averages.size() == 1 ? " row" : " rows") +
+                      " of the game log, last " + shown_figure(decimal_figure(averages.back())) + "</title>\n";
+    svg += "<line class=\"grid\" x1=\"" + num(spark_margin) + "\" y1=\"" + num(y_of(0)) + "\" x2=\"" +
+           num(spark_width - spark_margin) + "\" y2=\"" + num(y_of(0)) + "\"/>\n<polyline class=\"line\" points=\"";
+    for (std::size_t i = 0; i < averages.size(); ++i)
+        svg += (i == 0 ? "" : " ") + num(x_of(i)) + "," + num(y_of(averages[i]));
+    svg += "\"/>\n<circle class=\"dot\" cx=\"" + num(x_of(averages.size() - 1)) + "\" cy=\"" +
+           num(y_of(averages.back())) + "\" r=\"2.5\"/>\n</svg>";
+    return svg;
+}
 
 std::string team_average_chart(const std::vector<TeamRow>& teams) {
     std::vector<const TeamRow*> order;

@@ -74,7 +74,7 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         write_sample_league(fresh.ctx);
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-players.csv"), crlf_lines(players_csv(fresh.league)));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-teams.csv"), crlf_lines(teams_csv(fresh.league)));
-        EXPECT_EQ(s.h.tp.folder.read("SAMPLE.html"), crlf_lines(league_page(fresh.league, "12-23-2026")));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE.html"), crlf_lines(league_page(s.h.league, "12-23-2026")));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-games.csv"), s.h.tp.folder.read("SAMPLE.gms"));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.pdf")->substr(0, 5), "%PDF-");
     }

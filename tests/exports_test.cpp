@@ -13,6 +13,8 @@
 #include "exports/html_text.h"
 #include "exports/leaders.h"
 #include "exports/league_reader.h"
+#include "exports/svg_charts.h"
+#include "players/player_record.h"
 #include "league/game_log.h"
 #include "exports/league_rows.h"
 #include "export_fixture.h"
@@ -332,3 +334,55 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+namespace dugout {
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+GameLogRow log_row(int record, float at_bats, float hits, std::string_view kind = game_kind) {
+    GameLogRow row;
+    row.record = record;
+    row.figures[0] = at_bats;
+    row.figures[1] = hits;
+    row.kind = std::string(kind);
+    return row;
+}
+
+// The average after each of a player's rows, other players' rows passed by,
+// an undo taking its game back out.
+TEST(GameByGame, TheAverageAfterEachRowOfThePlayer) {
+    const std::vector<GameLogRow> log = {log_row(1, 4, 2), log_row(2, 3, 3), log_row(1, 0, 0),
+                                         log_row(1, 4, 0), log_row(1, -4, 0, undo_kind), log_row(1, 2, 1)};
+    EXPECT_EQ(averages_game_by_game(log, 1), (std::vector<double>{0.5, 0.5, 0.25, 0.5, 0.5}));
+    EXPECT_EQ(averages_game_by_game(log, 2), (std::vector<double>{1.0}));
+    EXPECT_TRUE(averages_game_by_game(log, 3).empty());
+}
+
+TEST(GameByGame, ThePageShowsALineForEachPlayerWithRows) {
+    League league;
+    league.base_name = "CITY";
+    league.league_name = "CITY LEAGUE";
+    league.team_count = 1;
+    league.teams[1] = "TIGERS";
+    league.player_count = 2;
+    league.players[1] = new_player_record("ABLE", "A", "01", 1);
+    league.players[2] = new_player_record("BAKER", "B", "01", 2);
+    const std::string without = joined(league_page(league, "12-23-2026"));
+    EXPECT_EQ(without.find("id=\"games\""), std::string::npos) << "no log, no section";
+    league.game_log.rows = {log_row(2, 4, 1), log_row(2, 4, 3)};
+    const std::string page = joined(league_page(league, "12-23-2026"));
+    ASSERT_NE(page.find("<section id=\"games\""), std::string::npos);
+    EXPECT_NE(page.find("href=\"#games\""), std::string::npos);
+    EXPECT_EQ(page.find("ABLE, A.: batting average"), std::string::npos) << "a player without rows has no line";
+    EXPECT_NE(page.find("BAKER, B.: batting average after each of 2 rows of the game log, last .500"),
+              std::string::npos);
+    EXPECT_NE(page.find("<polyline class=\"line\" points=\"4,22 176,4\"/>"), std::string::npos) << page;
+}
+
+}  // namespace
+}  // namespace dugout

@@ -255,6 +255,25 @@ class WebPageInChromium(LeagueFolder):
         widths = [float(a["width"]) for a in bars]
         self.assertEqual(widths, sorted(widths, reverse=True), "the best average first")
 
+    def test_each_player_with_games_has_a_line_of_averages(self):
+        # Two games of record 1 and one of record 2, as a Dugout logs them.
+        rows = ["1,2026-05-01,1,ALVAREZ,G,01,4,2,0,2,0,0,0,0,0,0,0,game,",
+                "2,2026-05-01,2,BAKER,H,02,3,0,0,0,0,0,0,0,0,0,0,game,",
+                "3,2026-05-08,1,ALVAREZ,G,01,4,1,0,1,0,0,0,0,0,0,0,game,"]
+        header = "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of"
+        with open(os.path.join(self.folder, "SAMPLE.gms"), "w", newline="") as f:
+            f.write("\r\n".join([header] + rows) + "\r\n")
+        dom, _ = self.page("SAMPLE")
+        text = "".join(dom.text)
+        self.assertIn("ALVAREZ, G.: batting average after each of 2 rows of the game log, last .375", text)
+        self.assertIn("BAKER, H.: batting average after each of 1 row of the game log, last .000", text)
+        lines = [a for tag, a in dom.elements if tag == "polyline"]
+        self.assertEqual(len(lines), 2, "one line for each player with rows")
+        self.assertEqual(len(lines[0]["points"].split()), 2)
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        url = "file://" + os.path.join(self.folder, "SAMPLE.html")
+        self.chromium(f"--screenshot={os.path.join(ARTIFACTS, 'SAMPLE-games.png')}", "--window-size=1280,3400", url)
+
     def test_screenshots_on_a_desktop_and_a_phone(self):
         _, url = self.page("SAMPLE")
         os.makedirs(ARTIFACTS, exist_ok=True)
