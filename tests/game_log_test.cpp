@@ -8,20 +8,16 @@
 #include "game_log_check.h"
 #include "harness.h"
 #include "league/game_log.h"
+#include "game_log_fixture.h"
 #include "report_fixture.h"
 
 namespace dugout::testing {
 namespace {
 
-const std::string header = "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n";
+const std::string& header = log_header;
 
-// A line of the log as the format says: `who` is "record,last_name,initial,team".
-std::string row(int entry, const std::string& who, const std::string& figures, const std::string& kind,
-                const std::string& of = "", const std::string& date = "2026-12-23") {
-    return std::to_string(entry) + "," + date + "," + who + "," + figures + "," + kind + "," + of + "\r\n";
-}
 
-const std::string A = "1,ADAMS,A,01", S = "2,SMITH,J,02";
+const std::string &A = adams_row, &S = smith_row;
 const Counts adams_counts = {3, 1, 0, 1}, smith_counts = {4, 2, 0, 2, 0, 0, 1};
 const std::string adams_game = "3,1,0,1,0,0,0,0,0,0,0", smith_game = "4,2,0,2,0,0,1,0,0,0,0";
 const PlayerRecord adams = player("ADAMS", "A", "01", adams_counts, 1);
@@ -58,7 +54,7 @@ TEST(GameLog, EachStoredGameGetsItsRow) {
     games.keys("2SMITH\rJ\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y");
     games.keys("y" "ADAMS\rA\x1b" "y" "3\r1\r0" "1\r\x1b" "y" "n").play();
     EXPECT_EQ(games.ply(), adams + smith);
-    EXPECT_EQ(games.log(), header + row(1, S, smith_game, "game") + row(2, A, adams_game, "game"));
+    EXPECT_EQ(games.log(), header + log_row(1, S, smith_game, "game") + log_row(2, A, adams_game, "game"));
 }
 
 TEST(GameLog, RowsAsTheirLines) {
@@ -95,7 +91,7 @@ TEST(GameLog, ReadingKeepsWholeRowsOnly) {
         std::string text;
         std::vector<int> entries;  // of the rows read
     };
-    const std::string one = row(1, A, adams_game, "game"), two = row(2, S, smith_game, "game");
+    const std::string one = log_row(1, A, adams_game, "game"), two = log_row(2, S, smith_game, "game");
     const std::vector<Case> cases = {
         {"header alone", header, {}},
         {"no line end at all", "1,2026-12-23,1,ADAMS", {}},
@@ -138,47 +134,47 @@ struct Reconciled {
 void PrintTo(const Reconciled& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Reconciled> reconciled_cases() {
-    const std::string logged = header + row(1, A, adams_game, "game", "", "2026-12-01") +
-                               row(2, S, smith_game, "game", "", "2026-12-02");
-    const std::string smith_undone = row(3, S, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "2");
-    const std::string smith_fixed = row(4, S, "5,3,0,3,0,0,1,0,0,0,0", "game", "2");
+    const std::string logged = header + log_row(1, A, adams_game, "game", "", "2026-12-01") +
+                               log_row(2, S, smith_game, "game", "", "2026-12-02");
+    const std::string smith_undone = log_row(3, S, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "2");
+    const std::string smith_fixed = log_row(4, S, "5,3,0,3,0,0,1,0,0,0,0", "game", "2");
     return {
         {"ALeagueFromBeforeTheLog",
          {adams, player("BAKER", "B", "02", {}, 2), player("SMITH", "J", "02", smith_counts, 3)},
-         std::nullopt, header + row(1, A, adams_game, "carried") + row(2, "3,SMITH,J,02", smith_game, "carried")},
+         std::nullopt, header + log_row(1, A, adams_game, "carried") + log_row(2, "3,SMITH,J,02", smith_game, "carried")},
         {"ALogThatAddsUp", {adams, smith}, logged, logged},
         {"AHandEditedLogWithATornLine", {adams, smith},
-         header + row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + row(2, S, smith_game, "game") + "3,2026-12-22,2,SMI",
-         header + row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + row(2, S, smith_game, "game") +
-             row(3, A, "-2,0,0,0,0,0,0,0,0,0,0", "carried")},
+         header + log_row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, S, smith_game, "game") + "3,2026-12-22,2,SMI",
+         header + log_row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, S, smith_game, "game") +
+             log_row(3, A, "-2,0,0,0,0,0,0,0,0,0,0", "carried")},
         {"AGameWhoseRowWasLost", {adams, smith},
-         header + row(1, A, adams_game, "game") + row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game"),
-         header + row(1, A, adams_game, "game") + row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game") +
-             row(3, S, "1,1,0,1,0,0,0,0,0,0,0", "carried")},
+         header + log_row(1, A, adams_game, "game") + log_row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game"),
+         header + log_row(1, A, adams_game, "game") + log_row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game") +
+             log_row(3, S, "1,1,0,1,0,0,0,0,0,0,0", "carried")},
         {"AnUndoWhoseRecordWasNeverWritten", {adams, smith}, logged + smith_undone,
-         logged + smith_undone + row(4, S, smith_game, "game", "2")},
+         logged + smith_undone + log_row(4, S, smith_game, "game", "2")},
         {"AnEditWhoseRecordWasNeverWritten", {adams, smith}, logged + smith_undone + smith_fixed,
-         logged + smith_undone + smith_fixed + row(5, S, "-5,-3,0,-3,0,0,-1,0,0,0,0", "undo", "4") +
-             row(6, S, smith_game, "game", "4")},
+         logged + smith_undone + smith_fixed + log_row(5, S, "-5,-3,0,-3,0,0,-1,0,0,0,0", "undo", "4") +
+             log_row(6, S, smith_game, "game", "4")},
         {"AnEditTornInItsGameRow", {adams, smith}, logged + smith_undone + "4,2026-12-23,2,SMITH,J,02,5,3",
-         logged + smith_undone + row(4, S, smith_game, "game", "2")},
+         logged + smith_undone + log_row(4, S, smith_game, "game", "2")},
         {"AnUndoThatWasStored", {adams, player("SMITH", "J", "02", {}, 2)}, logged + smith_undone,
          logged + smith_undone},
-        {"AnUndoNotLastInTheLog", {adams, smith}, logged + smith_undone + row(4, A, "0,0,0,0,0,0,0,0,0,0,0", "game"),
-         logged + smith_undone + row(4, A, "0,0,0,0,0,0,0,0,0,0,0", "game") + row(5, S, smith_game, "carried")},
-        {"RowsOfARecordPastTheLeagueFile", {adams, smith}, logged + row(3, "3,BAKER,B,01", smith_game, "game"),
-         logged + row(3, "3,BAKER,B,01", smith_game, "game") + row(4, "3,,,", "-4,-2,0,-2,0,0,-1,0,0,0,0", "carried")},
+        {"AnUndoNotLastInTheLog", {adams, smith}, logged + smith_undone + log_row(4, A, "0,0,0,0,0,0,0,0,0,0,0", "game"),
+         logged + smith_undone + log_row(4, A, "0,0,0,0,0,0,0,0,0,0,0", "game") + log_row(5, S, smith_game, "carried")},
+        {"RowsOfARecordPastTheLeagueFile", {adams, smith}, logged + log_row(3, "3,BAKER,B,01", smith_game, "game"),
+         logged + log_row(3, "3,BAKER,B,01", smith_game, "game") + log_row(4, "3,,,", "-4,-2,0,-2,0,0,-1,0,0,0,0", "carried")},
         {"ALineAHandEditDamaged", {adams, smith},
-         header + row(1, A, adams_game, "game") + row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game"),
-         header + row(1, A, adams_game, "game") + row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game") +
-             row(3, S, smith_game, "carried")},
+         header + log_row(1, A, adams_game, "game") + log_row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game"),
+         header + log_row(1, A, adams_game, "game") + log_row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game") +
+             log_row(3, S, smith_game, "carried")},
         {"AHandEditTooLargeForOneRow", {adams, smith},
-         header + row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
-             row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + row(4, S, smith_game, "game"),
-         header + row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
-             row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + row(4, S, smith_game, "game") +
-             row(5, A, "-9999.99,0,0,0,0,0,0,0,0,0,0", "carried") +
-             row(6, A, "-7997.01,0,0,0,0,0,0,0,0,0,0", "carried")},
+         header + log_row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
+             log_row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + log_row(4, S, smith_game, "game"),
+         header + log_row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
+             log_row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + log_row(4, S, smith_game, "game") +
+             log_row(5, A, "-9999.99,0,0,0,0,0,0,0,0,0,0", "carried") +
+             log_row(6, A, "-7997.01,0,0,0,0,0,0,0,0,0,0", "carried")},
         {"NothingToExplain", {player("ADAMS", "A", "01", {}, 1)}, std::nullopt, std::nullopt},
     };
 }

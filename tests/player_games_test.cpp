@@ -7,19 +7,16 @@
 #include "game_log_check.h"
 #include "harness.h"
 #include "platform/cp437.h"
+#include "game_log_fixture.h"
 #include "report_fixture.h"
 
 namespace dugout::testing {
 namespace {
 
-const std::string header = "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n";
+const std::string& header = log_header;
 
-std::string row(int entry, const std::string& who, const std::string& figures, const std::string& kind,
-                const std::string& of = "", const std::string& date = "2026-12-23") {
-    return std::to_string(entry) + "," + date + "," + who + "," + figures + "," + kind + "," + of + "\r\n";
-}
 
-const std::string A = "1,ADAMS,A,01", S = "2,SMITH,J,02";
+const std::string &A = adams_row, &S = smith_row;
 const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
 
 // A message as show_message leaves it on its row, trailing blanks removed.
@@ -63,12 +60,12 @@ struct East {
 // SMITH's season: carried totals, a game, a game undone and then fixed by an
 // edit; ADAMS's rows between them are not his.
 const std::string season_log =
-    header + row(1, S, "2,1,0,1,0,0,0,0,0,0,0", "carried", "", "2026-12-01") +
-    row(2, S, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-05") +
-    row(3, A, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-05") +
-    row(4, S, "3,1,1,0,0,0,0,1,0,0,0", "game", "", "2026-12-12") +
-    row(5, S, "-3,-1,-1,0,0,0,0,-1,0,0,0", "undo", "4", "2026-12-13") +
-    row(6, S, "3,0,0,0,0,0,0,1,0,0,0", "game", "4", "2026-12-13");
+    header + log_row(1, S, "2,1,0,1,0,0,0,0,0,0,0", "carried", "", "2026-12-01") +
+    log_row(2, S, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-05") +
+    log_row(3, A, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-05") +
+    log_row(4, S, "3,1,1,0,0,0,0,1,0,0,0", "game", "", "2026-12-12") +
+    log_row(5, S, "-3,-1,-1,0,0,0,0,-1,0,0,0", "undo", "4", "2026-12-13") +
+    log_row(6, S, "3,0,0,0,0,0,0,1,0,0,0", "game", "4", "2026-12-13");
 const PlayerRecord season_adams = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1);
 const PlayerRecord season_smith = player("SMITH", "J", "02", {9, 3, 0, 3, 0, 0, 1, 1, 3, 2, 1}, 2);
 
@@ -138,7 +135,7 @@ TEST(GamesScreen, OnTheMainMenuAndBackAgain) {
 // Twenty games of one at-bat each, so the AVG shows nothing of interest.
 std::string twenty_games() {
     std::string log = header;
-    for (int e = 1; e <= 20; ++e) log += row(e, S, "1,0,0,0,0,0,0,0,0,0,0", "game");
+    for (int e = 1; e <= 20; ++e) log += log_row(e, S, "1,0,0,0,0,0,0,0,0,0,0", "game");
     return log;
 }
 const PlayerRecord twenty_at_bats = player("SMITH", "J", "02", {20}, 2);
@@ -182,8 +179,8 @@ TEST(GamesScreen, TheHighlightMovesAndTurnsThePages) {
 }
 
 // ADAMS with one logged game on top of carried totals.
-const std::string adams_log = header + row(1, A, "3,1,0,1,0,0,0,0,2,2,0", "carried", "", "2026-12-01") +
-                              row(2, S, "0,0,0,0,0,0,0,0,0,0,0", "game", "", "2026-12-01");
+const std::string adams_log = header + log_row(1, A, "3,1,0,1,0,0,0,0,2,2,0", "carried", "", "2026-12-01") +
+                              log_row(2, S, "0,0,0,0,0,0,0,0,0,0,0", "game", "", "2026-12-01");
 const PlayerRecord adams_before = player("ADAMS", "A", "01", {3, 1, 0, 1, 0, 0, 0, 0, 2, 2, 0}, 1);
 const PlayerRecord smith_zero = player("SMITH", "J", "02", {}, 2);
 
@@ -202,8 +199,8 @@ TEST(GamesScreen, UndoingTheLastGameGivesTheRecordBackByteForByte) {
     enter_adams_game(undone).adams_games().keys("uy").play();
     EXPECT_EQ(undone.ply(), adams_before + smith_zero);
     EXPECT_EQ(undone.h.league.players[1], adams_before);
-    EXPECT_EQ(undone.log(), adams_log + row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
-                                row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
+    EXPECT_EQ(undone.log(), adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
+                                log_row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
     // The screen shows the season line of before and the game undone, still highlighted.
     EXPECT_EQ(undone.h.at(3, 2, 77), adams_before.substr(0, 77));
     EXPECT_EQ(undone.h.at(7, 2, 78).substr(66), "undone      ");
@@ -212,26 +209,26 @@ TEST(GamesScreen, UndoingTheLastGameGivesTheRecordBackByteForByte) {
 
     East declined({adams_before, smith_zero}, adams_log);
     enter_adams_game(declined).adams_games().keys("un").play();
-    EXPECT_EQ(declined.log(), adams_log + row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game"));
+    EXPECT_EQ(declined.log(), adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game"));
 }
 
 TEST(GamesScreen, UndoingAnOlderGameTakesOutExactlyItsFigures) {
-    const std::string log = adams_log + row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
-                            row(4, A, "2,1,1,0,0,0,0,1,1,1,0", "game");
+    const std::string log = adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
+                            log_row(4, A, "2,1,1,0,0,0,0,1,1,1,0", "game");
     East l({player("ADAMS", "A", "01", {9, 4, 1, 3, 0, 0, 1, 1, 3, 3, 0}, 1), smith_zero}, log);
     l.adams_games().key(key::up).keys("uy").play();
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {5, 2, 1, 1, 0, 0, 0, 1, 3, 3, 0}, 1) + smith_zero);
-    EXPECT_EQ(l.log(), log + row(5, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
+    EXPECT_EQ(l.log(), log + log_row(5, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
 }
 
 TEST(GamesScreen, AfterASortTheRecordIsStoredAtItsOwnPosition) {
-    const std::string log = adams_log + row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game");
+    const std::string log = adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game");
     const PlayerRecord adams = player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 2, 2, 0}, 1);
     East l({adams, smith_zero}, log);
     l.keys("51\rd" "x").adams_games().keys("uy").play();  // by name, descending: ADAMS second in the table
     EXPECT_EQ(l.h.league.players[2], adams_before);
     EXPECT_EQ(l.ply(), adams_before + smith_zero);
-    EXPECT_EQ(l.log(), log + row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
+    EXPECT_EQ(l.log(), log + log_row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
 }
 
 TEST(GamesScreen, AnEditIsTheUndoAndTheCorrectedGame) {
@@ -250,9 +247,9 @@ TEST(GamesScreen, AnEditIsTheUndoAndTheCorrectedGame) {
     enter_adams_game(again).adams_games().keys("uy" "m" "2ADAMS\rA\x1b" "y" "5\r3\r0" "3\r\r\r1\r\x1b" "y" "n").play();
     EXPECT_EQ(edited.ply(), again.ply());
     EXPECT_EQ(edited.ply(), player("ADAMS", "A", "01", {8, 4, 0, 4, 0, 0, 1, 0, 2, 2, 0}, 1) + smith_zero);
-    EXPECT_EQ(edited.log(), adams_log + row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
-                                row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3") +
-                                row(5, A, "5,3,0,3,0,0,1,0,0,0,0", "game", "3"));
+    EXPECT_EQ(edited.log(), adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
+                                log_row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3") +
+                                log_row(5, A, "5,3,0,3,0,0,1,0,0,0,0", "game", "3"));
     // Back on the screen, the corrected game is the one highlighted.
     EXPECT_EQ(edited.h.at(9, 2, 5), "    5");
     EXPECT_TRUE(edited.reverse(9, 2));
@@ -266,14 +263,14 @@ TEST(GamesScreen, AnEditIsTheUndoAndTheCorrectedGame) {
     // Not correct, and not to be fixed: nothing changes.
     East kept({adams_before, smith_zero}, adams_log);
     enter_adams_game(kept).adams_games().keys("e" "5\r3\r0" "3\r\x1b" "nn").play();
-    EXPECT_EQ(kept.log(), adams_log + row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game"));
+    EXPECT_EQ(kept.log(), adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game"));
     EXPECT_EQ(kept.h.at(7, 2, 5), "    3");
 }
 
 TEST(GamesScreen, RowsThatAreNoGameToUndoOrEditAreRefused) {
-    const std::string log = header + row(1, S, "2,1,0,1,0,0,0,0,0,0,0", "carried") +
-                            row(2, S, "2,1,0,1,0,0,1,0,0,0,0", "game") +
-                            row(3, S, "-2,-1,0,-1,0,0,-1,0,0,0,0", "undo", "2");
+    const std::string log = header + log_row(1, S, "2,1,0,1,0,0,0,0,0,0,0", "carried") +
+                            log_row(2, S, "2,1,0,1,0,0,1,0,0,0,0", "game") +
+                            log_row(3, S, "-2,-1,0,-1,0,0,-1,0,0,0,0", "undo", "2");
     const PlayerRecord smith = player("SMITH", "J", "02", {2, 1, 0, 1}, 2);
     struct Case {
         std::vector<Key> keys;  // the highlight starts on the undone game, the newest
@@ -315,8 +312,8 @@ TEST(GamesScreen, RowsThatAreNoGameToUndoOrEditAreRefused) {
 
 TEST(GamesScreen, ATotalOutsideItsColumnIsRefused) {
     // 986 at-bats carried and a game of 4: an edit to 99 at-bats would make 1085.
-    const std::string log = header + row(1, S, "986,0,0,0,0,0,0,0,0,0,0", "carried") +
-                            row(2, S, "4,1,0,1,0,0,0,0,0,0,0", "game");
+    const std::string log = header + log_row(1, S, "986,0,0,0,0,0,0,0,0,0,0", "carried") +
+                            log_row(2, S, "4,1,0,1,0,0,0,0,0,0,0", "game");
     const PlayerRecord smith = player("SMITH", "J", "02", {990, 1, 0, 1}, 2);
     East l({player("ADAMS", "A", "01", {}, 1), smith}, log);
     l.smiths_games().keys("e" "99\x1b" "y").play();
@@ -325,8 +322,8 @@ TEST(GamesScreen, ATotalOutsideItsColumnIsRefused) {
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {}, 1) + smith);
 
     // Another program took at-bats away: an undo would leave fewer than none.
-    const std::string taken = header + row(1, S, "4,1,0,1,0,0,0,0,0,0,0", "game") +
-                              row(2, S, "-2,0,0,0,0,0,0,0,0,0,0", "carried");
+    const std::string taken = header + log_row(1, S, "4,1,0,1,0,0,0,0,0,0,0", "game") +
+                              log_row(2, S, "-2,0,0,0,0,0,0,0,0,0,0", "carried");
     const PlayerRecord two = player("SMITH", "J", "02", {2, 1, 0, 1}, 2);
     East below({player("ADAMS", "A", "01", {}, 1), two}, taken);
     below.smiths_games().keys("uy").play();
@@ -366,7 +363,7 @@ TEST(GamesScreen, PrintsThePlayersGames) {
     // 46 rows: 45 on the first page, the 46th under a header of its own.
     std::string log = header, lines;
     for (int e = 1; e <= 46; ++e) {
-        log += row(e, S, "1,0,0,0,0,0,0,0,0,0,0", "game");
+        log += log_row(e, S, "1,0,0,0,0,0,0,0,0,0,0", "game");
         const std::string entry = std::to_string(e);
         lines += printed(" " + std::string(5 - entry.size(), ' ') + entry + " 12-23-2026   1" + std::string(40, ' ') +
                          "0.000");
