@@ -103,7 +103,7 @@ void write_bench_league_with_log(Ctx& ctx, int rows) {
     league.game_log.next_entry = rows + 1;
     ctx.io.files.create_if_missing(league.file_name, 0);
     write_team_file(ctx);
-    for (int n = 1; n <= max_players; ++n) store_player_record(ctx, league.players[n]);
+    for (int n = 1; n <= max_players; ++n) store_new_player_record(ctx, league.players[n]);
     ctx.io.files.append_lines(game_log_name(league.base_name), std::string(game_log_header) + "\r\n", text, 0);
 }
 

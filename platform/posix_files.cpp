@@ -318,15 +318,38 @@ void PosixFiles::remove(const std::string& name, int step) {
 std::string PosixFiles::read_text(const std::string& name, int step) {
     struct stat st {};
     // No such file in a folder that is there: nothing was written yet.
-    if (::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) return "";
+    if (::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) {
+        text_files_[name] = std::nullopt;
+        return "";
+    }
     Fd f(open_file(name, O_RDONLY, step));
-    return read_all(f.fd, step);
+    std::string text = read_all(f.fd, step);
+    note_text_file(name, f.fd);
+    return text;
+}
+
+void PosixFiles::note_text_file(const std::string& name, int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) text_files_[name] = FileId{st.st_dev, st.st_ino};
+}
+
+// A text file read before is still the one at its name (or still missing).
+void PosixFiles::check_text_file_unchanged(const std::string& name, int step) const {
+    const auto known = text_files_.find(name);
+    if (known == text_files_.end()) return;
+    struct stat st {};
+    const bool exists = ::stat(path_of(name).c_str(), &st) == 0;
+    const std::optional<FileId> now = exists ? std::optional<FileId>(FileId{st.st_dev, st.st_ino}) : std::nullopt;
+    if (now != known->second)
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " was replaced by another program since it was loaded.");
 }
 
 // The new lines go where the torn one began, so they never follow half a
 // line; a failure puts the torn bytes back and removes a file made for them.
 void PosixFiles::append_lines(const std::string& name, const std::string& first_line, const std::string& text,
                               int step) {
+    check_text_file_unchanged(name, step);
     int made;
     do {
         made = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -354,6 +377,7 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
         throw;
     }
     if (created) sync_folder();
+    note_text_file(name, f.fd);
 }
 
 // flock rather than fcntl locks: fcntl locks of a process vanish when any of

@@ -1,5 +1,9 @@
 #pragma once
 // Files in one folder of the real file system.
+#include <sys/types.h>
+
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -39,7 +43,18 @@ private:
     int open_file(const std::string& name, int flags, int step) const;
     [[noreturn]] void raise_path_error(int step) const;
     void sync_folder() const;
+    void check_text_file_unchanged(const std::string& name, int step) const;
+    void note_text_file(const std::string& name, int fd);
     std::string folder_;
+    // The text files read whole (the game log): the file each name led to, or
+    // nothing when there was none, so an append never lands in a file that
+    // another program put there since.
+    struct FileId {
+        dev_t device;
+        ino_t inode;
+        bool operator==(const FileId&) const = default;
+    };
+    std::map<std::string, std::optional<FileId>> text_files_;
     int league_fd_ = -1;  // holds the loaded league's lock; its records are written through it
     std::string league_name_;
 };

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -277,6 +278,49 @@ TEST(PosixFiles, AWholeTextAndAMissingOne) {
               code::path_file_access_error);
     PosixFiles gone(f.tmp.file("no-such-folder"));
     EXPECT_EQ(code_of([&] { gone.read_text("A.gms", step_no); }), code::path_not_found);
+}
+
+// A log read at the load and then replaced, removed or made by another
+// program takes no append: nothing lands in the other program's file.
+TEST(PosixFiles, AnAppendRefusesALogReplacedSinceItWasRead) {
+    struct Case {
+        const char* name;
+        bool there_at_read;
+        std::function<void(TempFolder&)> change;
+        std::optional<std::string> left;  // the file at the name afterwards
+    };
+    const std::string head = "H\r\n", ours = head + "a\r\n";
+    const std::vector<Case> cases = {
+        {"renamed over", true,
+         [&](TempFolder& t) {
+             t.write("COPY.gms", head + "theirs\r\n");
+             std::filesystem::rename(t.file("COPY.gms"), t.file("L.gms"));
+         },
+         head + "theirs\r\n"},
+        {"removed", true, [](TempFolder& t) { std::filesystem::remove(t.file("L.gms")); }, std::nullopt},
+        {"made by another program", false, [&](TempFolder& t) { t.write("L.gms", head + "theirs\r\n"); },
+         head + "theirs\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        if (c.there_at_read) f.tmp.write("L.gms", ours);
+        f.files.read_text("L.gms", step_no);
+        c.change(f.tmp);
+        try {
+            f.files.append_lines("L.gms", head, "b\r\n", step_no);
+            ADD_FAILURE() << "the append went through";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.code, code::path_file_access_error);
+            EXPECT_EQ(failure.detail, "Not stored: L.gms was replaced by another program since it was loaded.");
+        }
+        EXPECT_EQ(f.tmp.read("L.gms"), c.left);
+    }
+    Folder f;  // its own appends, the first making the file, are no replacement
+    f.files.read_text("L.gms", step_no);
+    f.files.append_lines("L.gms", head, "a\r\n", step_no);
+    f.files.append_lines("L.gms", head, "b\r\n", step_no);
+    EXPECT_EQ(f.tmp.read("L.gms"), head + "a\r\nb\r\n");
 }
 
 TEST(FailureCodes, ChosenFromTheSystemError) {
