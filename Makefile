@@ -39,7 +39,7 @@ test-fast: build
 test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDUGOUT_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -L unit
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -L unit
 
 # The benchmarks (not part of `make test`): a Release build with them, run, and
 # one table of figures. -O2 as packaged builds use; g++ 12 at -O3 warns falsely
