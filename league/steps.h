@@ -1,5 +1,5 @@
 #pragma once
-// Step numbers of the league storage (see app/steps.h).
+// Step numbers of the league storage (see common/steps.h).
 namespace dugout::step {
 inline constexpr int list_league_files = 201;
 inline constexpr int test_team_file = 202;

@@ -1,5 +1,5 @@
 #pragma once
-// Step numbers of the player commands (see app/steps.h).
+// Step numbers of the player commands (see common/steps.h).
 namespace dugout::step {
 inline constexpr int store_player_record = 401;
 inline constexpr int log_game = 402;

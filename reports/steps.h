@@ -1,5 +1,5 @@
 #pragma once
-// Step numbers of the reports (see app/steps.h): every place that sends to the
+// Step numbers of the reports (see common/steps.h): every place that sends to the
 // printer has its own.
 namespace dugout::step {
 inline constexpr int print_centred = 601;
