@@ -79,5 +79,38 @@ TEST(Games, AGameBesideTheCarriedTotalsTheNewestHighlightedAndUndone) {
     ASSERT_SCREEN(wait_for_menu(*pane));
 }
 
+// Putouts and errors above the chances are refused on the game form, and
+// nothing is stored.
+TEST(Games, PutoutsAndErrorsAboveTheChancesAreRefused) {
+    PaneSetup setup;
+    setup.prepare = [](const std::string& folder) { write_city_league(folder); };
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "CITY"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 3, 2)));
+    pane->type("2");
+    ASSERT_SCREEN(choose_smith(*pane));
+    ASSERT_SCREEN(pane->wait_for_text(8, 14, " 0"));
+    pane->keys({"Up"});  // from AB to ER, the last field
+    pane->type("3");
+    pane->keys({"Up"});
+    pane->type("5");
+    pane->keys({"Up"});
+    pane->type("1");
+    pane->keys({"Escape"});
+    const std::string refusal = "Putouts and errors can't be more than CHANCES. Strike a key to continue.";
+    ASSERT_SCREEN(wait_for_message(*pane, 25, refusal));
+    EXPECT_NE(pane->screen()[17].find("PO + ER is not more than CH."), std::string::npos) << pane->last_screen();
+    pane->type("x");
+    pane->type("9");  // editing goes on in CH: 9 chances hold them
+    pane->keys({"Escape"});
+    ASSERT_SCREEN(wait_for_message(*pane, 25, "Is this information correct? (Y/N)"));
+    pane->type("n");
+    ASSERT_SCREEN(wait_for_message(*pane, 25, "Go back and fix it? (Y/N)"));
+    pane->type("n");
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    EXPECT_EQ(city_league_file(pane->folder()), join(city_records));
+}
+
 }  // namespace
 }  // namespace dugout::e2e
