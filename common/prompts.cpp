@@ -56,6 +56,8 @@ void play_tone(Ctx& ctx, int hertz, int ticks) { ctx.io.speaker.tone(hertz, tick
 
 void attention_tone(Ctx& ctx) { play_tone(ctx, 1200, 2); }
 
+void error_tone(Ctx& ctx) { play_tone(ctx, 500, 1); }
+
 void clear_screen(Ctx& ctx) {
     Console& con = ctx.io.console;
     con.clear();

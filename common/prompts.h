@@ -36,6 +36,8 @@ void wait_for_key(Ctx& ctx);
 void play_tone(Ctx& ctx, int hertz, int ticks);
 // The attention tone before questions: 1200 Hz for 2 clock ticks.
 void attention_tone(Ctx& ctx);
+// The low tone of a refusal: 500 Hz for 1 clock tick.
+void error_tone(Ctx& ctx);
 
 // Clears the screen and puts the cursor, hidden, at row 1, column 1.
 void clear_screen(Ctx& ctx);

@@ -1,6 +1,6 @@
 #include "exports/csv_export.h"
 
-#include "exports/csv.h"
+#include "common/csv.h"
 #include "exports/league_rows.h"
 
 namespace dugout {

@@ -282,7 +282,8 @@ void write_game_by_game(std::ostringstream& out, const League& league, const std
     out << "<ul class=\"games\">\n";
     int id = 0;
     for (const PlayerRow& p : players) {
-        const std::vector<double> averages = averages_game_by_game(league.game_log.rows, p.record);
+        const std::vector<float> rounds = averages_after_rows(league.game_log.rows, p.record);
+        const std::vector<double> averages(rounds.begin(), rounds.end());
         if (averages.empty()) continue;
         const std::string name = player_shown(p);
         out << "<li><div class=\"who\">" << html_escaped(name) << " <span>" << html_escaped(p.team_name)

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "exports/csv.h"
+#include "common/csv.h"
 #include "league/record_layout.h"
 #include "players/player_record.h"
 

@@ -32,18 +32,6 @@ constexpr int spark_width = 180, spark_height = 44, spark_margin = 4;
 
 }  // namespace
 
-std::vector<double> averages_game_by_game(const std::vector<GameLogRow>& log, int record) {
-    std::vector<double> averages;
-    long long at_bats = 0, hits = 0;  // hundredths, as the log sums exactly
-    for (const GameLogRow& row : log) {
-        if (row.record != record) continue;
-        at_bats += hundredths(row.figures[0]);
-        hits += hundredths(row.figures[1]);
-        averages.push_back(at_bats > 0 ? static_cast<double>(hits) / static_cast<double>(at_bats) : 0.0);
-    }
-    return averages;
-}
-
 std::string player_average_chart(const std::vector<double>& averages, const std::string& player, int id) {
     if (averages.empty()) return "";
     double top = 0.5;  // the scale reaches .500, or higher for a player above it

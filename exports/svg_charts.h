@@ -12,10 +12,7 @@ namespace dugout {
 // A horizontal bar for each team's batting average, the best first.
 std::string team_average_chart(const std::vector<TeamRow>& teams);
 
-// A player's batting average after each row of the game log, in the log's order.
-std::vector<double> averages_game_by_game(const std::vector<GameLogRow>& log, int record);
-
-// A small line chart of those averages, labelled for screen readers with the
+// A small line chart of a player's averages after each row of the game log, labelled for screen readers with the
 // player's name; empty when there are none.
 std::string player_average_chart(const std::vector<double>& averages, const std::string& player, int id);
 

@@ -8,8 +8,6 @@ namespace dugout {
 
 namespace {
 
-constexpr int error_tone_hertz = 500;
-constexpr int error_tone_ticks = 1;
 
 const FieldDef& current_def(const FormRun& run) { return run.fields[run.current_field]; }
 const std::string& current_value(const FormRun& run) { return run.field_values[run.current_field]; }
@@ -163,7 +161,7 @@ void show_field_error(FormRun& run, std::string_view message) {
     Console& con = run.ctx.io.console;
     const FieldDef& f = current_def(run);
     run.error_shown = true;
-    play_tone(run.ctx, error_tone_hertz, error_tone_ticks);
+    error_tone(run.ctx);
     con.show_cursor(false);
     con.set_colour(colours::reverse);
     con.locate(message_row, std::max(field_error_column(static_cast<int>(message.size())), 1));

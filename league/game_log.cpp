@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/csv.h"
 #include "common/numbers.h"
 #include "league/league.h"
 #include "league/record_layout.h"
@@ -83,16 +84,6 @@ std::string hundredths_text(long long value) {
         if (text.back() == '0') text.pop_back();
     }
     return text;
-}
-
-std::string csv_field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + '"';
 }
 
 // The fields of one row, unquoted. Views into the text, or into `unquoted`
@@ -397,6 +388,18 @@ std::string iso_date(std::string_view d) {
 std::string clock_date(std::string_view d) {
     if (d.size() != 10 || d[4] != '-' || d[7] != '-') return std::string(d);
     return std::string(d.substr(5, 2)) + "-" + std::string(d.substr(8, 2)) + "-" + std::string(d.substr(0, 4));
+}
+
+std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record) {
+    std::vector<float> averages;
+    float at_bats = 0, hits = 0;  // whole numbers, which single precision sums exactly
+    for (const GameLogRow& row : rows) {
+        if (row.record != record) continue;
+        at_bats += row.figures[0];
+        hits += row.figures[1];
+        averages.push_back(at_bats > 0 ? hits / at_bats : 0.0f);
+    }
+    return averages;
 }
 
 long long hundredths(float value) { return std::llround(static_cast<double>(value) * 100.0); }

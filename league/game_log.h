@@ -92,6 +92,9 @@ std::string iso_date(std::string_view clock_date);
 // is left as it is.
 std::string clock_date(std::string_view iso);
 
+// A record's batting average after each of its rows, in the log's order.
+std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record);
+
 // A figure in hundredths, the exact unit of every sum of the log.
 long long hundredths(float value);
 

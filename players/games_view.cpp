@@ -14,7 +14,6 @@ namespace dugout {
 namespace {
 
 constexpr std::size_t figure_width = 4, mark_width = 12;
-constexpr std::size_t hits = 1, at_bats = 0;
 constexpr int page_row = 5, page_column = 68;
 
 std::string right_aligned(std::string text, std::size_t width) {
@@ -69,14 +68,12 @@ GamesView games_view(const GameLog& log, int record_number) {
         view.rows.push_back(i);
         if (row.kind == undo_kind) undone.insert(row.of);
     }
-    float at_bats_so_far = 0, hits_so_far = 0;
-    for (std::size_t i : view.rows) {
-        const GameLogRow& row = log.rows[i];
-        at_bats_so_far += row.figures[at_bats];
-        hits_so_far += row.figures[hits];
+    const std::vector<float> averages = averages_after_rows(log.rows, record_number);
+    for (std::size_t n = 0; n < view.rows.size(); ++n) {
+        const GameLogRow& row = log.rows[view.rows[n]];
         const RowState state = state_of(row, undone);
         view.states.push_back(state);
-        view.lines.push_back(game_line(row, at_bats_so_far > 0 ? hits_so_far / at_bats_so_far : 0.0f, state));
+        view.lines.push_back(game_line(row, averages[n], state));
     }
     view.highlight = newest_game(view);
     return view;

@@ -17,9 +17,6 @@
 namespace dugout {
 namespace {
 
-// The low tone of a refused field.
-constexpr int error_tone_hertz = 500, error_tone_ticks = 1;
-
 enum class Action { up, down, page_up, page_down, undo, edit, print, back, none };
 
 struct KeyAction {
@@ -67,16 +64,12 @@ std::optional<std::string_view> refusal(const GamesView& view, bool editing) {
     return std::nullopt;
 }
 
-void tell(Ctx& ctx, std::string_view message) {
-    show_message(ctx, message_row, message);
-    wait_for_key(ctx);
-}
-
 bool refused(Ctx& ctx, const GamesView& view, bool editing) {
     const auto why = refusal(view, editing);
     if (!why) return false;
-    play_tone(ctx, error_tone_hertz, error_tone_ticks);
-    tell(ctx, *why);
+    error_tone(ctx);
+    show_message(ctx, message_row, *why);
+    wait_for_key(ctx);
     return true;
 }
 
@@ -89,8 +82,7 @@ bool stored(Ctx& ctx, Change change) {
     } catch (const ColumnOverflow& overflow) {
         refuse_overflow(ctx, overflow);
     } catch (const TotalBelowZero& below) {
-        attention_tone(ctx);
-        tell(ctx, "Not stored: the " + below.column + " season total would fall below 0. Strike any key.");
+        notify(ctx, message_row, "Not stored: the " + below.column + " season total would fall below 0. Strike any key.");
     }
     return false;
 }
@@ -127,8 +119,7 @@ void edit_highlighted(Ctx& ctx, GamesScreen& s) {
 
 void print_games(Ctx& ctx, const GamesScreen& s, PrintGames print) {
     print(ctx, s.record, s.view);
-    attention_tone(ctx);
-    tell(ctx, "Printout Complete. Strike any key.");
+    notify(ctx, message_row, "Printout Complete. Strike any key.");
 }
 
 void move(GamesScreen& s, long long by) {

@@ -20,10 +20,8 @@ bool enter_game(Ctx& ctx, GameEntry& game, bool clear_first) {
 }
 
 void refuse_overflow(Ctx& ctx, const ColumnOverflow& overflow) {
-    attention_tone(ctx);
-    show_message(ctx, message_row,
-                 "Not stored: the " + overflow.column + " season total would not fit its column. Strike any key.");
-    wait_for_key(ctx);
+    notify(ctx, message_row,
+           "Not stored: the " + overflow.column + " season total would not fit its column. Strike any key.");
 }
 
 namespace {

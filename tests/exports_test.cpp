@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "exports/csv.h"
+#include "common/csv.h"
 #include "exports/csv_export.h"
 #include "exports/export_command.h"
 #include "exports/html_page.h"
@@ -358,9 +358,9 @@ GameLogRow log_row(int record, float at_bats, float hits, std::string_view kind 
 TEST(GameByGame, TheAverageAfterEachRowOfThePlayer) {
     const std::vector<GameLogRow> log = {log_row(1, 4, 2), log_row(2, 3, 3), log_row(1, 0, 0),
                                          log_row(1, 4, 0), log_row(1, -4, 0, undo_kind), log_row(1, 2, 1)};
-    EXPECT_EQ(averages_game_by_game(log, 1), (std::vector<double>{0.5, 0.5, 0.25, 0.5, 0.5}));
-    EXPECT_EQ(averages_game_by_game(log, 2), (std::vector<double>{1.0}));
-    EXPECT_TRUE(averages_game_by_game(log, 3).empty());
+    EXPECT_EQ(averages_after_rows(log, 1), (std::vector<float>{0.5, 0.5, 0.25, 0.5, 0.5}));
+    EXPECT_EQ(averages_after_rows(log, 2), (std::vector<float>{1.0}));
+    EXPECT_TRUE(averages_after_rows(log, 3).empty());
 }
 
 TEST(GameByGame, ThePageShowsALineForEachPlayerWithRows) {
