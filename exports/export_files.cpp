@@ -11,15 +11,18 @@
 namespace dugout {
 namespace {
 
-// The game log as it is: its lines, or none when the league has no game log.
+// The game log as it is, its lines ended by CR LF as the file holds them; none
+// when the league has no game log.
 std::optional<std::vector<std::string>> game_log_lines(Files& files, const std::string& base_name) {
-    try {
-        files.open_for_reading(game_log_name(base_name), step::export_test_game_log);
-    } catch (const Failure& failure) {
-        if (failure.code == code::file_not_found) return std::nullopt;
-        throw;
+    const std::string text = files.read_text(game_log_name(base_name), step::export_read_game_log);
+    if (text.empty()) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
     }
-    return files.read_lines(game_log_name(base_name), step::export_read_game_log);
+    return lines;
 }
 
 }  // namespace

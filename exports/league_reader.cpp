@@ -66,7 +66,11 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
     stored.records = read_records(files, league.file_name);
     take_records(league, league.file_name, stored.records);
     read_team_file(files, league);
-    league.game_log.rows = read_game_log(files, base_name, step::tool_read_game_log);
+    try {
+        league.game_log.rows = read_game_log(files, base_name, step::tool_read_game_log);
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(game_log_name(base_name), failure));
+    }
     return stored;
 }
 

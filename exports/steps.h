@@ -6,7 +6,6 @@ inline constexpr int tool_measure_league = 702;
 inline constexpr int tool_read_teams = 703;
 inline constexpr int tool_read_game_log = 704;
 inline constexpr int export_write_file = 710;
-inline constexpr int export_test_game_log = 711;
 inline constexpr int export_read_game_log = 712;
 inline constexpr int export_pdf_scratch = 713;
 inline constexpr int export_pdf_end = 714;

@@ -332,6 +332,16 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     EXPECT_EQ(nowhere.err, "dugout: missing/EAST-players.csv: Path not found\n");
 }
 
+TEST(ExportCommand, AGameLogThatCannotBeReadIsNamed) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
+    ::mkdir(folder.file("EAST.gms").c_str(), 0755);  // a folder where the log goes
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "dugout: EAST.gms: Path/File access error\n");
+}
+
 }  // namespace
 }  // namespace dugout::testing
 
