@@ -36,12 +36,6 @@ struct LpRun {
     std::string output;  // standard output and error together
 };
 
-[[noreturn]] void fail(int code, int step, std::string detail) {
-    Failure failure(code, step);
-    failure.detail = std::move(detail);
-    throw failure;
-}
-
 // While it lives a write to a pipe whose reader is gone fails with EPIPE
 // instead of ending the program; a SIGPIPE that it raised is taken back.
 class SigpipeBlock {
@@ -112,7 +106,7 @@ struct Pipe {
 void open_pipe(Pipe& p, int step) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
-        fail(failure_code_for_errno(errno), step, std::string("lp: ") + std::strerror(errno));
+        throw Failure(failure_code_for_errno(errno), step, std::string("lp: ") + std::strerror(errno));
     p.read = fds[0];
     p.write = fds[1];
 }
@@ -214,17 +208,17 @@ bool names_missing_destination(std::string_view said) {
 }
 
 void check_lp_run(const LpRun& run, int step) {
-    if (run.spawn_error == ENOENT) fail(code::device_unavailable, step, "lp: command not found");
+    if (run.spawn_error == ENOENT) throw Failure(code::device_unavailable, step, "lp: command not found");
     if (run.spawn_error != 0)
-        fail(code::device_unavailable, step, std::string("lp: ") + std::strerror(run.spawn_error));
-    if (run.timed_out) fail(code::device_timeout, step, "lp did not finish in time");
+        throw Failure(code::device_unavailable, step, std::string("lp: ") + std::strerror(run.spawn_error));
+    if (run.timed_out) throw Failure(code::device_timeout, step, "lp did not finish in time");
     const std::string said = one_line(run.output);
     if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) return;
-    if (names_missing_destination(said)) fail(code::device_unavailable, step, said);
-    if (!said.empty()) fail(code::device_fault, step, said);
+    if (names_missing_destination(said)) throw Failure(code::device_unavailable, step, said);
+    if (!said.empty()) throw Failure(code::device_fault, step, said);
     if (WIFSIGNALED(run.status))
-        fail(code::device_fault, step, "lp ended by signal " + std::to_string(WTERMSIG(run.status)));
-    fail(code::device_fault, step, "lp exit status " + std::to_string(WEXITSTATUS(run.status)));
+        throw Failure(code::device_fault, step, "lp ended by signal " + std::to_string(WTERMSIG(run.status)));
+    throw Failure(code::device_fault, step, "lp exit status " + std::to_string(WEXITSTATUS(run.status)));
 }
 
 }  // namespace

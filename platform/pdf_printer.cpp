@@ -19,12 +19,6 @@ namespace {
 
 constexpr int most_files_of_one_name = 1000;
 
-[[noreturn]] void fail(int code, int step, std::string detail) {
-    Failure failure(code, step);
-    failure.detail = std::move(detail);
-    throw failure;
-}
-
 // The file being written: claimed under its name, removed again unless kept.
 struct PdfFile {
     std::string path;
@@ -45,9 +39,9 @@ void claim_file(PdfFile& file, const std::string& folder, std::string_view title
             file.path = path;
             return;
         }
-        if (errno != EEXIST) fail(failure_code_for_errno(errno), step, path + ": " + std::strerror(errno));
+        if (errno != EEXIST) throw Failure(failure_code_for_errno(errno), step, path + ": " + std::strerror(errno));
     }
-    fail(failure_code_for_errno(EEXIST), step, folder + ": too many PDF files named " + std::string(title));
+    throw Failure(failure_code_for_errno(EEXIST), step, folder + ": too many PDF files named " + std::string(title));
 }
 
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
@@ -103,14 +97,14 @@ void write_pdf(PdfFile& file, std::string_view title, const std::vector<PrintedP
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());
     if (file.write_error != 0)
-        fail(failure_code_for_errno(file.write_error), step, file.path + ": " + std::strerror(file.write_error));
+        throw Failure(failure_code_for_errno(file.write_error), step, file.path + ": " + std::strerror(file.write_error));
     if (status != CAIRO_STATUS_SUCCESS)
-        fail(code::device_fault, step, file.path + ": " + cairo_status_to_string(status));
+        throw Failure(code::device_fault, step, file.path + ": " + cairo_status_to_string(status));
     const int fd = file.fd;
     file.fd = -1;
     // A late write error (a full disk) can show only at close.
     if (::close(fd) != 0 && errno != EINTR)
-        fail(failure_code_for_errno(errno), step, file.path + ": " + std::strerror(errno));
+        throw Failure(failure_code_for_errno(errno), step, file.path + ": " + std::strerror(errno));
 }
 
 }  // namespace
