@@ -14,6 +14,21 @@
 namespace dugout::e2e {
 namespace {
 
+// Menu choice 1 with the name, then the initial and team number, confirmed
+// with Y at the roster question.
+bool add_player(TmuxPane& pane, const std::string& name, const std::string& initial_and_team,
+                const std::string& team) {
+    pane.type("1");
+    if (!pane.wait_for_text(9, 68, "00")) return false;
+    pane.type(name);
+    pane.keys({"Enter"});
+    pane.type(initial_and_team);
+    pane.keys({"Escape"});
+    if (!wait_for_message(pane, 25, "ADD THIS PLAYER TO THE " + team + " ROSTER? (Y/N)")) return false;
+    pane.type("y");
+    return true;
+}
+
 const std::string city_menu_line = file_line("CITY.ply", 3, 2);
 
 bool ended_with(TmuxPane& pane, int status) {
@@ -109,14 +124,7 @@ TEST(Failure, AFullDiskWhileStoringAPlayerEndsWithDiskFullAndNoTornRecord) {
     ASSERT_SCREEN(wait_for_menu(*pane));
     ASSERT_SCREEN(choose_league(*pane, "CITY"));
     ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 6, 2)));
-    pane->type("1");
-    ASSERT_SCREEN(pane->wait_for_text(9, 68, "00"));
-    pane->type("evans");
-    pane->keys({"Enter"});
-    pane->type("f02");
-    pane->keys({"Escape"});
-    ASSERT_SCREEN(wait_for_message(*pane, 25, "ADD THIS PLAYER TO THE BEARS ROSTER? (Y/N)"));
-    pane->type("y");
+    ASSERT_SCREEN(add_player(*pane, "evans", "f02", "BEARS"));
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
     EXPECT_TRUE(shows(*pane, "Dugout has stopped: Disk full (Failure 61 at step 401)")) << pane->all_text();
     expect_terminal_restored(*pane);
@@ -138,14 +146,7 @@ TEST(Failure, APlayerAddedAfterTheLeagueFileWasReplacedIsNotStored) {
     const std::string copy = join(city_records);
     write_file(pane->folder() + "/COPY.ply", copy);
     std::filesystem::rename(pane->folder() + "/COPY.ply", pane->folder() + "/CITY.ply");
-    pane->type("1");
-    ASSERT_SCREEN(pane->wait_for_text(9, 68, "00"));
-    pane->type("adams");
-    pane->keys({"Enter"});
-    pane->type("c01");
-    pane->keys({"Escape"});
-    ASSERT_SCREEN(wait_for_message(*pane, 25, "ADD THIS PLAYER TO THE TIGERS ROSTER? (Y/N)"));
-    pane->type("y");
+    ASSERT_SCREEN(add_player(*pane, "adams", "c01", "TIGERS"));
     const std::string why = "Not stored: CITY.ply was replaced by another program since it was loaded.";
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
     EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 401)\n" + why))
@@ -185,14 +186,7 @@ TEST_P(SignalInAForm, EndsWithTheNoticeAndTheFilesHoldWhatWasConfirmed) {
     ASSERT_SCREEN(wait_for_menu(*pane));
     ASSERT_SCREEN(choose_league(*pane, "CITY"));
     ASSERT_SCREEN(wait_for_menu_with(*pane, city_menu_line));
-    pane->type("1");
-    ASSERT_SCREEN(pane->wait_for_text(9, 68, "00"));
-    pane->type("adams");
-    pane->keys({"Enter"});
-    pane->type("c01");
-    pane->keys({"Escape"});
-    ASSERT_SCREEN(wait_for_message(*pane, 25, "ADD THIS PLAYER TO THE TIGERS ROSTER? (Y/N)"));
-    pane->type("y");
+    ASSERT_SCREEN(add_player(*pane, "adams", "c01", "TIGERS"));
     ASSERT_SCREEN(wait_for_message(*pane, 25, "C ADAMS HAS BEEN ADDED. ADD ANOTHER? (Y/N)"));
     pane->type("n");
     ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 4, 2)));

@@ -27,18 +27,29 @@ bool choose_smith(TmuxPane& pane) {
     return true;
 }
 
-TEST(Games, AGameBesideTheCarriedTotalsTheNewestHighlightedAndUndone) {
+PaneSetup city_setup() {
     PaneSetup setup;
     setup.prepare = [](const std::string& folder) { write_city_league(folder); };
-    START_PANE(pane, setup);
-    ASSERT_SCREEN(wait_for_menu(*pane));
-    ASSERT_SCREEN(choose_league(*pane, "CITY"));
-    ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 3, 2)));
+    return setup;
+}
+
+bool city_loaded(TmuxPane& pane) {
+    return wait_for_menu(pane) && choose_league(pane, "CITY") &&
+           wait_for_menu_with(pane, file_line("CITY.ply", 3, 2));
+}
+
+// Menu choice 2 for SMITH, up to the game form waiting in AB.
+bool open_smiths_game_form(TmuxPane& pane) {
+    pane.type("2");
+    return choose_smith(pane) && pane.wait_for_text(8, 14, " 0");
+}
+
+TEST(Games, AGameBesideTheCarriedTotalsTheNewestHighlightedAndUndone) {
+    START_PANE(pane, city_setup());
+    ASSERT_SCREEN(city_loaded(*pane));
 
     // A game of 4 at-bats and 2 singles for SMITH.
-    pane->type("2");
-    ASSERT_SCREEN(choose_smith(*pane));
-    ASSERT_SCREEN(pane->wait_for_text(8, 14, " 0"));
+    ASSERT_SCREEN(open_smiths_game_form(*pane));
     pane->type("4");
     pane->keys({"Enter"});
     pane->type("2");
@@ -82,15 +93,9 @@ TEST(Games, AGameBesideTheCarriedTotalsTheNewestHighlightedAndUndone) {
 // Putouts and errors above the chances are refused on the game form, and
 // nothing is stored.
 TEST(Games, PutoutsAndErrorsAboveTheChancesAreRefused) {
-    PaneSetup setup;
-    setup.prepare = [](const std::string& folder) { write_city_league(folder); };
-    START_PANE(pane, setup);
-    ASSERT_SCREEN(wait_for_menu(*pane));
-    ASSERT_SCREEN(choose_league(*pane, "CITY"));
-    ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 3, 2)));
-    pane->type("2");
-    ASSERT_SCREEN(choose_smith(*pane));
-    ASSERT_SCREEN(pane->wait_for_text(8, 14, " 0"));
+    START_PANE(pane, city_setup());
+    ASSERT_SCREEN(city_loaded(*pane));
+    ASSERT_SCREEN(open_smiths_game_form(*pane));
     pane->keys({"Up"});  // from AB to ER, the last field
     pane->type("3");
     pane->keys({"Up"});
