@@ -3,16 +3,7 @@
 # the stripped binary and the manual page under PREFIX, then exactly those
 # removed again, and nothing else touched.
 # usage: install_test.sh BUILD SOURCE
-set -eu
-build=$1
-source=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-status=0
-fail() {
-    echo "$*"
-    status=1
-}
+. "$(dirname "$0")/prelude.sh"
 root="$tmp/root"
 list="$tmp/installed_files.txt"
 mkdir -p "$root/usr/local/bin"

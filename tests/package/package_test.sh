@@ -3,16 +3,7 @@
 # manual page and nothing else, the dependencies worked out from the
 # libraries, the program's version.
 # usage: package_test.sh BUILD SOURCE
-set -eu
-build=$1
-source=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-status=0
-fail() {
-    echo "$*"
-    status=1
-}
+. "$(dirname "$0")/prelude.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 || {
     cat "$tmp/cpack.log"
