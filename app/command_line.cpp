@@ -9,8 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "exports/export_command.h"
-#include "exports/season_tools.h"
+#include "cli/export_command.h"
+#include "common/version.h"
+#include "cli/season_tools.h"
 
 namespace dugout {
 namespace {
@@ -198,6 +199,8 @@ std::string help_text(std::span<const Option> table) {
         out += "\nCommands:\n" + commands + "\n" + std::string(commands_text);
     return out;
 }
+
+std::string version_text() { return std::string(program_name) + " " + std::string(program_version) + "\n"; }
 
 std::string printer_destination(const CommandLine& line, const char* from_environment) {
     if (!line.printer.empty()) return line.printer;

@@ -43,7 +43,8 @@ struct Option {
 // The program's own table.
 std::span<const Option> program_options();
 
-inline constexpr std::string_view version_text = "dugout 1.0.0\n";
+// "dugout 1.0.0" and a line end.
+std::string version_text();
 
 // The arguments after the program's name; nothing when they are not a valid
 // command line (an unknown or repeated option, a missing value, two modes).

@@ -11,15 +11,11 @@
 #include "app/command_line.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
-#include "exports/export_command.h"
-#include "exports/export_key.h"
-#include "exports/pdf_export.h"
-#include "exports/season_tools.h"
-#include "platform/posix_files.h"
-#include "platform/printer_destination.h"
-#include "platform/system_devices.h"
-#include "platform/terminal.h"
-#include "platform/terminal_signals.h"
+#include "storage/posix_files.h"
+#include "printing/printer_destination.h"
+#include "storage/system_clock.h"
+#include "terminal/terminal.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 
@@ -77,7 +73,6 @@ int run_interactive(Printer& printer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    set_pdf_export_writer(write_pdf_export);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::optional<CommandLine> line = parse_command_line(args);
     if (!line) {
@@ -87,7 +82,7 @@ int main(int argc, char** argv) {
     if (const int status = enter_directory(line->directory)) return status;
     switch (line->mode) {
         case Mode::help: return write_out(help_text());
-        case Mode::version: return write_out(version_text);
+        case Mode::version: return write_out(version_text());
         case Mode::command: return line->command(line->operands);
         case Mode::interactive: break;
     }

@@ -6,15 +6,16 @@
 
 #include "app/failure_handling.h"
 #include "app/menu_bar.h"
-#include "exports/export_key.h"
+#include "app/export_key.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "league/league.h"
 #include "league/select_league.h"
 #include "league/team_setup.h"
-#include "platform/screen_library.h"
+#include "screens/screen_library.h"
 #include "players/add_player.h"
 #include "players/correct_player.h"
+#include "players/player_games.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
 #include "reports/report_menu.h"
@@ -37,7 +38,8 @@ struct LetterCommand {
     std::string_view hint;
 };
 constexpr std::array<LetterCommand, 2> letter_commands = {{
-    {'G', show_player_games, "G  A player's games"},
+    // The games screen prints through the reports' games printout.
+    {'G', [](Ctx& ctx) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
     {'X', export_loaded_league, "X  Exports"},
 }};
 constexpr int hint_row = 20;

@@ -13,7 +13,7 @@
 #include "bench/figure_table.h"
 #include "forms/form_engine.h"
 #include "league/select_league.h"
-#include "platform/test_platform.h"
+#include "tests/support/test_platform.h"
 #include "players/game_changes.h"
 #include "players/player_forms.h"
 #include "players/player_record.h"

@@ -8,7 +8,7 @@
 #include "bench/bench_league.h"
 #include "bench/figure_table.h"
 #include "bench/process_figures.h"
-#include "platform/test_platform.h"
+#include "tests/support/test_platform.h"
 #include "tests/support/pty_session.h"
 
 namespace dugout::bench {

@@ -3,7 +3,7 @@
 # Called as: cmake -DOUT=<file.cpp> -DSCREENS="a.scr|b.scr" -P embed_screens.cmake
 string(REPLACE "|" ";" SCREENS "${SCREENS}")
 set(body "// Generated from screens/*.scr; edit those files, not this one.\n")
-string(APPEND body "#include \"platform/screen_library.h\"\n\nnamespace dugout {\n\n")
+string(APPEND body "#include \"screens/screen_library.h\"\n\nnamespace dugout {\n\n")
 string(APPEND body "const std::vector<ScreenFile>& screen_files() {\n    static const std::vector<ScreenFile> files = {\n")
 foreach(path IN LISTS SCREENS)
     get_filename_component(name "${path}" NAME_WE)

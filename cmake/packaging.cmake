@@ -2,11 +2,14 @@
 # manual page, compressed as Debian keeps its pages; and the Debian package.
 include(GNUInstallDirs)
 
+# The page takes its version from the project's, like the program.
+set(man_page ${PROJECT_BINARY_DIR}/doc/dugout.1)
+configure_file(${PROJECT_SOURCE_DIR}/doc/dugout.1.in ${man_page} @ONLY)
 set(man_page_gz ${CMAKE_BINARY_DIR}/dugout.1.gz)
 add_custom_command(
     OUTPUT ${man_page_gz}
-    COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/doc/dugout.1 ${man_page_gz}
-    DEPENDS ${CMAKE_SOURCE_DIR}/doc/dugout.1
+    COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${man_page} ${man_page_gz}
+    DEPENDS ${man_page}
     COMMENT "Compressing the manual page"
     VERBATIM)
 add_custom_target(man_page ALL DEPENDS ${man_page_gz})

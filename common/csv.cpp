@@ -1,5 +1,7 @@
 #include "common/csv.h"
 
+#include <algorithm>
+
 namespace dugout {
 
 std::string csv_field(std::string_view text) {
@@ -18,51 +20,79 @@ std::string csv_row(const std::vector<std::string>& fields) {
     return row;
 }
 
+namespace csv_detail {
 namespace {
 
-std::size_t skip_blanks(std::string_view line, std::size_t at) {
-    while (at < line.size() && line[at] == ' ') ++at;
+std::size_t skip_blanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] == ' ') ++at;
     return at;
 }
 
-// A quoted field from the opening quote at `at`; the position after it.
-std::size_t read_quoted(std::string_view line, std::size_t at, std::string& field, std::string& problem) {
-    for (++at; at < line.size(); ++at) {
-        if (line[at] != '"') {
-            field.push_back(line[at]);
-        } else if (at + 1 < line.size() && line[at + 1] == '"') {
-            field.push_back('"');
-            ++at;
-        } else {
-            at = skip_blanks(line, at + 1);
-            if (at < line.size() && line[at] != ',') problem = "text after a closing quote";
-            return at;
+// A quoted field from just after its opening quote: its text, and the place
+// after its closing quote, or npos when the text ends inside it.
+std::size_t read_quoted(Cursor& c, std::size_t at, std::string& out) {
+    out.clear();
+    for (;;) {
+        const std::size_t quote = c.text.find('"', at);
+        if (quote == std::string_view::npos) return std::string_view::npos;
+        const std::string_view part = c.text.substr(at, quote - at);
+        c.line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
+        out.append(part);
+        if (quote + 1 < c.text.size() && c.text[quote + 1] == '"') {
+            out += '"';
+            at = quote + 2;
+            continue;
         }
+        return quote + 1;
     }
-    problem = "a quoted field is not closed on its line";
-    return at;
 }
 
 }  // namespace
 
-CsvFields read_csv_line(std::string_view line) {
-    CsvFields row;
-    std::size_t at = 0;
-    for (;;) {
-        std::string field;
-        const std::size_t start = skip_blanks(line, at);
-        if (start < line.size() && line[start] == '"') {
-            at = read_quoted(line, start, field, row.problem);
-        } else {
-            const std::size_t end = std::min(line.find(',', at), line.size());
-            field = std::string(line.substr(at, end - at));
-            if (field.find('"') != std::string::npos) row.problem = "a quote inside a field that is not quoted";
-            at = end;
-        }
-        row.fields.push_back(std::move(field));
-        if (!row.problem.empty() || at >= line.size()) return row;
-        ++at;  // the comma
+bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted) {
+    const std::size_t start = skip_blanks(c.text, c.at);
+    quoted = start < c.text.size() && c.text[start] == '"';
+    if (!quoted) {
+        const std::size_t end = field_end(c.text, c.at);
+        field = c.text.substr(c.at, end - c.at);
+        if (row.problem.empty() && field.find('"') != std::string_view::npos)
+            row.problem = "a quote inside a field that is not quoted";
+        c.at = end;
+        return true;
     }
+    std::string& out = row.unquoted[std::min(row.count, CsvRow::most_fields - 1)];
+    const std::size_t after = read_quoted(c, start + 1, out);
+    if (after == std::string_view::npos) {
+        field = out = std::string(c.text.substr(start + 1));
+        if (row.problem.empty()) row.problem = "a quoted field is not closed";
+        row.unclosed = true;
+        c.at = c.text.size();
+        return false;
+    }
+    field = out;
+    const std::size_t end = field_end(c.text, after);
+    const std::size_t rest = skip_blanks(c.text, after);
+    if (row.problem.empty() && rest < end && !(rest + 1 == end && c.text[rest] == '\r'))
+        row.problem = "text after a closing quote";
+    c.at = end;
+    return true;
+}
+
+}  // namespace csv_detail
+
+CsvFields read_csv_line(std::string_view line) {
+    CsvFields out;
+    bool first = true;
+    for_each_csv_row(line, [&](const CsvRow& row) {
+        if (!first) return;  // a line holds no line feed; only a quoted one could make more
+        first = false;
+        for (std::size_t i = 0; i < row.count; ++i) out.fields.emplace_back(row.fields[i]);
+        if (row.too_many) out.problem = "too many fields";
+        if (!row.problem.empty()) out.problem = std::string(row.problem);
+    });
+    if (first) out.fields.emplace_back();  // an empty line: one empty field
+    if (out.problem == "a quoted field is not closed") out.problem = "a quoted field is not closed on its line";
+    return out;
 }
 
 }  // namespace dugout

@@ -1,8 +1,10 @@
 #pragma once
 // Comma-separated values as RFC 4180 has them: a field holding a comma, a
 // quote, CR or LF is put in quotes with its quotes doubled; rows end with
-// CR LF, which the files' line writing adds.
-#include <optional>
+// CR LF, which the files' line writing adds. One reader for every CSV text
+// the program reads (the game log, an import file).
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +15,85 @@ std::string csv_field(std::string_view text);
 // The fields joined by commas, without the line end.
 std::string csv_row(const std::vector<std::string>& fields);
 
+// One row as the reader hands it over. Fields are views into the text, or
+// into `unquoted` for a quoted field; they live until the next row.
+struct CsvRow {
+    static constexpr std::size_t most_fields = 32;  // a row holding more is marked too_many
+    std::array<std::string_view, most_fields> fields{};
+    std::array<std::string, most_fields> unquoted{};
+    std::size_t count = 0;
+    bool too_many = false;
+    // What breaks the form, empty when nothing does: a quote inside a field
+    // that is not quoted, text after a closing quote, a quoted field the text
+    // ends inside.
+    std::string_view problem;
+    bool unclosed = false;  // the text ended inside a quoted field
+    int line = 0;  // the line the row starts on, from 1
+};
+
+// Calls on_row(const CsvRow&) for every row, in order. Blanks around a
+// quoted field are dropped; the CR of a CR LF line end is no part of a
+// field. A quoted field may hold commas, quotes and line ends; one that the
+// text ends inside makes the last row, with its problem.
+template <class OnRow>
+void for_each_csv_row(std::string_view text, OnRow on_row);
+
 struct CsvFields {
     std::vector<std::string> fields;
     std::string problem;  // empty when the line reads as a row
 };
 
-// One line (without its end) read as a row. Blanks around a quoted field are
-// dropped; a quote inside an unquoted field, a quoted field left open, or
-// anything but a comma after a closing quote is a problem.
+// One line (without its end) read as a row; a quoted field left open is a
+// problem there.
 CsvFields read_csv_line(std::string_view line);
+
+namespace csv_detail {
+
+struct Cursor {
+    std::string_view text;
+    std::size_t at = 0;
+    int line = 1;
+};
+
+// The place of the next comma or line feed, or the end.
+inline std::size_t field_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] != ',' && text[at] != '\n') ++at;
+    return at;
+}
+
+// Reads one field into the row; false when the text ended inside a quoted field.
+bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted);
+
+}  // namespace csv_detail
+
+template <class OnRow>
+void for_each_csv_row(std::string_view text, OnRow on_row) {
+    csv_detail::Cursor c{text};
+    CsvRow row;
+    row.line = 1;
+    bool after_comma = false;  // a comma at the very end leaves one empty field
+    while (c.at < text.size() || after_comma) {
+        std::string_view field;
+        bool quoted = false;
+        const bool closed = csv_detail::read_field(c, row, field, quoted);
+        const bool row_ends = !closed || c.at >= text.size() || text[c.at] == '\n';
+        if (row_ends && !quoted && !field.empty() && field.back() == '\r') field.remove_suffix(1);
+        if (row.count < CsvRow::most_fields)
+            row.fields[row.count++] = field;
+        else
+            row.too_many = true;
+        if (c.at < text.size()) ++c.at;  // the comma or the line feed
+        after_comma = !row_ends;
+        if (!row_ends) continue;
+        on_row(static_cast<const CsvRow&>(row));
+        if (!closed) return;
+        ++c.line;
+        row.count = 0;
+        row.too_many = false;
+        row.problem = {};
+        row.unclosed = false;
+        row.line = c.line;
+    }
+}
 
 }  // namespace dugout

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/version.h"
 #include "exports/html_text.h"
 #include "exports/leaders.h"
 #include "exports/league_rows.h"
@@ -170,7 +171,7 @@ void write_head(std::ostringstream& out, const std::string& title) {
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<meta name=\"color-scheme\" content=\"light dark\">\n"
-        << "<meta name=\"generator\" content=\"dugout 1.0.0\">\n"
+        << "<meta name=\"generator\" content=\"dugout " << program_version << "\">\n"
         << "<title>" << title << " \xC2\xB7 season statistics</title>\n<style>" << page_style << "</style>\n</head>\n";
 }
 
@@ -324,7 +325,7 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     out << "</div>\n";
     write_players(out, players);
     write_game_by_game(out, league, players);
-    out << "</main>\n<footer class=\"wrap\">Written by dugout 1.0.0 from "
+    out << "</main>\n<footer class=\"wrap\">Written by dugout " << program_version << " from "
         << html_escaped(cp437_to_utf8(league.base_name)) << ".ply and "
         << html_escaped(cp437_to_utf8(league.base_name)) << ".tms.</footer>\n<script>" << sort_script
         << "</script>\n</body>\n</html>\n";

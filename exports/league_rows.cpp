@@ -105,9 +105,7 @@ std::vector<PlayerRow> player_rows(const League& league) {
 }
 
 std::vector<TeamRow> team_rows(const League& league) {
-    TeamTotalsTable totals{};
-    for (int i = 1; i <= league.player_count; ++i) add_to_team_totals(totals, league.players[static_cast<std::size_t>(i)]);
-    work_out_team_figures(totals);
+    const TeamTotalsTable totals = league_team_totals(league);
     std::vector<TeamRow> rows;
     for (int team = 1; team <= league.team_count; ++team) {
         std::array<double, stat_count> values{};

@@ -1,21 +1,22 @@
 #pragma once
-// The league's printouts as one PDF file, NAME.pdf: the full player list,
-// every team's roster, the team batting summary and the team fielding
-// summary, exactly as the printer gets them, through the PDF printer (one PDF
-// page a printed page, the form feeds as page breaks).
+// The league's printouts as one document: the full player list, every team's
+// roster, the team batting summary and the team fielding summary, exactly as
+// the printer gets them, one printout the PDF destination turns into NAME.pdf
+// (one PDF page a printed page, the form feeds as page breaks).
 #include <string>
 
 #include "league/league.h"
 #include "platform/devices.h"
+#include "platform/files.h"
 
 namespace dugout {
 
 std::string pdf_name(const std::string& base_name);
 
-// Writes NAME.pdf into the folder (a path), replacing an earlier one whole:
-// the file appears only once it is complete. The players are printed in the
-// league file's order; the clock gives the printouts' date. Raises the
-// Failure of what fails, with the file in its detail.
-void write_pdf_export(const League& league, Clock& clock, const std::string& folder);
+// Prints the league's printouts into the printer as one printout titled with
+// the league's base name, the players in the league file's order; the clock
+// gives the printouts' date. Nothing is asked and nothing is heard. Raises
+// the Failure of the printer.
+void print_league_document(const League& league, Clock& clock, Files& files, Printer& printer, int end_step);
 
 }  // namespace dugout

@@ -1,23 +1,6 @@
 #pragma once
-// Step numbers of the exports and the season tools (see common/steps.h).
+// Step numbers of the exports (see common/steps.h).
 namespace dugout::step {
-inline constexpr int tool_read_league = 701;
-inline constexpr int tool_measure_league = 702;
-inline constexpr int tool_read_teams = 703;
-inline constexpr int tool_read_game_log = 704;
 inline constexpr int export_write_file = 710;
 inline constexpr int export_read_game_log = 712;
-inline constexpr int export_pdf_scratch = 713;
-inline constexpr int export_pdf_end = 714;
-inline constexpr int export_pdf_move = 715;
-inline constexpr int season_test_new_league = 720;
-inline constexpr int season_create_league = 721;
-inline constexpr int season_lock_league = 722;
-inline constexpr int season_write_players = 723;
-inline constexpr int season_write_teams = 724;
-inline constexpr int season_remove_half_made = 725;
-inline constexpr int import_lock_league = 730;
-inline constexpr int import_measure_rows = 731;
-inline constexpr int import_read_rows = 732;
-inline constexpr int import_write_players = 733;
 }  // namespace dugout::step

@@ -9,7 +9,7 @@
 
 #include "forms/field_def.h"
 #include "forms/form_run_state.h"
-#include "platform/screen_library.h"
+#include "screens/screen_library.h"
 
 namespace dugout {
 

@@ -6,30 +6,23 @@
 
 #include "common/csv.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
 #include "platform/cp437.h"
+#include "stats/batting.h"
 
 namespace dugout {
 namespace {
 
 constexpr std::size_t field_count = 19;
 constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18;
-constexpr std::size_t most_fields = 32;  // a row holding more is no row of the log
 constexpr std::string_view line_end = "\r\n";
 // Figures of a row lie below 10,000 either way, so that single precision
 // holds every one of them to the hundredth.
 constexpr int most_figure_digits = 4;
 constexpr long long largest_figure = 999999;  // hundredths
-
-using Sums = std::array<long long, 11>;  // hundredths
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 // A whole number of up to nine digits, nothing else but blanks around it.
 std::optional<int> whole_number(std::string_view text) {
@@ -86,77 +79,8 @@ std::string hundredths_text(long long value) {
     return text;
 }
 
-// The fields of one row, unquoted. Views into the text, or into `unquoted`
-// for a quoted field.
-struct CsvRow {
-    std::array<std::string_view, most_fields> fields{};
-    std::array<std::string, most_fields> unquoted{};
-    std::size_t count = 0;
-    bool too_many = false;
-};
-
-// The place of the next comma or line feed, or the end.
-std::size_t field_end(std::string_view text, std::size_t at) {
-    while (at < text.size() && text[at] != ',' && text[at] != '\n') ++at;
-    return at;
-}
-
-// A quoted field from just after its opening quote: its text and the place
-// after its closing quote, or npos when the text ends inside it.
-std::size_t read_quoted(std::string_view text, std::size_t at, std::string& out) {
-    out.clear();
-    for (;;) {
-        const std::size_t quote = text.find('"', at);
-        if (quote == std::string_view::npos) return std::string_view::npos;
-        out.append(text.substr(at, quote - at));
-        if (quote + 1 < text.size() && text[quote + 1] == '"') {
-            out += '"';
-            at = quote + 2;
-            continue;
-        }
-        return quote + 1;
-    }
-}
-
-// Calls on_row for every row of whole lines (RFC 4180: a quoted field may
-// hold commas, quotes and line ends). A row the text ends inside is dropped.
-template <class OnRow>
-void for_each_csv_row(std::string_view text, OnRow on_row) {
-    CsvRow row;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::string_view field;
-        bool quoted = text[at] == '"';
-        if (quoted) {
-            const std::size_t slot = std::min(row.count, most_fields - 1);
-            at = read_quoted(text, at + 1, row.unquoted[slot]);
-            if (at == std::string_view::npos) return;
-            field = row.unquoted[slot];
-            // Anything between the closing quote and the next comma or line end is dropped.
-            at = field_end(text, at);
-        } else {
-            const std::size_t end = field_end(text, at);
-            field = text.substr(at, end - at);
-            at = end;
-        }
-        const bool row_ends = at >= text.size() || text[at] == '\n';
-        // The CR of a CR LF line end.
-        if (row_ends && !quoted && !field.empty() && field.back() == '\r') field.remove_suffix(1);
-        if (row.count < most_fields)
-            row.fields[row.count++] = field;
-        else
-            row.too_many = true;
-        if (at >= text.size()) return;  // only whole lines are given
-        ++at;
-        if (!row_ends) continue;
-        on_row(row);
-        row.count = 0;
-        row.too_many = false;
-    }
-}
-
 std::optional<GameLogRow> row_of(const CsvRow& csv) {
-    if (csv.too_many || csv.count < field_count) return std::nullopt;
+    if (csv.unclosed || csv.too_many || csv.count < field_count) return std::nullopt;
     const auto& f = csv.fields;
     GameLogRow row;
     const auto entry = whole_number(f[0]), record = whole_number(f[2]);
@@ -183,40 +107,24 @@ std::optional<GameLogRow> row_of(const CsvRow& csv) {
     return row;
 }
 
-Sums sums_of(const GameFigures& figures) {
-    Sums s{};
-    for (std::size_t k = 0; k < s.size(); ++k) s[k] = hundredths(figures[k]);
-    return s;
-}
-
-void add_to(Sums& into, const Sums& more, int sign = 1) {
-    for (std::size_t k = 0; k < into.size(); ++k) into[k] += sign * more[k];
-}
-
-GameFigures figures_of(const Sums& s) {
-    GameFigures f{};
-    for (std::size_t k = 0; k < f.size(); ++k) f[k] = static_cast<float>(static_cast<double>(s[k]) / 100.0);
-    return f;
-}
-
 // Every record number's season totals: those of the league's records, 0 for
 // the numbers past them.
-std::vector<Sums> totals_by_record(const League& league) {
-    std::vector<Sums> totals(static_cast<std::size_t>(max_players) + 1);
+std::vector<FigureSums> totals_by_record(const League& league) {
+    std::vector<FigureSums> totals(static_cast<std::size_t>(max_players) + 1);
     for (int i = 1; i <= league.player_count; ++i) {
         const std::string_view record = league.players[static_cast<std::size_t>(i)];
         const int number = record_number_of(record);
         if (number < 1 || number > max_players) continue;
-        Sums& t = totals[static_cast<std::size_t>(number)];
+        FigureSums& t = totals[static_cast<std::size_t>(number)];
         for (std::size_t k = 0; k < t.size(); ++k) t[k] = hundredths(column_number(record, game_columns[k]));
     }
     return totals;
 }
 
-std::vector<Sums> sums_by_record(const GameLog& log) {
-    std::vector<Sums> sums(static_cast<std::size_t>(max_players) + 1);
+std::vector<FigureSums> sums_by_record(const GameLog& log) {
+    std::vector<FigureSums> sums(static_cast<std::size_t>(max_players) + 1);
     for (const GameLogRow& row : log.rows)
-        if (row.record <= max_players) add_to(sums[static_cast<std::size_t>(row.record)], sums_of(row.figures));
+        if (row.record <= max_players) add_sums(sums[static_cast<std::size_t>(row.record)], sums_of(row.figures));
     return sums;
 }
 
@@ -244,8 +152,8 @@ GameLogRow row_for_number(const League& league, int number, std::string_view kin
 // record still holds the totals from before it: the change reversed. An undo
 // of entry k becomes a game of k's figures replacing k; an edit of k into j
 // becomes an edit of j back into k's figures.
-std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::vector<Sums>& sums,
-                                                     const std::vector<Sums>& totals) {
+std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::vector<FigureSums>& sums,
+                                                     const std::vector<FigureSums>& totals) {
     const std::vector<GameLogRow>& rows = league.game_log.rows;
     if (rows.empty()) return {};
     const GameLogRow& last = rows.back();
@@ -259,10 +167,10 @@ std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::
         if (before.kind == undo_kind && before.of == last.of && before.record == number) undo = &before;
     }
     if (!undo) return {};
-    Sums& sum = sums[static_cast<std::size_t>(number)];
-    Sums without = sum;
-    add_to(without, sums_of(last.figures), -1);
-    if (undo != &last) add_to(without, sums_of(undo->figures), -1);
+    FigureSums& sum = sums[static_cast<std::size_t>(number)];
+    FigureSums without = sum;
+    add_sums(without, sums_of(last.figures), -1);
+    if (undo != &last) add_sums(without, sums_of(undo->figures), -1);
     if (sum == totals[static_cast<std::size_t>(number)] || without != totals[static_cast<std::size_t>(number)])
         return {};
     std::vector<GameLogRow> reversal;
@@ -274,25 +182,23 @@ std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::
 }
 
 std::vector<GameLogRow> repairs(const League& league) {
-    const std::vector<Sums> totals = totals_by_record(league);
-    std::vector<Sums> sums = sums_by_record(league.game_log);
+    const std::vector<FigureSums> totals = totals_by_record(league);
+    std::vector<FigureSums> sums = sums_by_record(league.game_log);
     std::vector<GameLogRow> rows = reversal_of_unwritten_change(league, sums, totals);
     for (int number = 1; number <= max_players; ++number) {
-        Sums difference = totals[static_cast<std::size_t>(number)];
-        add_to(difference, sums[static_cast<std::size_t>(number)], -1);
+        FigureSums difference = totals[static_cast<std::size_t>(number)];
+        add_sums(difference, sums[static_cast<std::size_t>(number)], -1);
         // One row, or more when a hand edit made a difference too large for one.
-        while (difference != Sums{}) {
-            Sums part{};
+        while (difference != FigureSums{}) {
+            FigureSums part{};
             for (std::size_t k = 0; k < part.size(); ++k)
                 part[k] = std::clamp(difference[k], -largest_figure, largest_figure);
-            add_to(difference, part, -1);
+            add_sums(difference, part, -1);
             rows.push_back(row_for_number(league, number, carried_kind, figures_of(part), 0));
         }
     }
     return rows;
 }
-
-std::string trimmed_text(std::string_view text) { return std::string(trimmed(text)); }
 
 // The rows, and the highest entry number of any whole line, rows left out
 // included: a new row never takes the number of a line a hand edit damaged.
@@ -335,18 +241,12 @@ GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const
     GameLogRow row;
     row.record = record_number_of(record);
     row.last_name = cp437_to_utf8(trim_right(column_text(record, Col::last_name)));
-    row.initial = cp437_to_utf8(trimmed_text(column_text(record, Col::initial)));
-    row.team = cp437_to_utf8(trimmed_text(column_text(record, Col::team)));
+    row.initial = cp437_to_utf8(trimmed(column_text(record, Col::initial)));
+    row.team = cp437_to_utf8(trimmed(column_text(record, Col::team)));
     row.figures = figures;
     row.kind = std::string(kind);
     row.of = of;
     return row;
-}
-
-GameFigures negated(const GameFigures& figures) {
-    GameFigures out{};
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = figures[k] == 0 ? 0.0f : -figures[k];
-    return out;
 }
 
 void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
@@ -395,13 +295,11 @@ std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int 
     float at_bats = 0, hits = 0;  // whole numbers, which single precision sums exactly
     for (const GameLogRow& row : rows) {
         if (row.record != record) continue;
-        at_bats += row.figures[0];
-        hits += row.figures[1];
-        averages.push_back(at_bats > 0 ? hits / at_bats : 0.0f);
+        at_bats += row.figures[figure::at_bats];
+        hits += row.figures[figure::hits];
+        averages.push_back(batting_average(hits, at_bats));
     }
     return averages;
 }
-
-long long hundredths(float value) { return std::llround(static_cast<double>(value) * 100.0); }
 
 }  // namespace dugout

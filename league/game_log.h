@@ -12,6 +12,7 @@
 #include "common/context.h"
 #include "league/tables.h"
 #include "platform/files.h"
+#include "stats/log_sums.h"
 
 namespace dugout {
 
@@ -23,8 +24,6 @@ inline constexpr std::string_view game_log_header =
 inline constexpr std::string_view game_kind = "game";
 inline constexpr std::string_view undo_kind = "undo";
 inline constexpr std::string_view carried_kind = "carried";
-
-using GameFigures = std::array<float, 11>;  // AB, HIT, HR, 1B, 2B, 3B, BB, SO, CH, PO, ER
 
 struct GameLogRow {
     int entry = 0;                          // counts from 1
@@ -63,9 +62,6 @@ std::string game_log_line(const GameLogRow& row);
 // now); its entry and date are given when it is appended.
 GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const GameFigures& figures, int of = 0);
 
-// The figures with their signs turned.
-GameFigures negated(const GameFigures& figures);
-
 // Appends the rows, in order, to the loaded league's log in one flushed write
 // (the log made with its header when missing) and then to its rows in
 // memory: each gets the next entry number and today's date.
@@ -94,8 +90,5 @@ std::string clock_date(std::string_view iso);
 
 // A record's batting average after each of its rows, in the log's order.
 std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record);
-
-// A figure in hundredths, the exact unit of every sum of the log.
-long long hundredths(float value);
 
 }  // namespace dugout

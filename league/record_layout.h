@@ -10,16 +10,9 @@
 #include <string_view>
 
 #include "league/tables.h"
+#include "stats/player_totals.h"
 
 namespace dugout {
-
-// One player's numbers, all single precision, the counts whole.
-struct PlayerTotals {
-    float team = 0;
-    float at_bats = 0, hits = 0, home_runs = 0, singles = 0, doubles = 0, triples = 0, walks = 0;
-    float strikeouts = 0, chances = 0, putouts = 0, errors = 0;
-    float average = 0, on_base = 0, fielding = 0;  // computed, never read back
-};
 
 enum class ColumnKind {
     name,      // text, blank-filled (the last place stays blank)
@@ -72,6 +65,13 @@ constexpr const RecordColumn& column(Col c) { return record_columns[static_cast<
 inline constexpr std::array<Col, 11> game_columns = {Col::at_bats, Col::hits,    Col::home_runs, Col::singles,
                                                      Col::doubles, Col::triples, Col::walks,     Col::strikeouts,
                                                      Col::chances, Col::putouts, Col::errors};
+
+constexpr bool game_columns_match_figures() {
+    for (std::size_t i = 0; i < game_columns.size(); ++i)
+        if (record_columns[static_cast<std::size_t>(game_columns[i])].total != game_totals[i]) return false;
+    return true;
+}
+static_assert(game_columns_match_figures(), "the game form's columns are the figures of a game, in their order");
 
 struct SortKey {
     int start;   // first column

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/text.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "league/game_log.h"
@@ -49,12 +50,6 @@ std::vector<std::string> list_league_files(Ctx& ctx) {
     }
     show_file_names(ctx, names);
     return names;
-}
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
 }
 
 // Asks until the answer is empty (nullopt) or forms a name that stays inside

@@ -7,7 +7,7 @@
 #include "common/prompts.h"
 #include "forms/form_run.h"
 #include "league/record_layout.h"
-#include "platform/screen_library.h"
+#include "screens/screen_library.h"
 #include "players/player_record.h"
 
 namespace dugout {

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "forms/form_run.h"
 #include "league/league.h"
+#include "stats/batting.h"
 
 namespace dugout {
 
@@ -53,30 +54,24 @@ void copy_out_game(const FieldValues& values, GameEntry& entry) {
 
 namespace {
 
-constexpr int at_bats_field = 1, hits_field = 2, triples_field = 6, chances_field = 9, errors_field = 11;
+constexpr int hits_field = 2, triples_field = 6, chances_field = 9, errors_field = 11;
 
-float figure(const FieldValues& values, int k) { return text_number(values[static_cast<std::size_t>(k)]); }
-
-bool hits_above_at_bats(const FieldValues& v) { return figure(v, hits_field) > figure(v, at_bats_field); }
-
-bool hit_types_add_up(const FieldValues& v) {
-    return figure(v, 3) + figure(v, 4) + figure(v, 5) + figure(v, 6) == figure(v, hits_field);
-}
-
-// Chances are putouts, assists and errors: a game's putouts and errors never exceed them.
-bool fielding_above_chances(const FieldValues& v) {
-    return figure(v, 10) + figure(v, errors_field) > figure(v, chances_field);
+GameFigures figures_of(const FieldValues& values) {
+    GameFigures g{};
+    for (std::size_t k = 0; k < g.size(); ++k) g[k] = text_number(values[k + 1]);
+    return g;
 }
 
 }  // namespace
 
 std::optional<Refusal> check_game(const FieldValues& v, int left_field) {
     const bool every_rule = left_field == 0;
-    if ((every_rule || left_field == hits_field) && hits_above_at_bats(v))
+    const GameFigures g = figures_of(v);
+    if ((every_rule || left_field == hits_field) && breaks_rule(g, GameRule::hits_above_at_bats))
         return Refusal{hits_above_at_bats_message, hits_field};
-    if ((every_rule || left_field == triples_field) && !hit_types_add_up(v))
+    if ((every_rule || left_field == triples_field) && breaks_rule(g, GameRule::hit_types_add_up))
         return Refusal{hits_total_message, hits_field};
-    if ((every_rule || left_field == errors_field) && fielding_above_chances(v))
+    if ((every_rule || left_field == errors_field) && breaks_rule(g, GameRule::fielding_above_chances))
         return Refusal{fielding_total_message, chances_field};
     return std::nullopt;
 }

@@ -60,16 +60,6 @@ PlayerTotals read_player_totals(std::string_view record) {
     return t;
 }
 
-PlayerTotals apply_game(const PlayerTotals& old, const std::array<float, 11>& g) {
-    PlayerTotals t = old;
-    for (std::size_t i = 0; i < game_columns.size(); ++i) t.*column(game_columns[i]).total += g[i];
-    t.average = t.at_bats > 0 ? t.hits / t.at_bats : 0.0f;
-    // More than one plate appearance, as the league has always counted it.
-    t.on_base = t.at_bats + t.walks > 1 ? (t.hits + t.walks) / (t.at_bats + t.walks) : 0.0f;
-    t.fielding = t.chances > 0 ? (t.chances - t.errors) / t.chances : 0.0f;
-    return t;
-}
-
 std::string format_column(float value, int width) {
     if (value == std::floor(value)) {
         char buf[64];

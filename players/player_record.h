@@ -8,6 +8,7 @@
 
 #include "common/context.h"
 #include "league/record_layout.h"
+#include "stats/batting.h"
 
 namespace dugout {
 
@@ -23,8 +24,6 @@ PlayerRecord new_player_record(std::string_view last_name, std::string_view init
                                int record_number);
 // Team and the eleven counts of a record (or of its first 77 columns).
 PlayerTotals read_player_totals(std::string_view record);
-// The game's eleven figures added, the three figures computed.
-PlayerTotals apply_game(const PlayerTotals& totals, const std::array<float, 11>& game_figures);
 // Rewrites columns 21 to 77 in place; raises ColumnOverflow and leaves the
 // record untouched when a total does not fit.
 void write_player_totals(PlayerRecord& record, const PlayerTotals& totals);

@@ -48,6 +48,4 @@ void print_player_games(Ctx& ctx, const PlayerRecord& record, const GamesView& v
     end_printout(ctx, step::games_printout_end);
 }
 
-void show_player_games(Ctx& ctx) { run_player_games(ctx, print_player_games); }
-
 }  // namespace dugout

@@ -1,14 +1,10 @@
 #pragma once
-// The printout of one player's games, and the main menu's "G" command that
-// offers it from the games screen.
+// The printout of one player's games, which the games screen offers.
 #include "common/context.h"
 #include "league/tables.h"
 #include "players/games_view.h"
 
 namespace dugout {
-
-// "G" on the main menu: the games of one player, "P" printing them.
-void show_player_games(Ctx& ctx);
 
 // One printout: under a header like the player list's (title, date, the
 // column header between rules) the player's season line, then the captions

@@ -1,7 +1,7 @@
 #include "reports/report_menu.h"
 
 #include "common/prompts.h"
-#include "platform/screen_library.h"
+#include "screens/screen_library.h"
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"

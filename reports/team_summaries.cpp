@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "league/league.h"
-#include "platform/screen_library.h"
+#include "screens/screen_library.h"
 #include "reports/number_mask.h"
 #include "reports/print_lines.h"
 #include "reports/steps.h"

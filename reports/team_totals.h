@@ -1,21 +1,13 @@
 #pragma once
 // The season totals of every team, added up from its players' records, and
-// the team figures worked out from them.
+// the team figures worked out from them (the arithmetic is in stats/).
 #include <array>
-#include <cstdint>
 #include <optional>
 
 #include "league/league.h"
+#include "stats/team_totals.h"
 
 namespace dugout {
-
-struct TeamTotals {
-    float at_bats = 0, hits = 0, home_runs = 0, singles = 0, doubles = 0, triples = 0, walks = 0;
-    float strikeouts = 0;
-    // Whole numbers; 32 bits, so a large league's sums cannot wrap.
-    std::int32_t chances = 0, putouts = 0, errors = 0;
-    float average = 0, on_base = 0, fielding = 0;
-};
 
 // Slots 0 to 12 by team number; slot 0 gathers players without a team and is
 // shown in no summary.
@@ -26,5 +18,8 @@ void add_to_team_totals(TeamTotalsTable& totals, const PlayerRecord& record);
 
 // Batting average, on-base and fielding figures of slots 1 to 12, from the totals.
 void work_out_team_figures(TeamTotalsTable& totals);
+
+// Every team's totals and figures, from the league's players.
+TeamTotalsTable league_team_totals(const League& league);
 
 }  // namespace dugout

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
-#include "platform/screen_library.h"
+#include "screens/screen_library.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "sort/sort_table.h"

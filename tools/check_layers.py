@@ -2,34 +2,54 @@
 """Checks that includes between the product's folders run one way, downward.
 
 Each folder may include only itself and the folders listed below it; a
-failure names the file and the include that breaks the order."""
+failure names the file and the include that breaks the order. The adapters
+(terminal/, storage/, printing/) implement the seams of platform/ and are
+put together only by the program (app/) and the command-line tools (cli/).
+Only terminal/ includes the curses headers."""
 import pathlib
 import re
 import sys
 
-# A folder and the folders it may include (besides itself).
+ADAPTERS = {"terminal", "storage", "printing"}
+# A folder and the folders it may include (besides itself), top to bottom.
+BELOW_COMMANDS = {"forms", "screens", "common", "stats", "platform"}
 ALLOWED = {
-    "app": {"exports", "league", "players", "sort", "reports", "forms", "common", "platform"},
-    "exports": {"reports", "players", "league", "common", "platform"},
-    "reports": {"players", "league", "forms", "common", "platform"},
-    "sort": {"players", "league", "common", "platform"},
-    "players": {"league", "forms", "common", "platform"},
-    "league": {"forms", "common", "platform"},
-    "forms": {"common", "platform"},
-    "common": {"platform"},
+    "app": {"cli", "exports", "sort", "reports", "players", "league"} | BELOW_COMMANDS | ADAPTERS,
+    "cli": {"exports", "reports", "players", "league"} | BELOW_COMMANDS | {"storage", "printing"},
+    "exports": {"reports", "players", "league"} | BELOW_COMMANDS,
+    "reports": {"players", "league"} | BELOW_COMMANDS,
+    "sort": {"players", "league"} | BELOW_COMMANDS,
+    "players": {"league"} | BELOW_COMMANDS,
+    "league": BELOW_COMMANDS,
+    "forms": {"screens", "common", "stats", "platform"},
+    "screens": {"common", "stats", "platform"},
+    "common": {"stats", "platform"},
+    "stats": set(),
+    "terminal": {"platform"},
+    "storage": {"platform"},
+    "printing": {"platform"},
     "platform": set(),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
+CURSES = re.compile(r'^\s*#\s*include\s+<n?curses(w)?(/[a-z_]+)?\.h>|^\s*#\s*include\s+<(term|panel|form|menu)\.h>')
+
+
+def problems_of(root: pathlib.Path, folder: str, allowed: set) -> list:
+    problems = []
+    for path in sorted((root / folder).glob("*.[ch]*")):
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if match and match.group(1) != folder and match.group(1) not in allowed:
+                problems.append(f"{path.relative_to(root)}:{number}: includes {match.group(1)}/")
+            if CURSES.match(line) and folder != "terminal":
+                problems.append(f"{path.relative_to(root)}:{number}: includes curses outside terminal/")
+    return problems
 
 
 def main(root: pathlib.Path) -> int:
     problems = []
     for folder, allowed in ALLOWED.items():
-        for path in sorted((root / folder).glob("*.[ch]*")):
-            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-                match = INCLUDE.match(line)
-                if match and match.group(1) != folder and match.group(1) not in allowed:
-                    problems.append(f"{path.relative_to(root)}:{number}: includes {match.group(1)}/")
+        problems += problems_of(root, folder, allowed)
     for problem in problems:
         print(problem)
     return 1 if problems else 0

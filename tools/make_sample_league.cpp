@@ -4,8 +4,9 @@
 #include "league/league.h"
 #include "tools/sample_league.h"
 #include "platform/failure.h"
-#include "platform/posix_files.h"
-#include "platform/system_devices.h"
+#include "storage/posix_files.h"
+#include "printing/file_printer.h"
+#include "storage/system_clock.h"
 
 namespace {
 

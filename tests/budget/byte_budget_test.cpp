@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/bench_league.h"
-#include "platform/test_platform.h"
+#include "tests/support/test_platform.h"
 #include "tests/support/pty_session.h"
 
 namespace dugout::bench {

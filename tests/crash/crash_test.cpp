@@ -25,8 +25,8 @@
 #include <thread>
 
 #include "app/main_loop.h"
-#include "game_log_check.h"
-#include "harness.h"
+#include "tests/support/game_log_check.h"
+#include "tests/support/harness.h"
 #include "tests/support/pty_session.h"
 
 namespace dugout::testing {

@@ -163,7 +163,7 @@ TEST(CommandLine, VersionHelpAndBadArguments) {
         "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n";
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "dugout 1.0.0\n");
+    EXPECT_EQ(version.out, "dugout " DUGOUT_VERSION "\n");
     for (const char* help_option : {"--help", "-h"}) {
         const Outcome help = run_program({DUGOUT_BINARY, help_option});
         EXPECT_EQ(help.status, 0) << help_option;

@@ -1,6 +1,6 @@
 // The main menu of the built program, in every kind of terminal.
 #include "e2e_fixture.h"
-#include "expected_screen.h"
+#include "tests/support/expected_screen.h"
 
 namespace dugout::e2e {
 namespace {

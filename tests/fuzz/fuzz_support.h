@@ -8,7 +8,7 @@
 
 #include "app/main_loop.h"
 #include "platform/program_end.h"
-#include "platform/test_platform.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::fuzzing {
 

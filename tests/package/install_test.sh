@@ -18,8 +18,8 @@ printf '%s\n' ./usr/local/bin/dugout ./usr/local/bin/other ./usr/local/share/man
 diff -u "$tmp/expected" "$tmp/files" || fail "install put other files in place"
 file "$root/usr/local/bin/dugout" | grep -q ', stripped' || fail "the installed binary is not stripped"
 "$root/usr/local/bin/dugout" --version >/dev/null || fail "the installed binary does not run"
-gzip -dc "$root/usr/local/share/man/man1/dugout.1.gz" | cmp -s - "$source/doc/dugout.1" ||
-    fail "the installed manual page is not doc/dugout.1"
+gzip -dc "$root/usr/local/share/man/man1/dugout.1.gz" | cmp -s - "$build/doc/dugout.1" ||
+    fail "the installed manual page is not the built doc/dugout.1"
 
 # Uninstalling removes the files of the list only: check it names nothing
 # outside the DESTDIR before anything is removed.

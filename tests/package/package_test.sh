@@ -26,6 +26,6 @@ dpkg-deb -x "$deb" "$tmp/root"
 version=$("$tmp/root/usr/bin/dugout" --version)
 [ "$version" = "dugout $(dpkg-deb -f "$deb" Version)" ] || fail "package version differs from \"$version\""
 file "$tmp/root/usr/bin/dugout" | grep -q ', stripped' || fail "the binary is not stripped"
-gzip -dc "$tmp/root/usr/share/man/man1/dugout.1.gz" | cmp -s - "$source/doc/dugout.1" ||
-    fail "the packaged manual page is not doc/dugout.1"
+gzip -dc "$tmp/root/usr/share/man/man1/dugout.1.gz" | cmp -s - "$build/doc/dugout.1" ||
+    fail "the packaged manual page is not the built doc/dugout.1"
 exit $status

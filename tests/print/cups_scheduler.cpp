@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "e2e/process.h"
+#include "tests/e2e/process.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_platform.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::testing {
 

@@ -8,8 +8,8 @@
 #include "cups_scheduler.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
-#include "platform/lp_printer.h"
-#include "platform/printer_destination.h"
+#include "printing/lp_printer.h"
+#include "printing/printer_destination.h"
 #include "printed_reports.h"
 #include "reports/steps.h"
 

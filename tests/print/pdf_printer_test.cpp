@@ -6,13 +6,14 @@
 #include <ctime>
 #include <filesystem>
 
-#include "e2e/process.h"
-#include "file_size_limit.h"
+#include "tests/e2e/process.h"
+#include "tests/support/file_size_limit.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "cli/pdf_file.h"
 #include "exports/pdf_export.h"
-#include "platform/pdf_printer.h"
-#include "platform/printout_pages.h"
+#include "printing/pdf_printer.h"
+#include "printing/printout_pages.h"
 #include "printed_reports.h"
 
 namespace dugout::testing {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../harness.h"
-#include "../report_fixture.h"
+#include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
+#include "players/player_games.h"
 #include "reports/games_printout.h"
 #include "reports/player_list.h"
 #include "reports/steps.h"
@@ -35,7 +36,7 @@ inline const PrintedReport printed_reports[] = {
     {"all-rosters", print_all_rosters, "y  ", 3, step::all_rosters_printout_end},
     {"batting-summary", run_team_summaries, "y n", 1, step::batting_printout_end},
     {"fielding-summary", run_team_summaries, "ny  ", 1, step::fielding_printout_end},
-    {"player-games", show_player_games, "P001\rA\x1by" "P " "\x1b", 1, step::games_printout_end, "Games of A P001"},
+    {"player-games", [](Ctx& ctx) { run_player_games(ctx, print_player_games); }, "P001\rA\x1by" "P " "\x1b", 1, step::games_printout_end, "Games of A P001"},
 };
 
 inline void PrintTo(const PrintedReport& r, std::ostream* os) { *os << r.title; }

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/lp_printer.h"
-#include "platform/pdf_printer.h"
-#include "platform/printer_destination.h"
-#include "platform/system_devices.h"
-#include "platform/test_platform.h"
+#include "printing/lp_printer.h"
+#include "printing/pdf_printer.h"
+#include "printing/printer_destination.h"
+#include "printing/file_printer.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout {
 namespace {

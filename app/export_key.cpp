@@ -1,0 +1,65 @@
+#include "app/export_key.h"
+
+#include <vector>
+
+#include "cli/pdf_file.h"
+#include "common/prompts.h"
+#include "exports/export_files.h"
+#include "exports/pdf_export.h"
+#include "league/game_log.h"
+#include "league/league.h"
+#include "platform/failure.h"
+
+namespace dugout {
+namespace {
+
+constexpr int title_row = 6;
+constexpr int first_name_row = 8;
+constexpr int closing_row = 23;
+
+void show_failure(Ctx& ctx, int row, const std::string& what, const Failure& failure) {
+    attention_tone(ctx);
+    show_message(ctx, row, what + ": " + failure_text(failure.code));
+}
+
+void write_all(Ctx& ctx) {
+    std::vector<ExportFile> files;
+    try {
+        files = league_exports(ctx.io.files, ctx.league, ctx.io.clock.date_text(), ExportFormats{});
+    } catch (const Failure& failure) {
+        show_failure(ctx, first_name_row, "Could not read " + game_log_name(ctx.league.base_name), failure);
+        return;
+    }
+    int row = first_name_row;
+    for (const ExportFile& file : files) {
+        try {
+            write_export(ctx.io.files, file);
+        } catch (const Failure& failure) {
+            show_failure(ctx, row + 1, "Could not write " + file.name, failure);
+            return;
+        }
+        show_message(ctx, row++, file.name);
+    }
+    // The PDF printouts go where the printer's PDF files go by default: the
+    // folder Dugout works in.
+    try {
+        write_pdf_export(ctx.league, ctx.io.clock, ".");
+    } catch (const Failure& failure) {
+        show_failure(ctx, row + 1, "Could not write " + pdf_name(ctx.league.base_name), failure);
+        return;
+    }
+    show_message(ctx, row++, pdf_name(ctx.league.base_name));
+    show_message(ctx, row + 1, "Written to the folder of the league files.");
+}
+
+}  // namespace
+
+void export_loaded_league(Ctx& ctx) {
+    clear_screen(ctx);
+    show_message(ctx, title_row, "Writing the exports of " + ctx.league.file_name);
+    write_all(ctx);
+    show_message(ctx, closing_row, "Strike any key to return to Main Menu");
+    wait_for_key(ctx);
+}
+
+}  // namespace dugout

@@ -1,0 +1,189 @@
+#include "cli/season_tools.h"
+
+#include <iostream>
+#include <optional>
+
+#include "cli/import_rows.h"
+#include "cli/league_reader.h"
+#include "cli/steps.h"
+#include "league/record_layout.h"
+#include "league/select_league.h"
+#include "league/team_file.h"
+#include "storage/posix_files.h"
+#include "storage/system_clock.h"
+#include "players/player_record.h"
+
+namespace dugout {
+namespace {
+
+std::string joined(const std::vector<std::string>& records) {
+    std::string bytes;
+    for (const std::string& r : records) bytes += r;
+    return bytes;
+}
+
+// A name the new league is to have: exactly as given, since a name cut to
+// its first eight characters would not be the one asked for.
+std::string new_league_argument(const ToolIo& io, const std::string& argument) {
+    const std::string base = form_base_name(argument);
+    if (base != argument) {
+        tool_error(io, argument + ": a league name has at most 8 characters and no dot", tool_usage);
+        return "";
+    }
+    return league_argument(io, argument);
+}
+
+bool exists(Files& files, const std::string& name) {
+    try {
+        files.open_for_reading(name, step::season_test_new_league);
+        return true;
+    } catch (const Failure& failure) {
+        if (failure.code == code::file_not_found) return false;
+        throw;
+    }
+}
+
+// The league file is made first and removed again when anything after it
+// fails, so a failed run leaves no half-made league behind.
+void create_league(Files& files, const League& league, const std::vector<PlayerRecord>& records) {
+    const std::string ply = league.base_name + ".ply";
+    if (!files.create_if_missing(ply, step::season_create_league))
+        throw ToolError(ply + " already exists");
+    try {
+        // Held until the league is whole, so no Dugout loads it half made.
+        files.lock_league(ply, step::season_lock_league);
+        // All the records in one write, so the file holds them all or none.
+        if (!records.empty()) files.append_record(ply, 1, joined(records), step::season_write_players);
+        files.replace_text_file(team_file_name(league.base_name), team_file_lines(league), step::season_write_teams);
+    } catch (const Failure& failure) {
+        files.unlock_league();
+        try {
+            files.remove(ply, step::season_remove_half_made);
+        } catch (const Failure&) {
+        }
+        throw ToolError(failure_message(ply, failure));
+    }
+    files.unlock_league();
+}
+
+int new_season(const ToolIo& io, const std::string& old_base, const std::string& new_base) {
+    PosixFiles files(io.folder);
+    try {
+        const StoredLeague old = read_league(files, old_base);
+        for (const std::string& name : {new_base + ".ply", team_file_name(new_base)})
+            if (exists(files, name)) throw ToolError(name + " already exists: the new league must have a new name");
+        League fresh = old.league;
+        fresh.base_name = new_base;
+        fresh.file_name = new_base + ".ply";
+        create_league(files, fresh, new_season_records(old.league));
+    } catch (const ToolError& e) {
+        return tool_error(io, e.what());
+    } catch (const Failure& failure) {
+        return tool_error(io, failure_message(new_base + ".ply", failure));
+    }
+    io.out << new_base << ".ply\n" << team_file_name(new_base) << "\n";
+    io.out.flush();
+    return tool_ok;
+}
+
+// The import file's folder and name.
+std::pair<std::string, std::string> split_path(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::vector<std::string> import_lines(const ToolIo& io, const std::string& path) {
+    const auto [folder, name] = split_path(path_in(io, path));
+    PosixFiles files(folder);
+    try {
+        if (files.length(name, step::import_measure_rows) > import_size_limit)
+            throw ToolError(path + ": too large for a list of at most " + std::to_string(max_players) + " players");
+        return files.read_lines(name, step::import_read_rows);
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(path, failure));
+    }
+}
+
+void report_problems(const ToolIo& io, const std::string& path, const std::vector<ImportProblem>& problems) {
+    for (const ImportProblem& p : problems)
+        tool_error(io, path + (p.line > 0 ? " line " + std::to_string(p.line) : "") + ": " + p.text);
+    tool_error(io, "nothing was imported");
+}
+
+int import_players(const ToolIo& io, const std::string& base, const std::string& path) {
+    PosixFiles files(io.folder);
+    const std::string ply = base + ".ply";
+    try {
+        if (!files.lock_league(ply, step::import_lock_league))
+            return tool_error(io, "League file " + ply + " is in use by another Dugout.");
+    } catch (const Failure& failure) {
+        return tool_error(io, failure_message(ply, failure));
+    }
+    try {
+        const StoredLeague stored = read_league(files, base);
+        const ImportPlan plan = plan_import(stored.league, import_lines(io, path));
+        if (!plan.problems.empty()) {
+            report_problems(io, path, plan.problems);
+            return tool_failed;
+        }
+        // The file's records and the new ones in one write from its start, the
+        // old bytes unchanged: a failure puts them back and cuts the file to
+        // its old length, so the new players go in all together or not at all.
+        if (!plan.records.empty())
+            files.append_record(ply, 1, joined(stored.records) + joined(plan.records), step::import_write_players);
+        io.out << "Added " << plan.records.size() << (plan.records.size() == 1 ? " player" : " players") << " to "
+               << ply << ": it holds " << stored.league.player_count + plan.records.size() << " now.\n";
+    } catch (const ToolError& e) {
+        return tool_error(io, e.what());
+    } catch (const Failure& failure) {
+        return tool_error(io, failure_message(ply, failure) + ": nothing was imported");
+    }
+    io.out.flush();
+    return tool_ok;
+}
+
+int usage(const ToolIo& io, const char* text) {
+    io.err << text << "\n";
+    return tool_usage;
+}
+
+}  // namespace
+
+std::vector<PlayerRecord> new_season_records(const League& old) {
+    std::vector<PlayerRecord> records;
+    for (int i = 1; i <= old.player_count; ++i) {
+        const PlayerRecord& r = old.players[static_cast<std::size_t>(i)];
+        records.push_back(new_player_record(column_text(r, Col::last_name), column_text(r, Col::initial),
+                                            column_text(r, Col::team), i));
+    }
+    return records;
+}
+
+int run_new_season(const std::vector<std::string>& args, const ToolIo& io) {
+    if (args.size() != 2) return usage(io, new_season_usage);
+    const std::string old_base = league_argument(io, args[0]);
+    if (old_base.empty()) return tool_usage;
+    const std::string new_base = new_league_argument(io, args[1]);
+    if (new_base.empty()) return tool_usage;
+    return new_season(io, old_base, new_base);
+}
+
+int run_import(const std::vector<std::string>& args, const ToolIo& io) {
+    if (args.size() != 2 || args[1].empty()) return usage(io, import_usage);
+    const std::string base = league_argument(io, args[0]);
+    if (base.empty()) return tool_usage;
+    return import_players(io, base, args[1]);
+}
+
+int run_new_season(const std::vector<std::string>& args) {
+    SystemClock clock;
+    return run_new_season(args, ToolIo{".", clock, std::cout, std::cerr});
+}
+
+int run_import(const std::vector<std::string>& args) {
+    SystemClock clock;
+    return run_import(args, ToolIo{".", clock, std::cout, std::cerr});
+}
+
+}  // namespace dugout

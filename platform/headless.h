@@ -1,0 +1,36 @@
+#pragma once
+// The platform of printouts made without a user (the PDF export): a console
+// that nobody sees, a keyboard that has no keys and a speaker that makes no
+// sound, beside the clock, files and printer the caller hands over.
+#include <optional>
+#include <stdexcept>
+
+#include "platform/platform.h"
+
+namespace dugout {
+
+class NoKeyboard : public Keyboard {
+public:
+    std::optional<Key> poll() override { return std::nullopt; }
+    // Nobody is there to answer: a wait is a fault of the caller.
+    Key wait() override { throw std::logic_error("a printout without a user waited for a key"); }
+};
+
+class NoSpeaker : public Speaker {
+public:
+    void tone(int, int) override {}
+    void bell() override {}
+};
+
+struct HeadlessPlatform {
+    CellConsole console;
+    NoKeyboard keyboard;
+    NoSpeaker speaker;
+    Platform io;
+    HeadlessPlatform(Clock& clock, Files& files, Printer& printer)
+        : io{console, keyboard, speaker, clock, files, printer} {}
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+};
+
+}  // namespace dugout

@@ -1,0 +1,32 @@
+#pragma once
+// A player's numbers and one game's figures, as plain numbers: what the
+// statistics work on, whatever record, form or file they came from.
+#include <array>
+#include <cstddef>
+
+namespace dugout {
+
+// One player's numbers, all single precision, the counts whole.
+struct PlayerTotals {
+    float team = 0;
+    float at_bats = 0, hits = 0, home_runs = 0, singles = 0, doubles = 0, triples = 0, walks = 0;
+    float strikeouts = 0, chances = 0, putouts = 0, errors = 0;
+    float average = 0, on_base = 0, fielding = 0;  // computed, never read back
+};
+
+// The eleven figures of one game, in the order of the game form's fields.
+using GameFigures = std::array<float, 11>;
+
+// Each figure's place in GameFigures.
+namespace figure {
+inline constexpr std::size_t at_bats = 0, hits = 1, home_runs = 2, singles = 3, doubles = 4, triples = 5, walks = 6,
+                             strikeouts = 7, chances = 8, putouts = 9, errors = 10;
+}  // namespace figure
+
+// The total each figure of a game adds to, in the same order.
+inline constexpr std::array<float PlayerTotals::*, 11> game_totals = {
+    &PlayerTotals::at_bats, &PlayerTotals::hits,       &PlayerTotals::home_runs, &PlayerTotals::singles,
+    &PlayerTotals::doubles, &PlayerTotals::triples,    &PlayerTotals::walks,     &PlayerTotals::strikeouts,
+    &PlayerTotals::chances, &PlayerTotals::putouts,    &PlayerTotals::errors};
+
+}  // namespace dugout

@@ -1,0 +1,398 @@
+// The exports: CSV text, the figures as plain decimals, the players and teams
+// files, the leaders, the web page's text, the read-only league reader and
+// the export command.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "common/csv.h"
+#include "exports/csv_export.h"
+#include "cli/export_command.h"
+#include "exports/html_page.h"
+#include "exports/html_text.h"
+#include "exports/leaders.h"
+#include "cli/league_reader.h"
+#include "exports/svg_charts.h"
+#include "players/player_record.h"
+#include "league/game_log.h"
+#include "exports/league_rows.h"
+#include "export_fixture.h"
+#include "tests/support/harness.h"
+#include "reports/team_summaries.h"
+#include "reports/team_totals.h"
+#include "tools/sample_league.h"
+
+namespace dugout::testing {
+namespace {
+
+struct FieldCase {
+    const char* text;
+    const char* field;
+};
+
+TEST(CsvText, AFieldIsQuotedOnlyWhenItHoldsACommaAQuoteOrALineEnd) {
+    const FieldCase cases[] = {
+        {"SMITH", "SMITH"},          {"", ""},
+        {"SMITH, JR", "\"SMITH, JR\""}, {"O\"NEIL", "\"O\"\"NEIL\""},
+        {"A\r\nB", "\"A\r\nB\""},     {" LEADING", " LEADING"},
+        {"\xC3\x9C", "\xC3\x9C"},
+    };
+    for (const FieldCase& c : cases) EXPECT_EQ(csv_field(c.text), c.field) << c.text;
+    EXPECT_EQ(csv_row({"a", "b,c", ""}), "a,\"b,c\",");
+}
+
+struct LineCase {
+    const char* line;
+    std::vector<std::string> fields;
+    const char* problem;
+};
+
+TEST(CsvText, ALineReadsAsItsFieldsOrNamesItsProblem) {
+    const LineCase cases[] = {
+        {"SMITH,J,3", {"SMITH", "J", "3"}, ""},
+        {"\"O\"\"NEIL\",J,3", {"O\"NEIL", "J", "3"}, ""},
+        {"\"SMITH, JR\",,12", {"SMITH, JR", "", "12"}, ""},
+        {"  \"SMITH\"  , J ,3", {"SMITH", " J ", "3"}, ""},
+        {"SMITH,J,", {"SMITH", "J", ""}, ""},
+        {"", {""}, ""},
+        {"\"SMITH,J,3", {}, "a quoted field is not closed on its line"},
+        {"SM\"ITH,J,3", {}, "a quote inside a field that is not quoted"},
+        {"\"SMITH\"X,J,3", {}, "text after a closing quote"},
+    };
+    for (const LineCase& c : cases) {
+        const CsvFields row = read_csv_line(c.line);
+        EXPECT_EQ(row.problem, c.problem) << c.line;
+        if (row.problem.empty()) {
+            EXPECT_EQ(row.fields, c.fields) << c.line;
+        }
+    }
+    for (const char* awkward : {"A,B", "\"", "\"\"x\"", ",", "X Y"})
+        EXPECT_EQ(read_csv_line(csv_row({awkward, "z"})).fields, (std::vector<std::string>{awkward, "z"})) << awkward;
+}
+
+TEST(ExportFigures, FiguresAreDecimalsWithThreePlacesRoundedAsTheReportsRound) {
+    const std::pair<double, const char*> figures[] = {
+        {0, "0.000"},      {0.25, "0.250"},   {1, "1.000"},         {1.0 / 3, "0.333"},  {2.0 / 3, "0.667"},
+        {0.0625, "0.063"}, {-0.5, "-0.500"},  {0.99999994, "1.000"}, {0.0004, "0.000"}, {-0.0004, "0.000"},
+    };
+    for (const auto& [value, text] : figures) EXPECT_EQ(decimal_figure(value), text) << value;
+    const std::pair<double, const char*> counts[] = {{0, "0"}, {17, "17"}, {999, "999"}, {-3, "-3"}, {1.5, "1.5"}};
+    for (const auto& [value, text] : counts) EXPECT_EQ(count_text(value), text) << value;
+}
+
+TEST(ExportFigures, PlainDecimalsShowAsBaseballFigures) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.250", ".250"}, {"1.000", "1.000"}, {"0.000", ".000"}, {"-0.500", "-.500"}, {"10.000", "10.000"}};
+    for (const auto& [decimal, shown] : cases) EXPECT_EQ(shown_figure(decimal), shown) << decimal;
+    EXPECT_EQ(iso_date("12-23-2026"), "2026-12-23");
+    EXPECT_EQ(iso_date("12/23/2026"), "");
+    EXPECT_EQ(html_escaped("<B&B> \"O'NEIL\""), "&lt;B&amp;B&gt; &quot;O&#39;NEIL&quot;");
+}
+
+// Two teams, a player of neither, a name in code page 437 and one with a
+// comma; the table sorted, which the files must not follow.
+struct SmallLeague {
+    League league;
+    SmallLeague() {
+        load_league(league, "CITY LEAGUE", {"RAMS", "OWLS, THE"},
+                    {player("ALVAREZ", "G", "01", {4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}, 1),
+                     player("M\x9aLLER", "", "02", {16, 1, 0, 1, 0, 0, 0, 5, 0, 0, 0}, 2),
+                     player("SMITH, JR", "B", "00", {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 3),
+                     player("BAKER", "H", " 1", {3, 0, 0, 0, 0, 0, 0, 3, 2, 2, 0}, 4)});
+        league.base_name = "CITY";
+        std::swap(league.players[1], league.players[4]);  // as a sort leaves it
+    }
+};
+
+TEST(PlayersCsv, OneRowPerPlayerInTheLeagueFilesOrderWithTheRecordsFigures) {
+    const SmallLeague s;
+    const std::vector<std::string> expected = {
+        "last_name,initial,team,team_name,AB,HIT,AVG,HR,1B,2B,3B,BB,OBP,SO,CH,PO,ER,FPC",
+        "ALVAREZ,G,1,RAMS,4,2,0.500,0,2,0,0,1,0.600,0,3,2,1,0.667",
+        "M\xC3\x9CLLER,,2,\"OWLS, THE\",16,1,0.063,0,1,0,0,0,0.063,5,0,0,0,0.000",
+        "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,0.000,0,0,0,0,0.000",
+        "BAKER,H,1,RAMS,3,0,0.000,0,0,0,0,0,0.000,3,2,2,0,1.000",
+    };
+    EXPECT_EQ(players_csv(s.league), expected);
+}
+
+TEST(TeamsCsv, OneRowPerTeamWithTheSummariesTotalsAndFigures) {
+    const SmallLeague s;
+    const std::vector<std::string> expected = {
+        "team,team_name,AB,HIT,AVG,HR,1B,2B,3B,BB,OBP,SO,CH,PO,ER,FPC",
+        "1,RAMS,7,2,0.286,0,2,0,0,1,0.375,3,5,4,1,0.800",
+        "2,\"OWLS, THE\",16,1,0.063,0,1,0,0,0,0.063,5,0,0,0,0.000",
+    };
+    EXPECT_EQ(teams_csv(s.league), expected);
+}
+
+// The numbers of a printed batting summary line, after the team's name.
+std::vector<std::string> last_fields(const std::string& line, std::size_t count) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return {words.end() - static_cast<std::ptrdiff_t>(count), words.end()};
+}
+
+TEST(TeamsCsv, EveryTeamOfTheSampleLeagueReadsAsItsBattingSummaryLine) {
+    Harness h;
+    write_sample_league(h.ctx);
+    TeamTotalsTable totals{};
+    for (int i = 1; i <= h.league.player_count; ++i) add_to_team_totals(totals, h.league.players[i]);
+    work_out_team_figures(totals);
+    const auto rows = teams_csv(h.league);
+    ASSERT_EQ(rows.size(), 9u);
+    for (int team = 1; team <= 8; ++team) {
+        const std::vector<std::string> csv = last_fields(
+            [&] {
+                std::string r = rows[static_cast<std::size_t>(team)];
+                for (char& c : r) c = c == ',' ? ' ' : c;
+                return r;
+            }(),
+            14);
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < 10; ++i) shown.push_back(is_figure(i) ? shown_figure(csv[i]) : csv[i]);
+        EXPECT_EQ(shown, last_fields(batting_line(h.ctx, totals, team), 10)) << team;
+    }
+}
+
+TEST(Leaders, EnoughBehindTheFigureBestFirstTiesWithTheFifthKept) {
+    League league;
+    std::vector<PlayerRecord> players;
+    const std::pair<const char*, Counts> season[] = {
+        {"SHORT", {9, 9, 0, 9, 0, 0, 0, 0, 0, 0, 0}},    // 1.000 on 9 at-bats: not enough
+        {"ONE", {10, 5, 0, 5, 0, 0, 0, 0, 0, 0, 0}},     // .500
+        {"TWO", {20, 10, 0, 10, 0, 0, 0, 0, 0, 0, 0}},   // .500 on more at-bats: ahead of ONE
+        {"THREE", {10, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0}},   // .400
+        {"FOUR", {10, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0}},    // .300
+        {"FIVE", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},    // .200
+        {"SIX", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},     // .200, tied with the fifth
+        {"SEVEN", {10, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}},   // .100
+    };
+    int n = 0;
+    for (const auto& [name, counts] : season) players.push_back(player(name, "A", "01", counts, ++n));
+    load_league(league, "L", {"A"}, players);
+    const auto rows = player_rows(league);
+    std::vector<std::string> names;
+    for (const PlayerRow* p : leaders(rows, leader_rules[0])) names.push_back(p->last_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"TWO", "ONE", "THREE", "FOUR", "FIVE", "SIX"}));
+    EXPECT_TRUE(leaders(rows, leader_rules[2]).empty());  // no home run, no home-run leader
+}
+
+TEST(WebPage, NamesAreEscapedAndNothingOutsideThePageIsReferenced) {
+    League league;
+    load_league(league, "<B&B> LEAGUE", {"\"QUOTES\" & <TAGS>"},
+                {player("<SCRIPT>", "&", "01", {10, 5, 1, 4, 0, 0, 0, 0, 0, 0, 0}, 1)});
+    league.base_name = "CITY";
+    std::string page;
+    for (const std::string& line : league_page(league, "12-23-2026")) page += line + "\n";
+    EXPECT_NE(page.find("<h1>&lt;B&amp;B&gt; LEAGUE</h1>"), std::string::npos);
+    EXPECT_NE(page.find("&quot;QUOTES&quot; &amp; &lt;TAGS&gt;"), std::string::npos);
+    EXPECT_NE(page.find("&lt;SCRIPT&gt;"), std::string::npos);
+    EXPECT_EQ(page.find("<SCRIPT>"), std::string::npos);
+    EXPECT_EQ(page.find("<B&B>"), std::string::npos);
+    EXPECT_NE(page.find("<time datetime=\"2026-12-23\">12-23-2026</time>"), std::string::npos);
+    for (const char* outside : {"src=", "<link", "url(", "@import", "http:", "https:", "//"})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+}
+
+TEST(LeagueReader, ReadsALeagueThatADugoutHoldsAndChangesNoByte) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS", "LIONS"},
+                 {player("ADAMS", "A", "01", {}, 1), player("BAKER", "B", "02", {}, 2)});
+    PosixFiles dugout(folder.path());
+    ASSERT_TRUE(dugout.lock_league("EAST.ply", 299));
+    const auto before = std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms"));
+    PosixFiles reader(folder.path());
+    const StoredLeague stored = read_league(reader, "EAST");
+    EXPECT_EQ(stored.league.player_count, 2);
+    EXPECT_EQ(stored.league.team_count, 2);
+    EXPECT_EQ(stored.league.league_name, "EASTSIDE");
+    EXPECT_EQ(stored.records.size(), 2u);
+    EXPECT_EQ(std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms")), before);
+    EXPECT_FALSE(reader.lock_league("EAST.ply", 299)) << "the Dugout still holds its lock";
+}
+
+struct DamageCase {
+    const char* name;
+    std::optional<std::string> league_file, team_file;
+    const char* message;
+};
+
+TEST(LeagueReader, AMissingOrDamagedLeagueIsNamedWithWhatIsWrong) {
+    const std::string two = player("ADAMS", "A", "01", {}, 1) + player("BAKER", "B", "01", {}, 2);
+    std::string many;
+    for (const auto& p : numbered_players(221, "01")) many += p;
+    const std::string teams = team_file_text("EASTSIDE", {"TIGERS"});
+    const DamageCase cases[] = {
+        {"NoLeague", std::nullopt, std::nullopt, "EAST.ply: File not found"},
+        {"NoTeamFile", two, std::nullopt, "EAST.tms: File not found"},
+        {"TornRecord", two.substr(0, 100), teams, "EAST.ply: 100 bytes is not a whole number of 78-byte player records"},
+        {"TooManyPlayers", many, teams, "EAST.ply: 221 player records, more than the 220 a league holds"},
+        {"ThirteenTeams", two, "EASTSIDE\r\n 13 \r\n", "EAST.tms: not a team file (more than 12 teams)"},
+        {"TeamNamesMissing", two, "EASTSIDE\r\n 3 \r\nTIGERS\r\n",
+         "EAST.tms: not a team file (fewer team names than its count)"},
+        {"EmptyTeamFile", two, "", "EAST.tms: not a team file (fewer team names than its count)"},
+    };
+    for (const DamageCase& c : cases) {
+        TempFolder folder;
+        if (c.league_file) folder.write("EAST.ply", *c.league_file);
+        if (c.team_file) folder.write("EAST.tms", *c.team_file);
+        PosixFiles files(folder.path());
+        try {
+            read_league(files, "EAST");
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const ToolError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+        }
+        const ToolRun run = run_tool(run_export_command, folder, {"EAST"});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, std::string("dugout: ") + c.message + "\n") << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_FALSE(folder.exists("EAST-players.csv")) << c.name;
+    }
+}
+
+struct ArgumentCase {
+    std::vector<std::string> args;
+    int status;
+    const char* err;
+};
+
+TEST(ExportCommand, ArgumentsThatMakeNoExportAreRefusedWithTheUsage) {
+    const std::string usage = std::string(export_usage) + "\n";
+    const ArgumentCase cases[] = {
+        {{}, 2, usage.c_str()},
+        {{"EAST", "WEST"}, 2, usage.c_str()},
+        {{"EAST", "--format=xml"}, 2, usage.c_str()},
+        {{"EAST", "--format=csv", "--format=html"}, 2, usage.c_str()},
+        {{"EAST", "--output="}, 2, usage.c_str()},
+        {{"EAST", "--verbose"}, 2, usage.c_str()},
+        {{"--format=csv"}, 2, usage.c_str()},
+        {{"A/B"}, 2, "dugout: A/B: A league name cannot hold \"/\", \"\\\" or control characters\n"},
+    };
+    for (const ArgumentCase& c : cases) {
+        TempFolder folder;
+        write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
+        const ToolRun run = run_tool(run_export_command, folder, c.args);
+        EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\nEAST.pdf\n"},
+        {{"EAST.ply", "--format=all"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\nEAST.pdf\n"},
+        {{"--format=csv", "EAST"}, "EAST-players.csv\nEAST-teams.csv\n"},
+        {{"EAST", "--format=html", "--output=site/"}, "site/EAST.html\n"},
+        {{"EAST", "--output=site", "--format=pdf"}, "site/EAST.pdf\n"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        write_league(folder, "EAST", "EASTSIDE", {"TIGERS", "LIONS"},
+                     {player("ADAMS", "A", "01", {3, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 1)});
+        ::mkdir(folder.file("site").c_str(), 0755);
+        const auto before = std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms"));
+        const ToolRun run = run_tool(run_export_command, folder, c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        std::istringstream paths(run.out);
+        for (std::string path; std::getline(paths, path);) EXPECT_TRUE(folder.exists(path)) << path;
+        EXPECT_EQ(std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms")), before);
+    }
+}
+
+TEST(ExportCommand, TheGameLogIsCopiedAsItIs) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {}, 1)});
+    const std::string log = "date,last_name,initial,AB\r\n2026-05-02,ADAMS,A,4\r\n";
+    folder.write("EAST.gms", log);
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST", "--format=csv"});
+    EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\n");
+    EXPECT_EQ(folder.read("EAST-games.csv"), log);
+}
+
+TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
+    ::mkdir(folder.file("EAST.html").c_str(), 0755);  // a folder where the page goes
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\n");
+    EXPECT_EQ(run.err, "dugout: EAST.html: Path/File access error\n");
+    const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", "--output=missing"});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.err, "dugout: missing/EAST-players.csv: Path not found\n");
+}
+
+TEST(ExportCommand, AGameLogThatCannotBeReadIsNamed) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
+    ::mkdir(folder.file("EAST.gms").c_str(), 0755);  // a folder where the log goes
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "dugout: EAST.gms: Path/File access error\n");
+}
+
+}  // namespace
+}  // namespace dugout::testing
+
+namespace dugout {
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+GameLogRow log_row(int record, float at_bats, float hits, std::string_view kind = game_kind) {
+    GameLogRow row;
+    row.record = record;
+    row.figures[0] = at_bats;
+    row.figures[1] = hits;
+    row.kind = std::string(kind);
+    return row;
+}
+
+// The average after each of a player's rows, other players' rows passed by,
+// an undo taking its game back out.
+TEST(GameByGame, TheAverageAfterEachRowOfThePlayer) {
+    const std::vector<GameLogRow> log = {log_row(1, 4, 2), log_row(2, 3, 3), log_row(1, 0, 0),
+                                         log_row(1, 4, 0), log_row(1, -4, 0, undo_kind), log_row(1, 2, 1)};
+    EXPECT_EQ(averages_after_rows(log, 1), (std::vector<float>{0.5, 0.5, 0.25, 0.5, 0.5}));
+    EXPECT_EQ(averages_after_rows(log, 2), (std::vector<float>{1.0}));
+    EXPECT_TRUE(averages_after_rows(log, 3).empty());
+}
+
+TEST(GameByGame, ThePageShowsALineForEachPlayerWithRows) {
+    League league;
+    league.base_name = "CITY";
+    league.league_name = "CITY LEAGUE";
+    league.team_count = 1;
+    league.teams[1] = "TIGERS";
+    league.player_count = 2;
+    league.players[1] = new_player_record("ABLE", "A", "01", 1);
+    league.players[2] = new_player_record("BAKER", "B", "01", 2);
+    const std::string without = joined(league_page(league, "12-23-2026"));
+    EXPECT_EQ(without.find("id=\"games\""), std::string::npos) << "no log, no section";
+    league.game_log.rows = {log_row(2, 4, 1), log_row(2, 4, 3)};
+    const std::string page = joined(league_page(league, "12-23-2026"));
+    ASSERT_NE(page.find("<section id=\"games\""), std::string::npos);
+    EXPECT_NE(page.find("href=\"#games\""), std::string::npos);
+    EXPECT_EQ(page.find("ABLE, A.: batting average"), std::string::npos) << "a player without rows has no line";
+    EXPECT_NE(page.find("BAKER, B.: batting average after each of 2 rows of the game log, last .500"),
+              std::string::npos);
+    EXPECT_NE(page.find("<polyline class=\"line\" points=\"4,22 176,4\"/>"), std::string::npos) << page;
+}
+
+}  // namespace
+}  // namespace dugout
