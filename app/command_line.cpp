@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/export_command.h"
-#include "common/version.h"
 #include "cli/season_tools.h"
+#include "common/version.h"
 
 namespace dugout {
 namespace {
@@ -70,8 +70,8 @@ constexpr std::string_view commands_text =
 constexpr const char* program_name = "dugout";
 
 const Option* find_row(std::span<const Option> table, bool command, auto matches) {
-    const auto row = std::find_if(table.begin(), table.end(),
-                                  [&](const Option& o) { return o.command == command && matches(o); });
+    const auto row =
+        std::find_if(table.begin(), table.end(), [&](const Option& o) { return o.command == command && matches(o); });
     return row == table.end() ? nullptr : &*row;
 }
 
@@ -128,7 +128,8 @@ std::string usage_spelling(const Option& o) {
 // The left column of the help text: "-C, --directory=DIR", "    --version",
 // "export NAME".
 std::string help_spelling(const Option& o) {
-    if (o.command) return o.argument.empty() ? std::string(o.name) : std::string(o.name) + " " + std::string(o.argument);
+    if (o.command)
+        return o.argument.empty() ? std::string(o.name) : std::string(o.name) + " " + std::string(o.argument);
     std::string out = o.short_name != 0 ? std::string{'-', o.short_name, ',', ' '} : "    ";
     out += "--" + std::string(o.name);
     if (!o.argument.empty()) out += "=" + std::string(o.argument);

@@ -19,8 +19,8 @@ using CommandRun = int (*)(const std::vector<std::string>& operands);
 
 struct CommandLine {
     Mode mode = Mode::interactive;
-    std::string directory;  // -C DIR: the folder to start in; empty: stay
-    std::string printer;    // --printer=DEST; empty: DUGOUT_PRINTER, else the printer file
+    std::string directory;              // -C DIR: the folder to start in; empty: stay
+    std::string printer;                // --printer=DEST; empty: DUGOUT_PRINTER, else the printer file
     CommandRun command = nullptr;       // Mode::command: the command chosen
     std::vector<std::string> operands;  // and every argument after its word
 };

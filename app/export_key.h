@@ -6,7 +6,6 @@
 
 namespace dugout {
 
-
 // The main menu's key X: every export of the loaded league written into the
 // current folder (see exports/export_files.h, and NAME.pdf), each file named
 // on the screen as it is written. A file that cannot be written is named with the reason;

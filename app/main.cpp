@@ -1,9 +1,9 @@
 // Dugout: season statistics of one amateur baseball league.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <stdexcept>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +11,8 @@
 #include "app/command_line.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
-#include "storage/posix_files.h"
 #include "printing/printer_destination.h"
+#include "storage/posix_files.h"
 #include "storage/system_clock.h"
 #include "terminal/terminal.h"
 #include "terminal/terminal_signals.h"

@@ -4,21 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "app/export_key.h"
 #include "app/failure_handling.h"
 #include "app/menu_bar.h"
-#include "app/export_key.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "league/league.h"
 #include "league/select_league.h"
 #include "league/team_setup.h"
-#include "screens/screen_library.h"
 #include "players/add_player.h"
 #include "players/correct_player.h"
 #include "players/player_games.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
 #include "reports/report_menu.h"
+#include "screens/screen_library.h"
 #include "sort/sort_menu.h"
 
 namespace dugout {
@@ -27,9 +27,8 @@ namespace {
 using Command = void (*)(Ctx&);
 
 // Menu choices 1 to 7; choice 8 is the quit question.
-constexpr std::array<Command, 7> dispatch_table = {
-    add_players, update_players, run_team_setup, select_league_file,
-    run_sort_menu, run_report_menu, correct_players};
+constexpr std::array<Command, 7> dispatch_table = {add_players,   update_players,  run_team_setup, select_league_file,
+                                                   run_sort_menu, run_report_menu, correct_players};
 // The main menu's letter keys, shown on the menu screen's free row; each needs
 // a loaded league like the numbered commands.
 struct LetterCommand {
@@ -77,7 +76,8 @@ void show_letter_hints(Ctx& ctx) {
 }
 
 Command command_of(int choice) {
-    if (choice >= first_letter_choice) return letter_commands[static_cast<std::size_t>(choice - first_letter_choice)].command;
+    if (choice >= first_letter_choice)
+        return letter_commands[static_cast<std::size_t>(choice - first_letter_choice)].command;
     return dispatch_table[static_cast<std::size_t>(choice - 1)];
 }
 
@@ -88,8 +88,9 @@ void paint_main_menu(Ctx& ctx) {
     clear_screen(ctx);
     show_screen(ctx.io.console, Screen::bbmenu);
     show_message(ctx, 5, league.league_name);
-    show_message(ctx, 17, "File: " + league.file_name + " Players:" + number_text(league.player_count) +
-                              " Teams:" + number_text(league.team_count));
+    show_message(ctx, 17,
+                 "File: " + league.file_name + " Players:" + number_text(league.player_count) +
+                     " Teams:" + number_text(league.team_count));
     if (league.sort_status > 0)
         show_message(ctx, 18, "Sorted " + league.sort_description);
     else

@@ -10,9 +10,9 @@
 namespace dugout {
 namespace {
 
-constexpr std::array<std::string_view, 8> item_labels = {
-    "ADD A PLAYER",   "UPDATE A PLAYER", "TEAM LIST",        "SELECT DISK FILE",
-    "SORT STATS",     "PLAYER REPORTS",  "CORRECT A PLAYER", "QUIT THE PROGRAM"};
+constexpr std::array<std::string_view, 8> item_labels = {"ADD A PLAYER",     "UPDATE A PLAYER", "TEAM LIST",
+                                                         "SELECT DISK FILE", "SORT STATS",      "PLAYER REPORTS",
+                                                         "CORRECT A PLAYER", "QUIT THE PROGRAM"};
 constexpr int item_count = static_cast<int>(item_labels.size());
 constexpr int top_row = 5;
 constexpr int left_column = 20;

@@ -12,12 +12,12 @@ namespace dugout::bench {
 namespace {
 
 constexpr std::array<const char*, 12> team_names = {
-    "RIVERSIDE RAMS", "NORTH END OWLS",  "HARBOR HAWKS",  "MILL CREEK MULES", "OAK PARK ACORNS", "EASTSIDE EAGLES",
-    "VALLEY VIPERS",  "LAKESHORE LOONS", "HILLTOP HARES", "SOUTH BAY SEALS", "PINE RIDGE PUMAS", "CANAL ST CRANES"};
+    "RIVERSIDE RAMS", "NORTH END OWLS",  "HARBOR HAWKS",  "MILL CREEK MULES", "OAK PARK ACORNS",  "EASTSIDE EAGLES",
+    "VALLEY VIPERS",  "LAKESHORE LOONS", "HILLTOP HARES", "SOUTH BAY SEALS",  "PINE RIDGE PUMAS", "CANAL ST CRANES"};
 
 constexpr std::array<const char*, 20> last_names = {
-    "ALVAREZ", "BAKER",   "CHEN",     "DOYLE",  "EVANS",  "FISCHER", "GARCIA",   "HOLLAND", "IBARRA", "JENSEN",
-    "KOWALSKI", "LARSON", "MORENO", "NAKAMURA", "OKAFOR", "PETERSEN", "QUINN", "ROSSI",   "SANTIAGO", "TANAKA"};
+    "ALVAREZ",  "BAKER",  "CHEN",   "DOYLE",    "EVANS",  "FISCHER",  "GARCIA", "HOLLAND", "IBARRA",   "JENSEN",
+    "KOWALSKI", "LARSON", "MORENO", "NAKAMURA", "OKAFOR", "PETERSEN", "QUINN",  "ROSSI",   "SANTIAGO", "TANAKA"};
 
 // One game's figures in the order of the game form; the hits stay within the
 // at-bats and the hit types add up, so every total is one the program could
@@ -31,10 +31,12 @@ std::array<float, 11> game_of(int player, int game) {
     const int chances = 1 + (player + 2 * game) % 6;
     const int errors = (player * game) % 11 == 0 ? 1 : 0;
     const int putouts = chances - errors;
-    return {static_cast<float>(at_bats), static_cast<float>(hits), static_cast<float>(home_runs),
-            static_cast<float>(singles),  static_cast<float>(doubles), 0.0f,
-            static_cast<float>(game % 3), static_cast<float>((player + game) % 3), static_cast<float>(chances),
-            static_cast<float>(putouts),  static_cast<float>(errors)};
+    return {static_cast<float>(at_bats),   static_cast<float>(hits),
+            static_cast<float>(home_runs), static_cast<float>(singles),
+            static_cast<float>(doubles),   0.0f,
+            static_cast<float>(game % 3),  static_cast<float>((player + game) % 3),
+            static_cast<float>(chances),   static_cast<float>(putouts),
+            static_cast<float>(errors)};
 }
 
 PlayerRecord record_of(int n) {
@@ -63,7 +65,8 @@ void fill_bench_league(League& league) {
     league.league_name = bench_league_name;
     league.team_count = max_teams;
     for (int t = 1; t <= max_teams; ++t)
-        league.teams[t] = (std::string(team_names[static_cast<std::size_t>(t) - 1]) + std::string(21, ' ')).substr(0, 21);
+        league.teams[t] =
+            (std::string(team_names[static_cast<std::size_t>(t) - 1]) + std::string(21, ' ')).substr(0, 21);
     league.player_count = max_players;
     for (int n = 1; n <= max_players; ++n) league.players[n] = record_of(n);
     league.sort_status = 0;

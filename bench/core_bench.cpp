@@ -13,7 +13,6 @@
 #include "bench/figure_table.h"
 #include "forms/form_engine.h"
 #include "league/select_league.h"
-#include "tests/support/test_platform.h"
 #include "players/game_changes.h"
 #include "players/player_forms.h"
 #include "players/player_record.h"
@@ -22,6 +21,7 @@
 #include "reports/team_summaries.h"
 #include "sort/sort_menu.h"
 #include "sort/sort_table.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::bench {
 namespace {
@@ -65,7 +65,8 @@ void load_league(benchmark::State& state) {
         b.tp.keyboard.type_text(std::string(bench_base_name) + "\r");
         if (!scripted_pass(state, select_league_file, b.ctx)) return;
     }
-    if (b.league.player_count != max_players || b.league.team_count != max_teams) state.SkipWithError("league not loaded");
+    if (b.league.player_count != max_players || b.league.team_count != max_teams)
+        state.SkipWithError("league not loaded");
 }
 
 // The league with a season of 20,000 rows in its game log.
@@ -217,7 +218,9 @@ void game_form_keys(benchmark::State& state) {
         state.PauseTiming();
         for (const Key& k : script) b.tp.keyboard.type(k);
         state.ResumeTiming();
-        if (!scripted_pass(state, [&game](Ctx& ctx) { run_form(ctx, game_screen, game, true); }, b.ctx)) return;
+        if (!scripted_pass(
+                state, [&game](Ctx& ctx) { run_form(ctx, game_screen, game, true); }, b.ctx))
+            return;
     }
     if (script.size() != script_length || b.tp.keyboard.remaining() != 0 || game.game_figures != script_game)
         state.SkipWithError("the key script did not end the form with its figures");
@@ -264,31 +267,36 @@ std::vector<Figure> register_figures() {
     std::vector<Figure> f;
     f.push_back({"Core operations (CPU per operation, through the test double)", {}, ""});
     f.push_back({"load a league of 220 players, 12 teams", {add("load", load_league)}, operation_goal});
-    f.push_back({"one game applied and stored, its log row appended", {add("store game", apply_and_store_game)},
+    f.push_back({"one game applied and stored, its log row appended",
+                 {add("store game", apply_and_store_game)},
                  operation_goal});
     f.push_back({"load a league of 220 players with a log of 20,000 rows",
-                 {add("load with log", load_league_with_log)}, logged_load_goal});
-    f.push_back({"undo a game (the undo row appended, the record stored)", {add("undo", undo_logged_game)},
-                 operation_goal});
-    f.push_back({"edit a game (two rows appended, the record stored)", {add("edit", edit_logged_game)},
-                 operation_goal});
-    f.push_back({"print the full player list",
-                 {add("player list", print_report, print_player_list, "P ")}, operation_goal});
+                 {add("load with log", load_league_with_log)},
+                 logged_load_goal});
+    f.push_back(
+        {"undo a game (the undo row appended, the record stored)", {add("undo", undo_logged_game)}, operation_goal});
+    f.push_back(
+        {"edit a game (two rows appended, the record stored)", {add("edit", edit_logged_game)}, operation_goal});
+    f.push_back(
+        {"print the full player list", {add("player list", print_report, print_player_list, "P ")}, operation_goal});
     f.push_back({"print all team rosters", {add("rosters", print_report, print_all_rosters, "Y  ")}, operation_goal});
-    f.push_back({"print the team batting summary",
-                 {add("batting", print_report, run_team_summaries, "Y N")}, operation_goal});
+    f.push_back(
+        {"print the team batting summary", {add("batting", print_report, run_team_summaries, "Y N")}, operation_goal});
     f.push_back({"print the team fielding summary",
-                 {add("fielding", print_report, run_team_summaries, "NY  ")}, operation_goal});
+                 {add("fielding", print_report, run_team_summaries, "NY  ")},
+                 operation_goal});
     f.push_back({"game form fed 1,000 keys", {add("game form", game_form_keys)}, operation_goal});
     f.push_back({"Sorting 220 players, ascending / descending (CPU per sort)", {}, ""});
     for (int choice = 1; choice <= sort_key_count; ++choice) {
         const std::string words = sort_choice_words(choice);
-        f.push_back({words,
-                     {add(words + " up", sort_players, choice, false), add(words + " down", sort_players, choice, true)},
-                     sort_goal});
+        f.push_back(
+            {words,
+             {add(words + " up", sort_players, choice, false), add(words + " down", sort_players, choice, true)},
+             sort_goal});
     }
     f.push_back({"a table already in order, By Name",
-                 {add("sorted up", sort_sorted, false), add("sorted down", sort_sorted, true)}, sort_goal});
+                 {add("sorted up", sort_sorted, false), add("sorted down", sort_sorted, true)},
+                 sort_goal});
     f.push_back({"  (restoring the table before each sort above)", {add("restore", restore_only)}, ""});
     return f;
 }

@@ -5,7 +5,7 @@
 namespace dugout::bench {
 
 struct ProcessFigures {
-    double cpu_seconds = 0;    // user and system time together
+    double cpu_seconds = 0;     // user and system time together
     long context_switches = 0;  // voluntary and involuntary: every wake-up counts
     long peak_resident_kb = 0;  // VmHWM
 };

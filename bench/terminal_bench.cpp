@@ -8,8 +8,8 @@
 #include "bench/bench_league.h"
 #include "bench/figure_table.h"
 #include "bench/process_figures.h"
-#include "tests/support/test_platform.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::bench {
 namespace {

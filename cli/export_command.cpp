@@ -3,11 +3,11 @@
 #include <iostream>
 #include <optional>
 
-#include "exports/export_files.h"
-#include "league/game_log.h"
 #include "cli/league_reader.h"
 #include "cli/pdf_file.h"
+#include "exports/export_files.h"
 #include "exports/pdf_export.h"
+#include "league/game_log.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
 

@@ -5,8 +5,8 @@
 #include "common/csv.h"
 #include "common/text.h"
 #include "league/record_layout.h"
-#include "players/player_record.h"
 #include "platform/utf8.h"
+#include "players/player_record.h"
 
 namespace dugout {
 namespace {
@@ -111,7 +111,8 @@ ImportPlan plan_import(const League& league, const std::vector<std::string>& lin
     std::size_t rows = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view text = lines[i];
-        if (i == 0 && text.substr(0, byte_order_mark.size()) == byte_order_mark) text.remove_prefix(byte_order_mark.size());
+        if (i == 0 && text.substr(0, byte_order_mark.size()) == byte_order_mark)
+            text.remove_prefix(byte_order_mark.size());
         if (blank(text)) continue;
         const int line = static_cast<int>(i) + 1;
         const CsvFields row = read_csv_line(text);
@@ -130,8 +131,9 @@ ImportPlan plan_import(const League& league, const std::vector<std::string>& lin
         first_row = false;
         ++rows;
         if (row.fields.size() != width) {
-            plan.problems.push_back({line, std::to_string(row.fields.size()) + (row.fields.size() == 1 ? " field" : " fields") +
-                                               " where " + std::to_string(width) + " are expected (last_name,initial,team)"});
+            plan.problems.push_back({line, std::to_string(row.fields.size()) +
+                                               (row.fields.size() == 1 ? " field" : " fields") + " where " +
+                                               std::to_string(width) + " are expected (last_name,initial,team)"});
             continue;
         }
         plan_row(plan, league, line, row.fields);

@@ -9,9 +9,9 @@
 #include "league/record_layout.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
+#include "players/player_record.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
-#include "players/player_record.h"
 
 namespace dugout {
 namespace {
@@ -47,8 +47,7 @@ bool exists(Files& files, const std::string& name) {
 // fails, so a failed run leaves no half-made league behind.
 void create_league(Files& files, const League& league, const std::vector<PlayerRecord>& records) {
     const std::string ply = league.base_name + ".ply";
-    if (!files.create_if_missing(ply, step::season_create_league))
-        throw ToolError(ply + " already exists");
+    if (!files.create_if_missing(ply, step::season_create_league)) throw ToolError(ply + " already exists");
     try {
         // Held until the league is whole, so no Dugout loads it half made.
         files.lock_league(ply, step::season_lock_league);

@@ -28,7 +28,7 @@ struct CsvRow {
     // ends inside.
     std::string_view problem;
     bool unclosed = false;  // the text ended inside a quoted field
-    int line = 0;  // the line the row starts on, from 1
+    int line = 0;           // the line the row starts on, from 1
 };
 
 // Calls on_row(const CsvRow&) for every row, in order. Blanks around a

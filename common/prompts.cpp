@@ -42,7 +42,9 @@ char ask_question(Ctx& ctx, int row, std::string_view question, std::string_view
     return ask_choice(ctx, allowed);
 }
 
-bool ask_yes_no(Ctx& ctx, int row, std::string_view question) { return ask_question(ctx, row, question, "YyNn") == 'Y'; }
+bool ask_yes_no(Ctx& ctx, int row, std::string_view question) {
+    return ask_question(ctx, row, question, "YyNn") == 'Y';
+}
 
 void notify(Ctx& ctx, int row, std::string_view text) {
     attention_tone(ctx);

@@ -132,9 +132,9 @@ document.querySelectorAll(".script-note").forEach(function(n){n.hidden=false;});
 
 // What the column headings spell out, for a pointer's hover and screen readers.
 constexpr const char* stat_words[stat_count] = {
-    "at-bats",   "hits",    "batting average", "home runs",       "singles", "doubles", "triples",
-    "walks",     "on-base percentage", "strikeouts", "fielding chances", "putouts", "errors",
-    "fielding percentage"};
+    "at-bats",          "hits",    "batting average", "home runs",          "singles",
+    "doubles",          "triples", "walks",           "on-base percentage", "strikeouts",
+    "fielding chances", "putouts", "errors",          "fielding percentage"};
 
 std::string team_shown(const TeamRow& t) { return t.name.empty() ? "Team " + std::to_string(t.team) : t.name; }
 
@@ -202,15 +202,16 @@ void open_section(std::ostringstream& out, std::string_view id, std::string_view
 constexpr std::size_t fielding_from = stat_index(Col::chances);
 
 void write_standings(std::ostringstream& out, const std::vector<TeamRow>& teams) {
-    open_section(out, "standings", "standings", "Team standings",
-                 "Each team's season totals and figures, as the team summaries work them out." +
-                     std::string(sort_note));
+    open_section(
+        out, "standings", "standings", "Team standings",
+        "Each team's season totals and figures, as the team summaries work them out." + std::string(sort_note));
     out << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"standings-table\">\n"
         << "<colgroup><col></colgroup><colgroup span=\"" << fielding_from << "\"></colgroup><colgroup span=\""
         << stat_count - fielding_from << "\"></colgroup>\n<thead>\n<tr>"
         << "<th scope=\"col\" rowspan=\"2\" class=\"name rowhead\" data-col=\"0\" data-kind=\"text\">Team</th>"
         << "<th scope=\"colgroup\" colspan=\"" << fielding_from << "\">Batting</th><th scope=\"colgroup\" colspan=\""
-        << stat_count - fielding_from << "\">Fielding</th></tr>\n<tr>" << stat_headings(1) << "</tr>\n</thead>\n<tbody>\n";
+        << stat_count - fielding_from << "\">Fielding</th></tr>\n<tr>" << stat_headings(1)
+        << "</tr>\n</thead>\n<tbody>\n";
     for (const TeamRow& t : teams)
         out << "<tr><th scope=\"row\" class=\"name rowhead\">" << html_escaped(team_shown(t)) << "</th>"
             << stat_cells(t.stats) << "</tr>\n";
@@ -227,8 +228,9 @@ void write_chart(std::ostringstream& out, const std::vector<TeamRow>& teams) {
 std::vector<int> ranks(const std::vector<const PlayerRow*>& board, std::size_t figure) {
     std::vector<int> out;
     for (std::size_t i = 0; i < board.size(); ++i)
-        out.push_back(i > 0 && board[i]->stats.text[figure] == board[i - 1]->stats.text[figure] ? out.back()
-                                                                                                 : static_cast<int>(i) + 1);
+        out.push_back(i > 0 && board[i]->stats.text[figure] == board[i - 1]->stats.text[figure]
+                          ? out.back()
+                          : static_cast<int>(i) + 1);
     return out;
 }
 
@@ -238,16 +240,15 @@ void write_leader_table(std::ostringstream& out, const std::vector<PlayerRow>& p
     const auto place = ranks(board, figure);
     std::string id(column(rule.figure).caption);
     for (char& c : id) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    out << "<table class=\"leader\" id=\"leaders-" << id << "\">\n<caption>" << rule.title << " <span class=\"note\">" << rule.note
-        << "</span></caption>\n<thead><tr><th scope=\"col\"><abbr title=\"place\">#</abbr></th>"
+    out << "<table class=\"leader\" id=\"leaders-" << id << "\">\n<caption>" << rule.title << " <span class=\"note\">"
+        << rule.note << "</span></caption>\n<thead><tr><th scope=\"col\"><abbr title=\"place\">#</abbr></th>"
         << "<th scope=\"col\" class=\"name\">Player</th>"
         << "<th scope=\"col\"><abbr title=\"" << stat_words[figure] << "\">" << column(rule.figure).caption
         << "</abbr></th></tr></thead>\n<tbody>\n";
     for (std::size_t i = 0; i < board.size(); ++i)
         out << "<tr><td>" << place[i] << "</td><th scope=\"row\" class=\"name\">"
             << html_escaped(player_shown(*board[i])) << " <span class=\"team\">" << html_escaped(board[i]->team_name)
-            << "</span></th>" << stat_cells(board[i]->stats, figure, figure + 1)
-            << "</tr>\n";
+            << "</span></th>" << stat_cells(board[i]->stats, figure, figure + 1) << "</tr>\n";
     if (board.empty()) out << "<tr><td colspan=\"3\" class=\"name note\">No player qualifies yet.</td></tr>\n";
     out << "</tbody>\n</table>\n";
 }
@@ -326,9 +327,8 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     write_players(out, players);
     write_game_by_game(out, league, players);
     out << "</main>\n<footer class=\"wrap\">Written by dugout " << program_version << " from "
-        << html_escaped(cp437_to_utf8(league.base_name)) << ".ply and "
-        << html_escaped(cp437_to_utf8(league.base_name)) << ".tms.</footer>\n<script>" << sort_script
-        << "</script>\n</body>\n</html>\n";
+        << html_escaped(cp437_to_utf8(league.base_name)) << ".ply and " << html_escaped(cp437_to_utf8(league.base_name))
+        << ".tms.</footer>\n<script>" << sort_script << "</script>\n</body>\n</html>\n";
     return lines_of(out.str());
 }
 

@@ -25,5 +25,4 @@ std::string shown_figure(std::string_view decimal) {
     return text;
 }
 
-
 }  // namespace dugout

@@ -96,7 +96,8 @@ std::vector<PlayerRow> player_rows(const League& league) {
         const float team = column_number(*record, Col::team);
         row.team = team_slot(team).value_or(0);
         row.team_text = count_text(team);
-        if (row.team > 0 && names_a_team(league, team)) row.team_name = utf8_trimmed(league.teams[static_cast<std::size_t>(row.team)]);
+        if (row.team > 0 && names_a_team(league, team))
+            row.team_name = utf8_trimmed(league.teams[static_cast<std::size_t>(row.team)]);
         row.stats = record_stats(*record);
         row.record = record_number_of(*record);
         rows.push_back(std::move(row));

@@ -38,16 +38,18 @@ std::string player_average_chart(const std::vector<double>& averages, const std:
     for (double a : averages) top = std::max(top, std::ceil(a * 10 - 1e-9) / 10);
     const double inner_w = spark_width - 2 * spark_margin, inner_h = spark_height - 2 * spark_margin;
     auto x_of = [&](std::size_t i) {
-        return spark_margin + (averages.size() == 1 ? inner_w / 2 : inner_w * static_cast<double>(i) /
-                                                                       static_cast<double>(averages.size() - 1));
+        return spark_margin + (averages.size() == 1
+                                   ? inner_w / 2
+                                   : inner_w * static_cast<double>(i) / static_cast<double>(averages.size() - 1));
     };
     auto y_of = [&](double a) { return spark_margin + inner_h * (1 - std::clamp(a, 0.0, top) / top); };
     const std::string title_id = "avg-" + std::to_string(id);
     std::string svg = "<svg class=\"spark\" viewBox=\"0 0 " + std::to_string(spark_width) + " " +
-                      std::to_string(spark_height) + "\" role=\"img\" aria-labelledby=\"" + title_id + "\">\n<title id=\"" +
-                      title_id + "\">" + html_escaped(player) + ": batting average after each of " +
-                      std::to_string(averages.size()) + (averages.size() == 1 ? " row" : " rows") +
-                      " of the game log, last " + shown_figure(decimal_figure(averages.back())) + "</title>\n";
+                      std::to_string(spark_height) + "\" role=\"img\" aria-labelledby=\"" + title_id +
+                      "\">\n<title id=\"" + title_id + "\">" + html_escaped(player) +
+                      ": batting average after each of " + std::to_string(averages.size()) +
+                      (averages.size() == 1 ? " row" : " rows") + " of the game log, last " +
+                      shown_figure(decimal_figure(averages.back())) + "</title>\n";
     svg += "<line class=\"grid\" x1=\"" + num(spark_margin) + "\" y1=\"" + num(y_of(0)) + "\" x2=\"" +
            num(spark_width - spark_margin) + "\" y2=\"" + num(y_of(0)) + "\"/>\n<polyline class=\"line\" points=\"";
     for (std::size_t i = 0; i < averages.size(); ++i)

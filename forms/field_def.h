@@ -5,16 +5,16 @@
 namespace dugout {
 
 struct FieldDef {
-    int column;             // of the field's first character, 1..80
-    int row;                // 1..25
-    int length;             // character positions
-    char type;              // 'C' text, 'N' number, 'D' date, 'M' one of M/F, 'Y' one of Y/N
+    int column;                // of the field's first character, 1..80
+    int row;                   // 1..25
+    int length;                // character positions
+    char type;                 // 'C' text, 'N' number, 'D' date, 'M' one of M/F, 'Y' one of Y/N
     std::string_view picture;  // one character per position (see is_editable)
-    float minimum;          // 'N': smallest value; 'D': earliest date as YYMMDD
-    float maximum;          // 'N': largest value; 'D': latest date as YYMMDD (both 0: no limit)
-    int fg;                 // 0..15, plus 16 for blinking
-    int bg;                 // 0..7
-    int literal_count;      // picture positions that are literals
+    float minimum;             // 'N': smallest value; 'D': earliest date as YYMMDD
+    float maximum;             // 'N': largest value; 'D': latest date as YYMMDD (both 0: no limit)
+    int fg;                    // 0..15, plus 16 for blinking
+    int bg;                    // 0..7
+    int literal_count;         // picture positions that are literals
 };
 
 // Picture characters the user may type over: letter shown upper-case (U) or

@@ -175,24 +175,15 @@ void reshape_at_cursor(FormRun& run, void (*change)(FormRun&)) {
 
 void act(FormRun& run, EditAction action) {
     switch (action) {
-        case EditAction::nothing:
-            return;
-        case EditAction::advance:
-            return advance(run);
-        case EditAction::move_left:
-            return move_left(run);
-        case EditAction::previous_field:
-            return previous_field(run);
-        case EditAction::next_field:
-            return next_field(run);
-        case EditAction::first_position:
-            return first_position(run);
-        case EditAction::last_position:
-            return last_position(run);
-        case EditAction::insert:
-            return reshape_at_cursor(run, open_at_cursor);
-        case EditAction::remove:
-            return reshape_at_cursor(run, close_up_at_cursor);
+        case EditAction::nothing: return;
+        case EditAction::advance: return advance(run);
+        case EditAction::move_left: return move_left(run);
+        case EditAction::previous_field: return previous_field(run);
+        case EditAction::next_field: return next_field(run);
+        case EditAction::first_position: return first_position(run);
+        case EditAction::last_position: return last_position(run);
+        case EditAction::insert: return reshape_at_cursor(run, open_at_cursor);
+        case EditAction::remove: return reshape_at_cursor(run, close_up_at_cursor);
     }
 }
 
@@ -207,8 +198,8 @@ void handle_control(FormRun& run, int code) {
     FormRun& form = run;
     if (is_function_key(code)) return;
     // In a number, moving or opening a position ends the calculator entry.
-    if (is_number(run) &&
-        (code == key::scan_insert || code == key::scan_left || code == key::scan_right || code == key::backspace_code)) {
+    if (is_number(run) && (code == key::scan_insert || code == key::scan_left || code == key::scan_right ||
+                           code == key::backspace_code)) {
         form.overtype = true;
         form.fresh_entry = false;
     }
@@ -217,8 +208,8 @@ void handle_control(FormRun& run, int code) {
         form.leave_form = true;
         return;
     }
-    const auto* entry = std::find_if(editor_keys.begin(), editor_keys.end(),
-                                     [code](const EditorKey& k) { return k.code == code; });
+    const auto* entry =
+        std::find_if(editor_keys.begin(), editor_keys.end(), [code](const EditorKey& k) { return k.code == code; });
     if (entry != editor_keys.end()) act(run, is_number(run) ? entry->number_field : entry->text_field);
     if (form.error_shown) take_up_field(run);  // a field check refused the leave
 }

@@ -15,8 +15,8 @@ enum class EditAction {
     next_field,      // in the last field goes to field 1
     first_position,
     last_position,
-    insert,          // opens one position at the cursor: a blank, in a number a 0
-    remove,          // closes up the character at the cursor
+    insert,  // opens one position at the cursor: a blank, in a number a 0
+    remove,  // closes up the character at the cursor
 };
 
 struct EditorKey {

@@ -8,7 +8,6 @@ namespace dugout {
 
 namespace {
 
-
 const FieldDef& current_def(const FormRun& run) { return run.fields[run.current_field]; }
 const std::string& current_value(const FormRun& run) { return run.field_values[run.current_field]; }
 
@@ -31,8 +30,7 @@ std::optional<char> refuse(FormRun& run, std::string_view message) {
 
 std::optional<char> numeric_rule(FormRun& run, char key) {
     if (is_digit(key)) return key;
-    if (is_sign_or_blank(key) && (current_def(run).type != 'N' || only_blanks_left_of_cursor(run)))
-        return key;
+    if (is_sign_or_blank(key) && (current_def(run).type != 'N' || only_blanks_left_of_cursor(run))) return key;
     return refuse(run, numeric_only_message);
 }
 
@@ -57,21 +55,15 @@ std::optional<char> picture_rule(FormRun& run, char key) {
     const FieldDef& f = current_def(run);
     const char pic = f.picture.at(static_cast<std::size_t>(run.cursor_pos - 1));
     switch (pic) {
-        case 'U':
-            return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key;
-        case 'L':
-            return (key >= 'A' && key <= 'Z') ? static_cast<char>(key - 'A' + 'a') : key;
-        case 'X':
-            return key;
-        case '#':
-            return numeric_rule(run, key);
+        case 'U': return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key;
+        case 'L': return (key >= 'A' && key <= 'Z') ? static_cast<char>(key - 'A' + 'a') : key;
+        case 'X': return key;
+        case '#': return numeric_rule(run, key);
         case '8':
             if (is_digit(key)) return key;
             return refuse(run, numeric_only_message);
-        case '9':
-            return digit_or_blank_rule(run, key);
-        default:
-            picture_fault(run, pic);
+        case '9': return digit_or_blank_rule(run, key);
+        default: picture_fault(run, pic);
     }
 }
 
@@ -120,8 +112,8 @@ bool validate_date(FormRun& run) {
     if (f.minimum == 0 && f.maximum == 0) return true;
     // A wrapping range (minimum above maximum) sets no limit.
     if (f.minimum <= f.maximum && (date_number < f.minimum || date_number > f.maximum)) {
-        show_field_error(run, std::string(date_range_message) + shown_date(f.minimum) + " and " +
-                                  shown_date(f.maximum));
+        show_field_error(run,
+                         std::string(date_range_message) + shown_date(f.minimum) + " and " + shown_date(f.maximum));
         return false;
     }
     return true;
@@ -133,27 +125,19 @@ int field_error_column(int length) { return static_cast<int>(round_half_even((81
 
 std::optional<char> check_key(FormRun& run, char key) {
     switch (current_def(run).type) {
-        case 'N':
-            return numeric_rule(run, key);
-        case 'D':
-            return digit_or_blank_rule(run, key);
-        case 'M':
-            return one_of(run, key, 'M', 'F', male_female_message);
-        case 'Y':
-            return one_of(run, key, 'Y', 'N', yes_no_message);
-        default:
-            return picture_rule(run, key);
+        case 'N': return numeric_rule(run, key);
+        case 'D': return digit_or_blank_rule(run, key);
+        case 'M': return one_of(run, key, 'M', 'F', male_female_message);
+        case 'Y': return one_of(run, key, 'Y', 'N', yes_no_message);
+        default: return picture_rule(run, key);
     }
 }
 
 bool validate_field(FormRun& run) {
     switch (current_def(run).type) {
-        case 'N':
-            return validate_number(run);
-        case 'D':
-            return validate_date(run);
-        default:
-            return true;
+        case 'N': return validate_number(run);
+        case 'D': return validate_date(run);
+        default: return true;
     }
 }
 

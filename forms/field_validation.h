@@ -9,8 +9,7 @@
 
 namespace dugout {
 
-inline constexpr std::string_view numeric_only_message =
-    " Only numeric values can be entered here. Please re-enter. ";
+inline constexpr std::string_view numeric_only_message = " Only numeric values can be entered here. Please re-enter. ";
 inline constexpr std::string_view numeric_or_blank_message =
     " Only numeric values or blanks can be entered here. Please re-enter. ";
 inline constexpr std::string_view male_female_message = " Only 'M' or 'F' can be entered here. Please re-enter. ";

@@ -31,9 +31,9 @@ std::string prepare_number(const FieldDef& field, std::string value) {
     const std::string zeros(static_cast<std::size_t>(layout.decimals), '0');
     if (!value.empty() && value[0] == ' ') value.erase(0, 1);  // the sign place of number_text
     if (text_number(value) == 0.0f)
-        return fitted(std::string(static_cast<std::size_t>(std::max(layout.integer_positions - 1, 0)), ' ') + "0." +
-                          zeros,
-                      field.length);
+        return fitted(
+            std::string(static_cast<std::size_t>(std::max(layout.integer_positions - 1, 0)), ' ') + "0." + zeros,
+            field.length);
     std::size_t point = value.find('.');
     std::string integer = value.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : value.substr(point + 1);

@@ -34,11 +34,11 @@ struct ScreenDef {
     std::string_view file_name;  // the screen's name + ".SCR"
     std::string_view exit_keys;  // characters that end editing
     std::span<const FieldDef> fields;
-    void (*clear)(Data&);                          // empties the variables (only when the caller asks)
-    void (*copy_in)(const Data&, FieldValues&);    // variables -> field values
-    void (*after_paint)(Ctx&, const Data&);        // extra writes once the values are on screen
-    void (*copy_out)(const FieldValues&, Data&);   // field values -> variables, after a clean checking pass
-    CheckStep check;                               // nullptr: no cross-field rules
+    void (*clear)(Data&);                         // empties the variables (only when the caller asks)
+    void (*copy_in)(const Data&, FieldValues&);   // variables -> field values
+    void (*after_paint)(Ctx&, const Data&);       // extra writes once the values are on screen
+    void (*copy_out)(const FieldValues&, Data&);  // field values -> variables, after a clean checking pass
+    CheckStep check;                              // nullptr: no cross-field rules
 };
 
 // A definition whose fields lie on the 80x25 screen, match their pictures and

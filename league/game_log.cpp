@@ -136,8 +136,7 @@ const PlayerRecord* record_numbered(const League& league, int number) {
     return nullptr;
 }
 
-GameLogRow row_for_number(const League& league, int number, std::string_view kind, const GameFigures& figures,
-                          int of) {
+GameLogRow row_for_number(const League& league, int number, std::string_view kind, const GameFigures& figures, int of) {
     if (const PlayerRecord* record = record_numbered(league, number)) return game_log_row(*record, kind, figures, of);
     GameLogRow row;
     row.record = number;
@@ -268,8 +267,8 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
 void reconcile_game_log(Ctx& ctx) {
     GameLog& log = ctx.league.game_log;
     int highest_entry = 0;
-    log.rows = parse_rows(ctx.io.files.read_text(game_log_name(ctx.league.base_name), step::read_game_log),
-                          highest_entry);
+    log.rows =
+        parse_rows(ctx.io.files.read_text(game_log_name(ctx.league.base_name), step::read_game_log), highest_entry);
     log.next_entry = highest_entry + 1;
     std::vector<GameLogRow> rows = repairs(ctx.league);
     if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);

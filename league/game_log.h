@@ -26,13 +26,13 @@ inline constexpr std::string_view undo_kind = "undo";
 inline constexpr std::string_view carried_kind = "carried";
 
 struct GameLogRow {
-    int entry = 0;                          // counts from 1
-    std::string date;                       // YYYY-MM-DD
-    int record = 0;                         // the record's own number: its position in the league file
-    std::string last_name, initial, team;   // as in the record when the row was written, in UTF-8
+    int entry = 0;                         // counts from 1
+    std::string date;                      // YYYY-MM-DD
+    int record = 0;                        // the record's own number: its position in the league file
+    std::string last_name, initial, team;  // as in the record when the row was written, in UTF-8
     GameFigures figures{};
-    std::string kind;                       // game, undo or carried
-    int of = 0;                             // the entry an undo reverses or an edit's game replaces; 0 = empty
+    std::string kind;  // game, undo or carried
+    int of = 0;        // the entry an undo reverses or an edit's game replaces; 0 = empty
 };
 
 // The log of the loaded league: the rows read at the load and those appended since.

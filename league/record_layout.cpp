@@ -33,8 +33,6 @@ int record_number_of(std::string_view record) {
     return static_cast<unsigned char>(record[record_size - 1]) - 32;
 }
 
-void set_record_number(PlayerRecord& record, int number) {
-    record[record_size - 1] = static_cast<char>(32 + number);
-}
+void set_record_number(PlayerRecord& record, int number) { record[record_size - 1] = static_cast<char>(32 + number); }
 
 }  // namespace dugout

@@ -34,8 +34,24 @@ struct RecordColumn {
 };
 
 enum class Col : std::size_t {
-    last_name, initial, team, at_bats, hits, average, home_runs, singles, doubles, triples,
-    walks, on_base, strikeouts, chances, putouts, errors, fielding, position,
+    last_name,
+    initial,
+    team,
+    at_bats,
+    hits,
+    average,
+    home_runs,
+    singles,
+    doubles,
+    triples,
+    walks,
+    on_base,
+    strikeouts,
+    chances,
+    putouts,
+    errors,
+    fielding,
+    position,
 };
 
 inline constexpr std::array<RecordColumn, 18> record_columns = {{
@@ -74,7 +90,7 @@ constexpr bool game_columns_match_figures() {
 static_assert(game_columns_match_figures(), "the game form's columns are the figures of a game, in their order");
 
 struct SortKey {
-    int start;   // first column
+    int start;  // first column
     int length;
     std::string_view label;
 };
@@ -98,10 +114,11 @@ constexpr bool layout_is_sound() {
         next_free = c.first + c.width;
         if (c.sort_width > 0) ++sortable;
         if ((c.sort_width > 0) != !c.sort_label.empty()) return false;
-        if ((c.total != nullptr) != (c.kind == ColumnKind::team || c.kind == ColumnKind::count || c.kind == ColumnKind::figure)) return false;
+        if ((c.total != nullptr) !=
+            (c.kind == ColumnKind::team || c.kind == ColumnKind::count || c.kind == ColumnKind::figure))
+            return false;
     }
-    return next_free == record_size + 1 && sortable == sort_key_count &&
-           column(Col::position).first == record_size;
+    return next_free == record_size + 1 && sortable == sort_key_count && column(Col::position).first == record_size;
 }
 static_assert(layout_is_sound(), "the columns must lie in order inside the 78 bytes, 15 of them sortable");
 

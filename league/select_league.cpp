@@ -5,16 +5,16 @@
 #include <optional>
 #include <vector>
 
-#include "common/text.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "common/text.h"
 #include "league/game_log.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
-#include "platform/failure.h"
 #include "league/team_file.h"
 #include "league/team_setup.h"
+#include "platform/failure.h"
 
 namespace dugout {
 namespace {
@@ -119,8 +119,8 @@ void load_league_file(Ctx& ctx) {
     // the bound on the read holds if it grows in the meantime.
     if (ctx.io.files.length(league.file_name, step::measure_league_file) / record_size > max_players)
         throw Failure(code::subscript_out_of_range, step::too_many_records);
-    take_league_records(league, ctx.io.files.read_records(league.file_name, record_size, max_players + 1,
-                                                          step::read_league_records));
+    take_league_records(
+        league, ctx.io.files.read_records(league.file_name, record_size, max_players + 1, step::read_league_records));
 }
 
 // Another Dugout has the league loaded: loading it here too would let both

@@ -47,7 +47,8 @@ void write_placeholder_team_file(Ctx& ctx) {
 }
 
 void load_team_file(Ctx& ctx) {
-    take_team_file_lines(ctx.league, ctx.io.files.read_lines(team_file_name(ctx.league.base_name), step::read_team_file));
+    take_team_file_lines(ctx.league,
+                         ctx.io.files.read_lines(team_file_name(ctx.league.base_name), step::read_team_file));
 }
 
 void take_team_file_lines(League& league, const std::vector<std::string>& lines) {

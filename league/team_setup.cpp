@@ -3,8 +3,8 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
-#include "league/team_form.h"
 #include "league/team_file.h"
+#include "league/team_form.h"
 
 namespace dugout {
 namespace {

@@ -51,7 +51,8 @@ std::string CellConsole::row_text(int row) const { return text_at(row, 1, screen
 
 std::string CellConsole::text_at(int row, int col, int count) const {
     std::string out;
-    for (int c = col; c < col + count && c <= screen_cols; ++c) out.push_back(static_cast<char>(grid_[row - 1][c - 1].ch));
+    for (int c = col; c < col + count && c <= screen_cols; ++c)
+        out.push_back(static_cast<char>(grid_[row - 1][c - 1].ch));
     return out;
 }
 

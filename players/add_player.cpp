@@ -46,13 +46,14 @@ void add_players(Ctx& ctx) {
         const std::string team = team_name(league, team_slot(text_number(entry.entry_team_no)).value_or(0));
         if (!ask_yes_no(ctx, message_row, "ADD THIS PLAYER TO THE " + team + " ROSTER? (Y/N)")) return;
         const int number = league.player_count + 1;
-        PlayerRecord record = new_player_record(entry.entry_last_name, entry.entry_initial, entry.entry_team_no, number);
+        PlayerRecord record =
+            new_player_record(entry.entry_last_name, entry.entry_initial, entry.entry_team_no, number);
         store_new_player_record(ctx, record);
         league.player_count = number;
         league.players[static_cast<std::size_t>(number)] = record;
-        if (!ask_yes_no_quietly(ctx, message_row,
-                                entry.entry_initial + " " + trim_right(entry.entry_last_name) +
-                                    " HAS BEEN ADDED. ADD ANOTHER? (Y/N)"))
+        if (!ask_yes_no_quietly(
+                ctx, message_row,
+                entry.entry_initial + " " + trim_right(entry.entry_last_name) + " HAS BEEN ADDED. ADD ANOTHER? (Y/N)"))
             return;
     }
 }

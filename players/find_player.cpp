@@ -17,9 +17,9 @@ std::string initial_and_gap(const PlayerRecord& record) {
 
 bool offer(Ctx& ctx, const PlayerRecord& record) {
     const std::string team = team_name(ctx.league, team_slot(read_player_totals(record).team).value_or(0));
-    return ask_yes_no_quietly(ctx, message_row,
-                              "Do you want " + initial_and_gap(record) + trim_right(typed_last_name(record)) +
-                                  " on the " + team + "? (Y/N)");
+    return ask_yes_no_quietly(
+        ctx, message_row,
+        "Do you want " + initial_and_gap(record) + trim_right(typed_last_name(record)) + " on the " + team + "? (Y/N)");
 }
 
 // The first candidate the user accepts, or 0. The key is the name and initial

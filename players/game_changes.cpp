@@ -44,10 +44,10 @@ void edit_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game, const Gam
     const GameFigures taken = negated(game.figures);
     const PlayerTotals without = apply_game(read_player_totals(record), taken);
     const PlayerRecord updated = record_with(record, apply_game(without, corrected));
-    append_game_log(ctx,
-                    {game_log_row(record, undo_kind, taken, game.entry),
-                     game_log_row(record, game_kind, corrected, game.entry)},
-                    step::log_edit);
+    append_game_log(
+        ctx,
+        {game_log_row(record, undo_kind, taken, game.entry), game_log_row(record, game_kind, corrected, game.entry)},
+        step::log_edit);
     record = updated;
     store_player_record(ctx, record);
 }

@@ -7,8 +7,8 @@
 #include "common/prompts.h"
 #include "forms/form_run.h"
 #include "league/record_layout.h"
-#include "screens/screen_library.h"
 #include "players/player_record.h"
+#include "screens/screen_library.h"
 
 namespace dugout {
 namespace {

@@ -27,10 +27,9 @@ struct GamesView {
 };
 
 // The captions above the rows (row 5 of the screen, from column 2).
-inline constexpr std::string_view game_captions =
-    "ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG";
+inline constexpr std::string_view game_captions = "ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG";
 
-inline constexpr int first_game_row = 6;     // screen rows 6 to 21
+inline constexpr int first_game_row = 6;  // screen rows 6 to 21
 inline constexpr int games_per_page = 16;
 inline constexpr std::size_t game_line_width = 78;  // columns 2 to 79
 

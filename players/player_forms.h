@@ -35,8 +35,8 @@ inline constexpr std::string_view fielding_total_message =
 // Column, row, length, type, picture, min, max, fg, bg, literal count.
 inline constexpr std::array<FieldDef, 3> new_player_fields = {{
     {48, 9, 14, 'C', "UUUUUUUUUUUUUU", 0, 0, 0, 7, 0},  // entry_last_name
-    {63, 9, 1, 'C', "U", 0, 0, 0, 7, 0},               // entry_initial
-    {68, 9, 2, 'C', "88", 0, 0, 0, 7, 0},              // entry_team_no
+    {63, 9, 1, 'C', "U", 0, 0, 0, 7, 0},                // entry_initial
+    {68, 9, 2, 'C', "88", 0, 0, 0, 7, 0},               // entry_team_no
 }};
 
 // Field k holds game_figures item k.
@@ -56,7 +56,7 @@ inline constexpr std::array<FieldDef, 11> game_fields = {{
 
 inline constexpr std::array<FieldDef, 2> search_fields = {{
     {28, 9, 14, 'C', "UUUUUUUUUUUUUU", 0, 0, 0, 7, 0},  // entry_last_name
-    {43, 9, 1, 'C', "U", 0, 0, 0, 7, 0},               // entry_initial
+    {43, 9, 1, 'C', "U", 0, 0, 0, 7, 0},                // entry_initial
 }};
 
 void clear_new_player(PlayerEntry& entry);
@@ -78,15 +78,29 @@ void copy_in_search(const PlayerEntry& entry, FieldValues& values);
 void no_after_paint(Ctx& ctx, const PlayerEntry& entry);
 void copy_out_search(const FieldValues& values, PlayerEntry& entry);
 
-inline constexpr ScreenDef<PlayerEntry> new_player_screen = {
-    2, Screen::nplayer, "NPLAYER.SCR", esc_only, new_player_fields, clear_new_player, copy_in_new_player,
-    after_paint_new_player, copy_out_new_player, nullptr};
+inline constexpr ScreenDef<PlayerEntry> new_player_screen = {2,
+                                                             Screen::nplayer,
+                                                             "NPLAYER.SCR",
+                                                             esc_only,
+                                                             new_player_fields,
+                                                             clear_new_player,
+                                                             copy_in_new_player,
+                                                             after_paint_new_player,
+                                                             copy_out_new_player,
+                                                             nullptr};
 inline constexpr ScreenDef<GameEntry> game_screen = {
-    3, Screen::player2, "PLAYER2.SCR", esc_only, game_fields, clear_game, copy_in_game, after_paint_game,
-    copy_out_game, check_game};
-inline constexpr ScreenDef<PlayerEntry> search_screen = {
-    4, Screen::psearch, "PSEARCH.SCR", esc_only, search_fields, clear_search, copy_in_search, no_after_paint,
-    copy_out_search, nullptr};
+    3,          Screen::player2, "PLAYER2.SCR",    esc_only,      game_fields,
+    clear_game, copy_in_game,    after_paint_game, copy_out_game, check_game};
+inline constexpr ScreenDef<PlayerEntry> search_screen = {4,
+                                                         Screen::psearch,
+                                                         "PSEARCH.SCR",
+                                                         esc_only,
+                                                         search_fields,
+                                                         clear_search,
+                                                         copy_in_search,
+                                                         no_after_paint,
+                                                         copy_out_search,
+                                                         nullptr};
 static_assert(screen_is_sound(new_player_screen) && screen_is_sound(game_screen) && screen_is_sound(search_screen));
 
 }  // namespace dugout

@@ -82,7 +82,8 @@ bool stored(Ctx& ctx, Change change) {
     } catch (const ColumnOverflow& overflow) {
         refuse_overflow(ctx, overflow);
     } catch (const TotalBelowZero& below) {
-        notify(ctx, message_row, "Not stored: the " + below.column + " season total would fall below 0. Strike any key.");
+        notify(ctx, message_row,
+               "Not stored: the " + below.column + " season total would fall below 0. Strike any key.");
     }
     return false;
 }
@@ -124,8 +125,8 @@ void print_games(Ctx& ctx, const GamesScreen& s, PrintGames print) {
 
 void move(GamesScreen& s, long long by) {
     const long long last = static_cast<long long>(s.view.rows.size()) - 1;
-    s.view.highlight = static_cast<std::size_t>(std::clamp(static_cast<long long>(s.view.highlight) + by, 0LL,
-                                                           std::max(last, 0LL)));
+    s.view.highlight =
+        static_cast<std::size_t>(std::clamp(static_cast<long long>(s.view.highlight) + by, 0LL, std::max(last, 0LL)));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "common/numbers.h"
 #include "league/league.h"
-#include "players/steps.h"
 #include "platform/failure.h"
+#include "players/steps.h"
 
 namespace dugout {
 namespace {
@@ -98,7 +98,8 @@ void write_player_totals(PlayerRecord& record, const PlayerTotals& t) {
     // From the first count to the last figure, with the blanks of the layout between.
     record.resize(record_size, ' ');
     const int from = column(Col::at_bats).first, to = column(Col::fielding).first + column(Col::fielding).width;
-    record.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from), std::string(to - from, ' '));
+    record.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from),
+                   std::string(to - from, ' '));
     for (std::size_t i = 0; i < record_columns.size(); ++i)
         if (!texts[i].empty()) set_column_text(record, static_cast<Col>(i), texts[i]);
 }

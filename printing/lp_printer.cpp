@@ -26,13 +26,12 @@ constexpr std::size_t kept_output = 4096;  // lp says a line or two; more is not
 
 // lp's words for a destination that is not there (with its messages in
 // English: the child runs in the C locale).
-constexpr std::string_view missing_destination[] = {"does not exist", "no default destination",
-                                                    "unknown destination"};
+constexpr std::string_view missing_destination[] = {"does not exist", "no default destination", "unknown destination"};
 
 struct LpRun {
     int spawn_error = 0;  // posix_spawnp failed with this errno
     bool timed_out = false;
-    int status = 0;  // as waitpid gives it
+    int status = 0;      // as waitpid gives it
     std::string output;  // standard output and error together
 };
 

@@ -97,7 +97,8 @@ void write_pdf(PdfFile& file, std::string_view title, const std::vector<PrintedP
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());
     if (file.write_error != 0)
-        throw Failure(failure_code_for_errno(file.write_error), step, file.path + ": " + std::strerror(file.write_error));
+        throw Failure(failure_code_for_errno(file.write_error), step,
+                      file.path + ": " + std::strerror(file.write_error));
     if (status != CAIRO_STATUS_SUCCESS)
         throw Failure(code::device_fault, step, file.path + ": " + cairo_status_to_string(status));
     const int fd = file.fd;

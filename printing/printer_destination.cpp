@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "printing/file_printer.h"
 #include "printing/lp_printer.h"
 #include "printing/pdf_printer.h"
-#include "printing/file_printer.h"
 
 namespace dugout {
 

@@ -28,8 +28,8 @@ void print_games_header(Ctx& ctx, const PlayerRecord& record) {
 }  // namespace
 
 std::string games_title(const Ctx& ctx, const PlayerRecord& record) {
-    const std::string player = std::string(column_text(record, Col::initial)) + " " +
-                               trim_right(typed_last_name(record));
+    const std::string player =
+        std::string(column_text(record, Col::initial)) + " " + trim_right(typed_last_name(record));
     const std::string team = team_name(ctx.league, team_slot(read_player_totals(record).team).value_or(0));
     return "Games of " + player + (team.empty() ? "" : " on the " + team);
 }

@@ -2,11 +2,11 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
-#include "screens/screen_library.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "reports/print_lines.h"
 #include "reports/steps.h"
+#include "screens/screen_library.h"
 
 namespace dugout {
 namespace {

@@ -1,10 +1,10 @@
 #include "reports/report_menu.h"
 
 #include "common/prompts.h"
-#include "screens/screen_library.h"
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
+#include "screens/screen_library.h"
 
 namespace dugout {
 namespace {

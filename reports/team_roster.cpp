@@ -2,13 +2,13 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
-#include "screens/screen_library.h"
 #include "league/league.h"
 #include "players/player_record.h"
 #include "reports/number_mask.h"
 #include "reports/player_list.h"
 #include "reports/print_lines.h"
 #include "reports/steps.h"
+#include "screens/screen_library.h"
 
 namespace dugout {
 namespace {

@@ -3,10 +3,10 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "league/league.h"
-#include "screens/screen_library.h"
 #include "reports/number_mask.h"
 #include "reports/print_lines.h"
 #include "reports/steps.h"
+#include "screens/screen_library.h"
 
 namespace dugout {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 constexpr int first_team_row = 6;
 constexpr int printed_margin = 5;
 const std::string summary_rule(75, '=');
-constexpr std::string_view batting_captions =
-    "  TEAM                    AB HITS   AVG  HR  1B  2B 3B  BB  OBP  SO";
+constexpr std::string_view batting_captions = "  TEAM                    AB HITS   AVG  HR  1B  2B 3B  BB  OBP  SO";
 constexpr std::string_view fielding_captions = "  TEAM                       CHANCES   PUTOUTS  ERRORS    FPCT.";
 static_assert(batting_captions.size() == 67 && fielding_captions.size() == 63);
 
@@ -76,9 +75,9 @@ void print_summary_head(Ctx& ctx, const SummaryHead& head) {
 
 void print_batting_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     begin_printout(ctx, "batting-summary");
-    print_summary_head(ctx, {"TEAM BATTING SUMMARY: ", batting_captions, step::batting_top_blanks, step::batting_gap,
-                             step::batting_rule_above, step::batting_columns, step::batting_rule_below,
-                             step::batting_head_end});
+    print_summary_head(
+        ctx, {"TEAM BATTING SUMMARY: ", batting_captions, step::batting_top_blanks, step::batting_gap,
+              step::batting_rule_above, step::batting_columns, step::batting_rule_below, step::batting_head_end});
     for (int team = 1; team <= ctx.league.team_count; ++team) {
         print_line(ctx, std::string(printed_margin - 1, ' ') + batting_line(ctx, totals, team),
                    step::batting_team_line);
@@ -103,8 +102,7 @@ struct PlacedText {
 };
 
 // A team's fielding line: its label and figures, each at its column.
-std::array<PlacedText, 5> fielding_items(Ctx& ctx, const TeamTotalsTable& totals, int team,
-                                         const FieldingColumns& at) {
+std::array<PlacedText, 5> fielding_items(Ctx& ctx, const TeamTotalsTable& totals, int team, const FieldingColumns& at) {
     const TeamTotals& t = totals[static_cast<std::size_t>(team)];
     return {{{at.label, team_label(ctx, team)},
              {at.chances, mask_text(t.chances, "####")},
@@ -126,12 +124,11 @@ std::string printed_fielding_line(Ctx& ctx, const TeamTotalsTable& totals, int t
 
 void print_fielding_summary(Ctx& ctx, const TeamTotalsTable& totals) {
     begin_printout(ctx, "fielding-summary");
-    print_summary_head(ctx, {"TEAM FIELDING SUMMARY: ", fielding_captions, step::fielding_top_blanks,
-                             step::fielding_gap, step::fielding_rule_above, step::fielding_columns,
-                             step::fielding_rule_below, step::fielding_head_end});
+    print_summary_head(
+        ctx, {"TEAM FIELDING SUMMARY: ", fielding_captions, step::fielding_top_blanks, step::fielding_gap,
+              step::fielding_rule_above, step::fielding_columns, step::fielding_rule_below, step::fielding_head_end});
     for (int team = 1; team <= ctx.league.team_count; ++team) {
-        print_line(ctx, printed_fielding_line(ctx, totals, team),
-                   step::fielding_team_line);
+        print_line(ctx, printed_fielding_line(ctx, totals, team), step::fielding_team_line);
         print_line(ctx, " ", step::fielding_team_spacing);
     }
     print_form_feed(ctx, step::fielding_end);

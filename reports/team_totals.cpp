@@ -17,7 +17,8 @@ void work_out_team_figures(TeamTotalsTable& totals) {
 
 TeamTotalsTable league_team_totals(const League& league) {
     TeamTotalsTable totals{};
-    for (int i = 1; i <= league.player_count; ++i) add_to_team_totals(totals, league.players[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= league.player_count; ++i)
+        add_to_team_totals(totals, league.players[static_cast<std::size_t>(i)]);
     work_out_team_figures(totals);
     return totals;
 }

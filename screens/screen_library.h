@@ -19,8 +19,8 @@ enum class Screen { kvtitle2, bbmenu, playerd, teamo, teamd, teamfl, nplayer, pl
 std::string_view screen_name(Screen screen);
 
 struct ScreenFile {
-    const char* name;   // as the file is named, for example "PLAYER2"
-    const char* utf8;   // the file's text
+    const char* name;  // as the file is named, for example "PLAYER2"
+    const char* utf8;  // the file's text
 };
 
 // Every screen file built into the binary.

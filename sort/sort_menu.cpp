@@ -4,9 +4,9 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
-#include "screens/screen_library.h"
 #include "league/league.h"
 #include "league/record_layout.h"
+#include "screens/screen_library.h"
 #include "sort/sort_table.h"
 
 namespace dugout {

@@ -18,8 +18,7 @@ std::string_view slice(const PlayerRecord& record, int start, int length) {
 // char_traits<char> compares as unsigned char, so a blank sorts below the
 // point, the point below the digits and the digits below the letters, and
 // code page 437 letters above 127 sort after plain ASCII.
-bool out_of_order(const PlayerRecord& earlier, const PlayerRecord& later, int start, int length,
-                  Direction direction) {
+bool out_of_order(const PlayerRecord& earlier, const PlayerRecord& later, int start, int length, Direction direction) {
     int order = slice(earlier, start, length).compare(slice(later, start, length));
     return direction == Direction::ascending ? order > 0 : order < 0;
 }

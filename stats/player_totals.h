@@ -25,8 +25,8 @@ inline constexpr std::size_t at_bats = 0, hits = 1, home_runs = 2, singles = 3, 
 
 // The total each figure of a game adds to, in the same order.
 inline constexpr std::array<float PlayerTotals::*, 11> game_totals = {
-    &PlayerTotals::at_bats, &PlayerTotals::hits,       &PlayerTotals::home_runs, &PlayerTotals::singles,
-    &PlayerTotals::doubles, &PlayerTotals::triples,    &PlayerTotals::walks,     &PlayerTotals::strikeouts,
-    &PlayerTotals::chances, &PlayerTotals::putouts,    &PlayerTotals::errors};
+    &PlayerTotals::at_bats, &PlayerTotals::hits,    &PlayerTotals::home_runs, &PlayerTotals::singles,
+    &PlayerTotals::doubles, &PlayerTotals::triples, &PlayerTotals::walks,     &PlayerTotals::strikeouts,
+    &PlayerTotals::chances, &PlayerTotals::putouts, &PlayerTotals::errors};
 
 }  // namespace dugout

@@ -269,7 +269,8 @@ int PosixFiles::record_file(const std::string& name, int& opened, int step) cons
         opened = open_file(name, O_RDWR, step);
         return opened;
     }
-    struct stat at_name {}, held {};
+    struct stat at_name {
+    }, held{};
     if (::stat(path_of(name).c_str(), &at_name) != 0) {
         if (errno != ENOENT) raise_path_error(step);
         throw Failure(code::path_file_access_error, step,
@@ -386,7 +387,8 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
 // and for writing, since the league's records are written through it.
 bool PosixFiles::lock_league(const std::string& name, int step) {
     Fd f(open_file(name, O_RDWR, step));
-    struct stat wanted {}, held {};
+    struct stat wanted {
+    }, held{};
     // The same league under another spelling of its name is the lock we hold.
     if (league_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(league_fd_, &held) == 0 &&
         wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino) {

@@ -102,8 +102,6 @@ Decoded decode_key_between(ByteDecoder& d) {
     return out;
 }
 
-bool inside_sequence(const ByteDecoder& d) {
-    return d.state == State::sequence || d.state == State::mouse_report;
-}
+bool inside_sequence(const ByteDecoder& d) { return d.state == State::sequence || d.state == State::mouse_report; }
 
 }  // namespace dugout

@@ -14,9 +14,9 @@ namespace {
 // description, stand for its keys, which give their characters.
 constexpr int keypad_code = 0xF000;
 constexpr const char* keypad_chars = "0123456789*+,-./\r";
-constexpr const char* keypad_sequences[] = {
-    "\033Op", "\033Oq", "\033Or", "\033Os", "\033Ot", "\033Ou", "\033Ov", "\033Ow", "\033Ox",
-    "\033Oy", "\033Oj", "\033Ok", "\033Ol", "\033Om", "\033On", "\033Oo", "\033OM"};
+constexpr const char* keypad_sequences[] = {"\033Op", "\033Oq", "\033Or", "\033Os", "\033Ot", "\033Ou",
+                                            "\033Ov", "\033Ow", "\033Ox", "\033Oy", "\033Oj", "\033Ok",
+                                            "\033Ol", "\033Om", "\033On", "\033Oo", "\033OM"};
 
 struct Variant {
     const char* sequence;
@@ -24,16 +24,16 @@ struct Variant {
 };
 
 constexpr Variant variants[] = {
-    {"\033[A", KEY_UP},     {"\033OA", KEY_UP},       {"\033[B", KEY_DOWN},     {"\033OB", KEY_DOWN},
-    {"\033[C", KEY_RIGHT},  {"\033OC", KEY_RIGHT},    {"\033[D", KEY_LEFT},     {"\033OD", KEY_LEFT},
-    {"\033[H", KEY_HOME},   {"\033OH", KEY_HOME},     {"\033[1~", KEY_HOME},    {"\033[7~", KEY_HOME},
-    {"\033[F", KEY_END},    {"\033OF", KEY_END},      {"\033[4~", KEY_END},     {"\033[8~", KEY_END},
-    {"\033[2~", KEY_IC},    {"\033[3~", KEY_DC},      {"\033[5~", KEY_PPAGE},   {"\033[6~", KEY_NPAGE},
-    {"\033OP", KEY_F(1)},   {"\033OQ", KEY_F(2)},     {"\033OR", KEY_F(3)},     {"\033OS", KEY_F(4)},
-    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)},   {"\033[13~", KEY_F(3)},   {"\033[14~", KEY_F(4)},
-    {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},    {"\033[[C", KEY_F(3)},    {"\033[[D", KEY_F(4)},
-    {"\033[[E", KEY_F(5)},  {"\033[15~", KEY_F(5)},   {"\033[17~", KEY_F(6)},   {"\033[18~", KEY_F(7)},
-    {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)},   {"\033[21~", KEY_F(10)},
+    {"\033[A", KEY_UP},     {"\033OA", KEY_UP},     {"\033[B", KEY_DOWN},    {"\033OB", KEY_DOWN},
+    {"\033[C", KEY_RIGHT},  {"\033OC", KEY_RIGHT},  {"\033[D", KEY_LEFT},    {"\033OD", KEY_LEFT},
+    {"\033[H", KEY_HOME},   {"\033OH", KEY_HOME},   {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},
+    {"\033[F", KEY_END},    {"\033OF", KEY_END},    {"\033[4~", KEY_END},    {"\033[8~", KEY_END},
+    {"\033[2~", KEY_IC},    {"\033[3~", KEY_DC},    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
+    {"\033OP", KEY_F(1)},   {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
+    {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},  {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},  {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)},
 };
 
 void define_if_unbound(const char* sequence, int code) {
@@ -62,8 +62,10 @@ std::optional<Key> key_of_code(int code) {
         case KEY_DOWN: return key::down;
         case KEY_LEFT: return key::left;
         case KEY_RIGHT: return key::right;
-        case KEY_HOME: case KEY_FIND: return key::home;
-        case KEY_END: case KEY_SELECT: return key::end;
+        case KEY_HOME:
+        case KEY_FIND: return key::home;
+        case KEY_END:
+        case KEY_SELECT: return key::end;
         case KEY_PPAGE: return extended_key(key::scan_page_up);
         case KEY_NPAGE: return extended_key(key::scan_page_down);
         // The keypad's corners and centre as some descriptions name them:
@@ -87,8 +89,10 @@ std::optional<Key> key_of_code(int code) {
 
 std::optional<Key> key_of_char(char32_t ch) {
     switch (ch) {
-        case U'\r': case U'\n': return key::enter;
-        case 8: case 127: return key::backspace;
+        case U'\r':
+        case U'\n': return key::enter;
+        case 8:
+        case 127: return key::backspace;
         case 0: return std::nullopt;
         default: break;
     }

@@ -3,9 +3,9 @@
 // terminal only the cells that changed since the last showing; while the
 // terminal is smaller than the grid it shows only a notice asking for a
 // larger one.
-#include <array>
-
 #include <curses.h>
+
+#include <array>
 
 #include "platform/console.h"
 #include "terminal/terminal_look.h"
@@ -44,7 +44,7 @@ private:
 
     ColourSupport colours_;
     std::array<Glyph, 256> glyphs_{};
-    bool own_colours_ = false;  // the terminal's own colours can be used in pairs
+    bool own_colours_ = false;                      // the terminal's own colours can be used in pairs
     std::array<std::array<short, 9>, 17> pairs_{};  // by colour + 1 (own colour first); 0: not made yet
     short next_pair_ = 1;
     std::array<std::array<Cell, screen_cols>, screen_rows> shown_{};

@@ -138,7 +138,8 @@ TerminalSignals::~TerminalSignals() {
     ::sigaction(SIGXFSZ, &previous_file_size, nullptr);
     ::sigaction(SIGCONT, &previous_continue, nullptr);
     ::sigaction(SIGWINCH, &previous_resize, nullptr);
-    for (std::size_t i = 0; i < ending_signals.size(); ++i) ::sigaction(ending_signals[i], &previous_ending[i], nullptr);
+    for (std::size_t i = 0; i < ending_signals.size(); ++i)
+        ::sigaction(ending_signals[i], &previous_ending[i], nullptr);
 }
 
 void TerminalSignals::arm_restore(int tty_fd, const termios& modes, const std::string& reset) {

@@ -2,11 +2,11 @@
 #include <cstdio>
 
 #include "league/league.h"
-#include "tools/sample_league.h"
 #include "platform/failure.h"
-#include "storage/posix_files.h"
 #include "printing/file_printer.h"
+#include "storage/posix_files.h"
 #include "storage/system_clock.h"
+#include "tools/sample_league.h"
 
 namespace {
 

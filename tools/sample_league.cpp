@@ -12,16 +12,15 @@
 namespace dugout {
 namespace {
 
-constexpr std::array<const char*, 8> team_names = {
-    "RIVERSIDE RAMS", "NORTH END OWLS", "HARBOR HAWKS",   "MILL CREEK MULES",
-    "OAK PARK ACORNS", "EASTSIDE EAGLES", "VALLEY VIPERS", "LAKESHORE LOONS"};
+constexpr std::array<const char*, 8> team_names = {"RIVERSIDE RAMS",   "NORTH END OWLS",  "HARBOR HAWKS",
+                                                   "MILL CREEK MULES", "OAK PARK ACORNS", "EASTSIDE EAGLES",
+                                                   "VALLEY VIPERS",    "LAKESHORE LOONS"};
 
 constexpr std::array<const char*, 40> last_names = {
-    "ALVAREZ", "BAKER",    "CHEN",      "DOYLE",    "EVANS",   "FISCHER", "GARCIA",   "HOLLAND",
-    "IBARRA",  "JENSEN",   "KOWALSKI",  "LARSON",   "MORENO",  "NAKAMURA", "OKAFOR",  "PETERSEN",
-    "QUINN",   "ROSSI",    "SANTIAGO",  "TANAKA",   "URIBE",   "VARGAS",  "WALSH",    "XAVIER",
-    "YOUNG",   "ZIMMERMAN", "ABBOTT",   "BRENNAN",  "CASTILLO", "DELGADO", "ESPOSITO", "FLYNN",
-    "GUNDERSON", "HAYES",  "IVERSON",   "JOHANSSON", "KEANE",  "LINDQVIST", "MURPHY",  "NOVAK"};
+    "ALVAREZ",  "BAKER",  "CHEN",      "DOYLE",    "EVANS",   "FISCHER",   "GARCIA", "HOLLAND",   "IBARRA",   "JENSEN",
+    "KOWALSKI", "LARSON", "MORENO",    "NAKAMURA", "OKAFOR",  "PETERSEN",  "QUINN",  "ROSSI",     "SANTIAGO", "TANAKA",
+    "URIBE",    "VARGAS", "WALSH",     "XAVIER",   "YOUNG",   "ZIMMERMAN", "ABBOTT", "BRENNAN",   "CASTILLO", "DELGADO",
+    "ESPOSITO", "FLYNN",  "GUNDERSON", "HAYES",    "IVERSON", "JOHANSSON", "KEANE",  "LINDQVIST", "MURPHY",   "NOVAK"};
 constexpr const char* initials = "ABCDEFGHJKLMNPRSTW";
 
 // A small generator of our own, so the sample is the same on every machine.
@@ -42,18 +41,28 @@ std::array<float, 11> sample_game(Dice& d, int skill) {
         if (d.roll(100) >= 20 + skill) continue;
         ++hits;
         int kind = d.roll(100);
-        if (kind < 4) ++home_runs;
-        else if (kind < 6) ++triples;
-        else if (kind < 22) ++doubles;
+        if (kind < 4)
+            ++home_runs;
+        else if (kind < 6)
+            ++triples;
+        else if (kind < 22)
+            ++doubles;
     }
     int singles = hits - home_runs - doubles - triples;
     int chances = 1 + d.roll(6);
     int errors = d.roll(10) == 0 ? 1 : 0;
     int putouts = d.roll(chances + 1);
-    return {static_cast<float>(at_bats), static_cast<float>(hits), static_cast<float>(home_runs),
-            static_cast<float>(singles), static_cast<float>(doubles), static_cast<float>(triples),
-            static_cast<float>(d.roll(4) == 0 ? 1 : 0), static_cast<float>(d.roll(3)), static_cast<float>(chances),
-            static_cast<float>(putouts), static_cast<float>(errors)};
+    return {static_cast<float>(at_bats),
+            static_cast<float>(hits),
+            static_cast<float>(home_runs),
+            static_cast<float>(singles),
+            static_cast<float>(doubles),
+            static_cast<float>(triples),
+            static_cast<float>(d.roll(4) == 0 ? 1 : 0),
+            static_cast<float>(d.roll(3)),
+            static_cast<float>(chances),
+            static_cast<float>(putouts),
+            static_cast<float>(errors)};
 }
 
 std::string team_number_text(int team) { return std::string(team < 10 ? "0" : "") + std::to_string(team); }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bench/bench_league.h"
-#include "tests/support/test_platform.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::bench {
 namespace {

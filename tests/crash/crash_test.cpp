@@ -72,7 +72,9 @@ const std::vector<Step> session = {
     {"GJONES\rK\x1b", "Do you want K JONES on the LIONS? (Y/N)", ""},
     {"y", "U undo", ""},
     {"e", "at bats", ""},
-    {"5\r2\r0" "2\r\x1b", "Is this information correct? (Y/N)", ""},
+    {"5\r2\r0"
+     "2\r\x1b",
+     "Is this information correct? (Y/N)", ""},
     {"y", "fixes 2", "JONES          K 02   5   2  .400"},
     {"m", "File: CRASH.ply Players: 3 Teams: 3", ""},
     {"7", "Do you want to Correct a Player's Name or Team? (Y/N)", ""},
@@ -106,10 +108,14 @@ std::string describe(const LeagueFiles& files) {
     for (const auto& [name, bytes] : files) {
         out << name << " (" << bytes.size() << " bytes): ";
         for (unsigned char c : bytes) {
-            if (c == '\r') out << "\\r";
-            else if (c == '\n') out << "\\n";
-            else if (c < 32 || c > 126) out << "\\x" << std::hex << int(c) << std::dec;
-            else out << c;
+            if (c == '\r')
+                out << "\\r";
+            else if (c == '\n')
+                out << "\\n";
+            else if (c < 32 || c > 126)
+                out << "\\x" << std::hex << int(c) << std::dec;
+            else
+                out << c;
         }
         out << "\n";
     }
@@ -124,7 +130,8 @@ std::string format_problems(const LeagueFiles& files) {
         const std::string& bytes = ply->second;
         if (bytes.size() % 78 != 0) out << "league file length " << bytes.size() << " is no multiple of 78; ";
         for (std::size_t at = 0, n = 1; at + 78 <= bytes.size(); at += 78, ++n)
-            if (static_cast<unsigned char>(bytes[at + 77]) != 32 + n) out << "record " << n << " has a wrong column 78; ";
+            if (static_cast<unsigned char>(bytes[at + 77]) != 32 + n)
+                out << "record " << n << " has a wrong column 78; ";
     }
     if (auto tms = files.find("CRASH.tms"); tms != files.end()) {
         std::vector<std::string> lines;
@@ -166,7 +173,8 @@ std::string load_problems(const LeagueFiles& files, const std::string& log) {
     h.run_program();
     if (h.ended) return "loading ended the program: " + h.ended->notice.at(0);
     if (h.league.file_name != "CRASH.ply") return "the league did not load";
-    if (h.league.player_count != static_cast<int>(files.at("CRASH.ply").size() / 78)) return "players missing after loading";
+    if (h.league.player_count != static_cast<int>(files.at("CRASH.ply").size() / 78))
+        return "players missing after loading";
     if (league_files(h.tp.folder) != files) return "loading changed the league files";
     const std::string loaded_log = game_log(h.tp.folder);
     if (const std::string wrong = log_mismatches(files.at("CRASH.ply"), loaded_log); !wrong.empty())
@@ -204,7 +212,8 @@ public:
                 << program.screen().dump();
             program.send(s.keys);
             ASSERT_TRUE(program.wait_for(s.reaction, reaction_limit_ms))
-                << "step " << i << ": no '" << s.reaction << "':\n" << program.screen().dump();
+                << "step " << i << ": no '" << s.reaction << "':\n"
+                << program.screen().dump();
             after_step_.push_back(league_files(folder));
             log_after_step_.push_back(game_log(folder));
             ASSERT_EQ(format_problems(after_step_.back()), "") << "after step " << i;
@@ -214,7 +223,8 @@ public:
             }
             // What the screen has just acknowledged is on disk already.
             bool held = s.stored.empty();
-            for (const auto& [name, bytes] : after_step_.back()) held = held || bytes.find(s.stored) != std::string::npos;
+            for (const auto& [name, bytes] : after_step_.back())
+                held = held || bytes.find(s.stored) != std::string::npos;
             EXPECT_TRUE(held) << "step " << i << " acknowledged '" << s.stored << "' before storing it:\n"
                               << describe(after_step_.back());
         }

@@ -71,7 +71,8 @@ TEST(CommandLine, DirectoryThatCannotBeEnteredIsRefused) {
         std::string err;
     };
     const Case cases[] = {
-        {{"-C", folder + "/missing"}, "dugout: cannot change to folder \"" + folder + "/missing\": No such file or directory\n"},
+        {{"-C", folder + "/missing"},
+         "dugout: cannot change to folder \"" + folder + "/missing\": No such file or directory\n"},
         {{"--directory=" + folder + "/plain.txt", "--version"},
          "dugout: cannot change to folder \"" + folder + "/plain.txt\": Not a directory\n"},
     };

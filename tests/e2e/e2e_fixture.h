@@ -43,8 +43,8 @@ inline constexpr int item_width = 21;
 // Menu item i as the menu bar draws it: number right-aligned in two, two
 // blanks, the label filled to 17.
 inline std::string menu_item(int i) {
-    static const char* labels[] = {"ADD A PLAYER",   "UPDATE A PLAYER", "TEAM LIST",        "SELECT DISK FILE",
-                                   "SORT STATS",     "PLAYER REPORTS",  "CORRECT A PLAYER", "QUIT THE PROGRAM"};
+    static const char* labels[] = {"ADD A PLAYER", "UPDATE A PLAYER", "TEAM LIST",        "SELECT DISK FILE",
+                                   "SORT STATS",   "PLAYER REPORTS",  "CORRECT A PLAYER", "QUIT THE PROGRAM"};
     std::string label = labels[i - 1];
     label.resize(17, ' ');
     return " " + std::to_string(i) + "  " + label;
@@ -56,8 +56,8 @@ inline std::unique_ptr<TmuxPane> start_pane(const PaneSetup& setup) {
     return std::make_unique<TmuxPane>(setup);
 }
 
-#define START_PANE(pane, setup)                                 \
-    auto pane = start_pane(setup);                              \
+#define START_PANE(pane, setup)    \
+    auto pane = start_pane(setup); \
     if (!pane) GTEST_SKIP() << "tmux is not installed";
 
 // Asserts a wait on `pane`, showing the screen last read when it fails.

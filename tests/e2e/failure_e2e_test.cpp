@@ -16,8 +16,7 @@ namespace {
 
 // Menu choice 1 with the name, then the initial and team number, confirmed
 // with Y at the roster question.
-bool add_player(TmuxPane& pane, const std::string& name, const std::string& initial_and_team,
-                const std::string& team) {
+bool add_player(TmuxPane& pane, const std::string& name, const std::string& initial_and_team, const std::string& team) {
     pane.type("1");
     if (!pane.wait_for_text(9, 68, "00")) return false;
     pane.type(name);
@@ -160,8 +159,8 @@ struct FormSignal {
     const char* name;
     int sig;
     char menu_choice;
-    int row, col;  // where the first field shows the typing
-    const char* typed;    // typed into its first field, never confirmed
+    int row, col;       // where the first field shows the typing
+    const char* typed;  // typed into its first field, never confirmed
     const char* shown;
 };
 

@@ -34,8 +34,7 @@ PaneSetup city_setup() {
 }
 
 bool city_loaded(TmuxPane& pane) {
-    return wait_for_menu(pane) && choose_league(pane, "CITY") &&
-           wait_for_menu_with(pane, file_line("CITY.ply", 3, 2));
+    return wait_for_menu(pane) && choose_league(pane, "CITY") && wait_for_menu_with(pane, file_line("CITY.ply", 3, 2));
 }
 
 // Menu choice 2 for SMITH, up to the game form waiting in AB.
@@ -65,7 +64,8 @@ TEST(Games, AGameBesideTheCarriedTotalsTheNewestHighlightedAndUndone) {
     // The games: the totals from before the log as carried, then the game.
     pane->type("g");
     ASSERT_SCREEN(choose_smith(*pane));
-    ASSERT_SCREEN(pane->wait_for([](const Screen& s) { return s[first_log_row - 1].find("carried") != std::string::npos; }));
+    ASSERT_SCREEN(
+        pane->wait_for([](const Screen& s) { return s[first_log_row - 1].find("carried") != std::string::npos; }));
     const Screen games = pane->screen();
     // 5 hits in 14 at-bats (.357), 7 / 16 on base (.438).
     const std::string after_game =
@@ -73,7 +73,8 @@ TEST(Games, AGameBesideTheCarriedTotalsTheNewestHighlightedAndUndone) {
     EXPECT_EQ(text_at(games, 3, 2, 77), line_of(after_game)) << pane->last_screen();
     EXPECT_EQ(text_at(games, first_log_row, 2, 5), "    1");
     EXPECT_EQ(text_at(games, first_log_row + 1, 2, 5), "    3");
-    EXPECT_NE(games[first_log_row - 1].find("  10   3   1   2   0   0   2   4  12   9   1 .300 carried"), std::string::npos)
+    EXPECT_NE(games[first_log_row - 1].find("  10   3   1   2   0   0   2   4  12   9   1 .300 carried"),
+              std::string::npos)
         << pane->last_screen();
     EXPECT_NE(games[first_log_row].find("   4   2   0   2   0   0   0   0   0   0   0 .357"), std::string::npos)
         << pane->last_screen();

@@ -158,7 +158,7 @@ TEST_P(Journey, AGameAddsToTheTotalsAndTheNewLineShowsInReverse) {
         const StyledScreen s = pane->styled();
         EXPECT_TRUE(all_bright(s, 3, 2, 77));
         EXPECT_TRUE(none_stand_out(s, 3, 2, 77));
-        EXPECT_TRUE(all_stand_out(s, 8, 14, 2));  // AB
+        EXPECT_TRUE(all_stand_out(s, 8, 14, 2));   // AB
         EXPECT_TRUE(all_stand_out(s, 12, 15, 1));  // HR
         EXPECT_TRUE(all_stand_out(s, 12, 48, 2));  // ER
         EXPECT_TRUE(colours_fit(s, GetParam()));
@@ -190,8 +190,8 @@ TEST_P(Journey, AGameAddsToTheTotalsAndTheNewLineShowsInReverse) {
     const struct {
         int row, col;
         const char* shown;
-    } fields[] = {{8, 14, " 4"},  {10, 14, " 2"}, {12, 15, "0"},  {14, 14, " 1"}, {16, 14, " 1"}, {18, 14, " 0"},
-                  {20, 14, " 1"}, {22, 14, " 1"}, {8, 48, " 3"},  {10, 48, " 2"}, {12, 48, " 0"}};
+    } fields[] = {{8, 14, " 4"},  {10, 14, " 2"}, {12, 15, "0"}, {14, 14, " 1"}, {16, 14, " 1"}, {18, 14, " 0"},
+                  {20, 14, " 1"}, {22, 14, " 1"}, {8, 48, " 3"}, {10, 48, " 2"}, {12, 48, " 0"}};
     for (const auto& f : fields)
         EXPECT_EQ(text_at(form, f.row, f.col, char_count(f.shown)), f.shown) << f.row << "," << f.col;
     pane->type("y");

@@ -45,10 +45,10 @@ inline constexpr Figures no_figures = {"0.000", "0.000", "0.000"};
 inline std::string record(const char* last, char initial, const char* team, const Counts& c, const Figures& f,
                           int number) {
     char line[128];
-    const int n = std::snprintf(line, sizeof line,
-                                "%-15.15s%c %2.2s %3d %3d %5s %2d %3d%3d%3d%3d %5s %3d %3d %3d %3d %5s%c", last, initial,
-                                team, c[0], c[1], f.average, c[2], c[3], c[4], c[5], c[6], f.on_base, c[7], c[8], c[9],
-                                c[10], f.fielding, static_cast<char>(32 + number));
+    const int n =
+        std::snprintf(line, sizeof line, "%-15.15s%c %2.2s %3d %3d %5s %2d %3d%3d%3d%3d %5s %3d %3d %3d %3d %5s%c",
+                      last, initial, team, c[0], c[1], f.average, c[2], c[3], c[4], c[5], c[6], f.on_base, c[7], c[8],
+                      c[9], c[10], f.fielding, static_cast<char>(32 + number));
     if (n != 78) throw std::logic_error("a record is 78 bytes, this one " + std::to_string(n));
     return std::string(line, 78);
 }

@@ -90,8 +90,8 @@ TEST_P(Menu, UnknownKeysAreIgnoredWholeAndSilently) {
 TEST_P(Menu, EveryExtendedKeyArrivesWhole) {
     START_PANE(pane, setup());
     ASSERT_TRUE(wait_for_menu(*pane)) << pane->last_screen();
-    const char* names[] = {"Home", "End",   "IC", "DC", "PPage", "NPage", "Left", "Right", "F1",
-                           "F2",   "F3",    "F4", "F5", "F6",    "F7",    "F8",   "F9",    "F10"};
+    const char* names[] = {"Home", "End", "IC", "DC", "PPage", "NPage", "Left", "Right", "F1",
+                           "F2",   "F3",  "F4", "F5", "F6",    "F7",    "F8",   "F9",    "F10"};
     int rung = 0;
     for (const char* name : names) {
         pane->keys({name});

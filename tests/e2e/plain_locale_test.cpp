@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "tests/support/test_platform.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/test_platform.h"
 
 // Last: the terminfo header defines a macro for every capability name.
 #include <curses.h>
@@ -106,20 +106,24 @@ TEST_P(PlainLocale, FramesInTheLineDrawingSetAndNoByteAbove127) {
     program.read_for(100);
     const VtScreen& opening = program.screen();
     EXPECT_EQ(opening.row(1), frame_top) << opening.dump();
-    EXPECT_EQ(opening.row(3), "\u2502             ######   ##   ##  #######  #######  ##   ##  #######             \u2502")
+    EXPECT_EQ(opening.row(3),
+              "\u2502             ######   ##   ##  #######  #######  ##   ##  #######             \u2502")
         << opening.dump();
-    EXPECT_EQ(opening.row(21), "\u2502           Batting  .  Fielding  .  Team rosters  .  Team summaries           \u2502");
+    EXPECT_EQ(opening.row(21),
+              "\u2502           Batting  .  Fielding  .  Team rosters  .  Team summaries           \u2502");
     EXPECT_EQ(opening.row(25), "\u2514" + repeated("\u2500", 78) + "\u2518");
 
     ASSERT_TRUE(program.wait_for("No Sorting in Effect", limit)) << program.screen().dump();
     program.read_for(200);
     const VtScreen& menu = program.screen();
-    EXPECT_EQ(menu.row(1), "\u250C" + repeated("\u2500", 29) + "\u2524 D  U  G  O  U  T \u251C" +
-                               repeated("\u2500", 29) + "\u2510")
+    EXPECT_EQ(menu.row(1),
+              "\u250C" + repeated("\u2500", 29) + "\u2524 D  U  G  O  U  T \u251C" + repeated("\u2500", 29) + "\u2510")
         << menu.dump();
-    EXPECT_EQ(menu.row(2), "\u2502                          Baseball League Statistics                          \u2502");
+    EXPECT_EQ(menu.row(2),
+              "\u2502                          Baseball League Statistics                          \u2502");
     EXPECT_EQ(menu.row(7), repeated("\u2500", 80));
-    EXPECT_EQ(menu.row(22), "\u2502           Batting  .  Fielding  .  Team rosters  .  Team summaries           \u2502");
+    EXPECT_EQ(menu.row(22),
+              "\u2502           Batting  .  Fielding  .  Team rosters  .  Team summaries           \u2502");
 
     program.send("8");
     ASSERT_TRUE(program.wait_for("Do you want to quit? (Y/N)", limit)) << program.screen().dump();

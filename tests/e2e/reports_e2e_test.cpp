@@ -109,7 +109,7 @@ TEST(Newcomer, OpensTheSampleLeagueAndSeesItsTeamsAndPlayers) {
     ASSERT_SCREEN(wait_for_message(*pane, 6, "REPORT MENU"));
     pane->type("2");
     ASSERT_SCREEN(pane->wait_for_text(7, 40, "Show Team Number: "));
-    const char* teams[] = {"RIVERSIDE RAMS",  "NORTH END OWLS", "HARBOR HAWKS",  "MILL CREEK MULES",
+    const char* teams[] = {"RIVERSIDE RAMS",  "NORTH END OWLS",  "HARBOR HAWKS",  "MILL CREEK MULES",
                            "OAK PARK ACORNS", "EASTSIDE EAGLES", "VALLEY VIPERS", "LAKESHORE LOONS"};
     const Screen list = pane->screen();
     EXPECT_EQ(text_at(list, 2, 2, 77), centred("Show Players by Team"));

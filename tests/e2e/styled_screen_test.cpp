@@ -1,14 +1,14 @@
 // The reading of tmux's attribute capture, which every highlight check rests on.
-#include <gtest/gtest.h>
-
 #include "styled_screen.h"
+
+#include <gtest/gtest.h>
 
 namespace dugout::e2e {
 namespace {
 
 TEST(StyledScreen, ReadsColoursAttributesAndCarriesThemOverLineEnds) {
-    const StyledScreen s("a\033[30m\033[47mBC\033[0m d\033[1;5m\n\033[7mé\033[27;22;25m\033[38;5;202;48;5;4mx\033[39;49mz\n",
-                         3, 6);
+    const StyledScreen s(
+        "a\033[30m\033[47mBC\033[0m d\033[1;5m\n\033[7mé\033[27;22;25m\033[38;5;202;48;5;4mx\033[39;49mz\n", 3, 6);
     EXPECT_EQ(s.cell(1, 1).glyph, "a");
     EXPECT_EQ(s.cell(1, 1).fg, default_colour);
     EXPECT_EQ(s.cell(1, 2).fg, 0);
@@ -33,8 +33,8 @@ TEST(StyledScreen, BrightColoursAndWhatStandsOut) {
     EXPECT_EQ(s.cell(1, 1).fg, 11);
     EXPECT_EQ(s.cell(1, 1).bg, 12);
     EXPECT_FALSE(stands_out(s.cell(1, 1)));
-    EXPECT_TRUE(stands_out(s.cell(1, 2)));  // reverse video
-    EXPECT_TRUE(stands_out(s.cell(1, 3)));  // black on grey
+    EXPECT_TRUE(stands_out(s.cell(1, 2)));   // reverse video
+    EXPECT_TRUE(stands_out(s.cell(1, 3)));   // black on grey
     EXPECT_FALSE(stands_out(s.cell(1, 4)));  // black on grey reversed is grey on black
     EXPECT_FALSE(stands_out(s.cell(1, 5)));
 }

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
-#include "tests/support/test_platform.h"
 #include "tests/support/pty_session.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::testing {
 namespace {
@@ -24,8 +24,9 @@ std::string bytes_from(int from, int to) {
 
 TEST(TerminalBytes, NamesFromAFileReachTheTerminalAsGlyphsOnly) {
     const std::vector<std::string> teams = {
-        "\x1b[2J\x1b[H\x1b]0;OWNED\x07",       // clear the screen, set the window title
-        "\x1b[31m\x9b" "6n\x1bP+q\x1b\\\x90X",  // colour, an 8-bit CSI asking for a reply, DCS
+        "\x1b[2J\x1b[H\x1b]0;OWNED\x07",  // clear the screen, set the window title
+        "\x1b[31m\x9b"
+        "6n\x1bP+q\x1b\\\x90X",  // colour, an 8-bit CSI asking for a reply, DCS
         bytes_from(0, 20),
         bytes_from(127, 147),
     };
@@ -84,7 +85,11 @@ TEST(TerminalBytes, SplitInvalidAndMouseBytesTypedAreTakenForWhatTheyAre) {
     ASSERT_TRUE(program.wait_for(prompt, limit_ms)) << program.screen().dump();
     // At the prompt: c, a lead byte cut off by d, 0xFF then e, an e acute cut
     // in two, an X10 and an SGR mouse report, then x.
-    type_apart(program, {"c\xC3" "d", "\xFF" "e", "\xC3", "\xA9", "\x1b[M !!", "\x1b[<0;10;5M", "x"});
+    type_apart(program, {"c\xC3"
+                         "d",
+                         "\xFF"
+                         "e",
+                         "\xC3", "\xA9", "\x1b[M !!", "\x1b[<0;10;5M", "x"});
     const int typed_at = 5 + static_cast<int>(prompt.size());
     ASSERT_TRUE(program.wait_for("cde\u00E9x", limit_ms)) << program.screen().dump();
     EXPECT_EQ(program.screen().text_at(24, typed_at, 6), "cde\u00E9x ") << program.screen().dump();
@@ -93,8 +98,11 @@ TEST(TerminalBytes, SplitInvalidAndMouseBytesTypedAreTakenForWhatTheyAre) {
     // In the name field the same bytes, and mouse reports that leave the field as it was.
     program.send("1");
     ASSERT_TRUE(program.wait_for("PLAYER NAME AND TEAM", limit_ms)) << program.screen().dump();
-    type_apart(program,
-               {"c\xC3" "d", "\xFF" "e", "\x1b[M !!", "\x1b[<0;10;5M", "\x1b[M#\xC3\xFF", "\x1b[<0;10;5m", "x"});
+    type_apart(program, {"c\xC3"
+                         "d",
+                         "\xFF"
+                         "e",
+                         "\x1b[M !!", "\x1b[<0;10;5M", "\x1b[M#\xC3\xFF", "\x1b[<0;10;5m", "x"});
     ASSERT_TRUE(program.wait_for("CDEX", limit_ms)) << program.screen().dump();
     EXPECT_EQ(program.screen().text_at(9, 48, 6), "CDEX  ") << program.screen().dump();
 }

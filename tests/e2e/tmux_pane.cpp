@@ -31,8 +31,8 @@ std::string make_folder() {
 
 // The environment dugout runs in: nothing inherited but what it needs.
 std::vector<std::string> program_command(const PaneSetup& setup, const std::string& folder) {
-    std::vector<std::string> command = {"env", "-i", "PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + folder,
-                                        "LANG=C.UTF-8", "TERM=" + setup.term};
+    std::vector<std::string> command = {
+        "env", "-i", "PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + folder, "LANG=C.UTF-8", "TERM=" + setup.term};
     if (setup.no_color) command.push_back("NO_COLOR=1");
     if (setup.job_control) {
         command.insert(command.end(), {"bash", "--norc", "--noprofile", "-i"});
@@ -98,11 +98,33 @@ TmuxPane::TmuxPane(const PaneSetup& setup)
       rows_(setup.rows),
       in_shell_(setup.in_shell || !setup.before.empty() || setup.job_control) {
     if (setup.prepare) setup.prepare(folder_);
-    std::vector<std::string> start = {"start-server", ";", "set", "-g", "remain-on-exit", "on", ";",
-                                      "set", "-s", "escape-time", "0", ";",
-                                      "set-hook", "-g", "alert-bell", "run-shell 'echo >> " + folder_ + "/bells.txt'", ";",
-                                      "new-session", "-d", "-s", session, "-x", std::to_string(cols_),
-                                      "-y", std::to_string(rows_), "-c", folder_};
+    std::vector<std::string> start = {"start-server",
+                                      ";",
+                                      "set",
+                                      "-g",
+                                      "remain-on-exit",
+                                      "on",
+                                      ";",
+                                      "set",
+                                      "-s",
+                                      "escape-time",
+                                      "0",
+                                      ";",
+                                      "set-hook",
+                                      "-g",
+                                      "alert-bell",
+                                      "run-shell 'echo >> " + folder_ + "/bells.txt'",
+                                      ";",
+                                      "new-session",
+                                      "-d",
+                                      "-s",
+                                      session,
+                                      "-x",
+                                      std::to_string(cols_),
+                                      "-y",
+                                      std::to_string(rows_),
+                                      "-c",
+                                      folder_};
     for (const std::string& part : program_command(setup, folder_)) start.push_back(part);
     tmux(start);
     if (setup.job_control) {

@@ -27,8 +27,7 @@ void load_small_league(dugout::League& league) {
 constexpr int screen_count = 4;
 
 // Screen 1 to 4 with the variables a command would give it.
-void run_screen(dugout::Ctx& ctx, int screen, bool clear_first, dugout::PlayerEntry& entry,
-                dugout::GameEntry& game) {
+void run_screen(dugout::Ctx& ctx, int screen, bool clear_first, dugout::PlayerEntry& entry, dugout::GameEntry& game) {
     using namespace dugout;
     switch (screen) {
         case 1: return run_form(ctx, team_list_screen, ctx.league, clear_first);

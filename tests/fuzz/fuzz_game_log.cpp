@@ -18,11 +18,48 @@ using namespace std::string_view_literals;
 // Keys after the load; a 0 byte and the next are one extended key (Up, Down, PgUp, PgDn).
 const std::array<std::string_view, 6> game_tours = {
     ""sv,
-    "GSMITH\rJ\x1b" "y" "uy" "e" "5\r\x1b" "y" "p " "m"sv,
-    "GJONES\rK\x1b" "y" "\0H" "uy" "\0P" "e" "3\r1\r0" "1\r\x1b" "y" "m"sv,
-    "GBROWN\rL\x1b" "y" "\0I" "\0Q" "n" "uy" "m"sv,
-    "2SMITH\rJ\x1b" "y" "4\r2\r02\r\r\r1\r\x1b" "y" "n" "GSMITH\rJ\x1b" "y" "uy" "m"sv,
-    "GSMITH\rJ\x1b" "y" "e" "\x1b" "y" "uy" "uy" "m"sv,
+    "GSMITH\rJ\x1b"
+    "y"
+    "uy"
+    "e"
+    "5\r\x1b"
+    "y"
+    "p "
+    "m"sv,
+    "GJONES\rK\x1b"
+    "y"
+    "\0H"
+    "uy"
+    "\0P"
+    "e"
+    "3\r1\r0"
+    "1\r\x1b"
+    "y"
+    "m"sv,
+    "GBROWN\rL\x1b"
+    "y"
+    "\0I"
+    "\0Q"
+    "n"
+    "uy"
+    "m"sv,
+    "2SMITH\rJ\x1b"
+    "y"
+    "4\r2\r02\r\r\r1\r\x1b"
+    "y"
+    "n"
+    "GSMITH\rJ\x1b"
+    "y"
+    "uy"
+    "m"sv,
+    "GSMITH\rJ\x1b"
+    "y"
+    "e"
+    "\x1b"
+    "y"
+    "uy"
+    "uy"
+    "m"sv,
 };
 
 dugout::PlayerRecord with_totals(const char* last, const char* initial, const char* team, int number,

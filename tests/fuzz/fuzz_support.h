@@ -46,19 +46,48 @@ inline const std::array<const char*, 12> tours = {
     "",
     "61SNNNPPM",
     "61PP ",
-    "62" "1\ry" "n" "62" "2\rn" "n",
+    "62"
+    "1\ry"
+    "n"
+    "62"
+    "2\rn"
+    "n",
     "63y  ",
     "64y y  ",
-    "5" "4\r" "d" "x" "61SNM",
-    "5" "1\r" "a" "x" "62" "3\rn" "n",
-    "1ZED\rZ01\x1b" "y" "n",
-    "2SMITH\rJ\x1b" "y" "4\r2\r02\r\r\r1\r\x1b" "y" "n",
-    "7ySMITH\rJ\x1b" "y" "\x1b" "y" "n",
-    "3\x1b" "y" "x",
+    "5"
+    "4\r"
+    "d"
+    "x"
+    "61SNM",
+    "5"
+    "1\r"
+    "a"
+    "x"
+    "62"
+    "3\rn"
+    "n",
+    "1ZED\rZ01\x1b"
+    "y"
+    "n",
+    "2SMITH\rJ\x1b"
+    "y"
+    "4\r2\r02\r\r\r1\r\x1b"
+    "y"
+    "n",
+    "7ySMITH\rJ\x1b"
+    "y"
+    "\x1b"
+    "y"
+    "n",
+    "3\x1b"
+    "y"
+    "x",
 };
 
 // The first byte picks the tour, the rest are the file's bytes.
-inline const char* tour_of(const std::uint8_t* data, std::size_t size) { return size ? tours[data[0] % tours.size()] : ""; }
+inline const char* tour_of(const std::uint8_t* data, std::size_t size) {
+    return size ? tours[data[0] % tours.size()] : "";
+}
 inline std::string file_of(const std::uint8_t* data, std::size_t size) {
     return size ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
 }

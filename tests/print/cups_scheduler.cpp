@@ -120,10 +120,11 @@ void CupsScheduler::write_configuration() const {
             fs::create_directory_symlink(std::string("/usr/lib/cups/") + helper, d + "/bin/" + helper);
     write_file(d + "/bin/backend/dugout-capture", replaced(backend_script, "JOBS", d + "/jobs"), 0700);
     write_file(d + "/cupsd.conf",
-               "Listen " + d + "/cups.sock\n"
-               "LogLevel info\nWebInterface No\nBrowsing No\n"
-               "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-               "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n</Limit>\n</Policy>\n",
+               "Listen " + d +
+                   "/cups.sock\n"
+                   "LogLevel info\nWebInterface No\nBrowsing No\n"
+                   "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                   "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n</Limit>\n</Policy>\n",
                0600);
     write_file(d + "/cups-files.conf",
                "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nCacheDir " + d + "/cache\nStateDir " + d +

@@ -1,5 +1,7 @@
 // Print jobs through a real CUPS scheduler that the test starts itself, and
 // the jobs that cannot be queued.
+#include "printing/lp_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,9 +10,8 @@
 #include "cups_scheduler.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
-#include "printing/lp_printer.h"
-#include "printing/printer_destination.h"
 #include "printed_reports.h"
+#include "printing/printer_destination.h"
 #include "reports/steps.h"
 
 namespace dugout::testing {

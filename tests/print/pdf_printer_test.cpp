@@ -1,4 +1,6 @@
 // PDF files of the printouts, read back with poppler's pdftotext.
+#include "printing/pdf_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,15 +8,14 @@
 #include <ctime>
 #include <filesystem>
 
-#include "tests/e2e/process.h"
-#include "tests/support/file_size_limit.h"
-#include "platform/cp437.h"
-#include "platform/failure.h"
 #include "cli/pdf_file.h"
 #include "exports/pdf_export.h"
-#include "printing/pdf_printer.h"
-#include "printing/printout_pages.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
 #include "printed_reports.h"
+#include "printing/printout_pages.h"
+#include "tests/e2e/process.h"
+#include "tests/support/file_size_limit.h"
 
 namespace dugout::testing {
 namespace {
@@ -224,7 +225,7 @@ TEST(PdfPrinter, AFailureCarriesTheCodeOfItsErrorAndLeavesNoFile) {
     const std::string name = "player-list-20261224-101502.pdf";
     struct Case {
         const char* name;
-        std::string folder;  // under the test's folder
+        std::string folder;      // under the test's folder
         std::size_t size_limit;  // 0: none
         int code;
         std::string detail;

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/harness.h"
-#include "tests/support/report_fixture.h"
 #include "players/player_games.h"
 #include "reports/games_printout.h"
 #include "reports/player_list.h"
 #include "reports/steps.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
+#include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
 
@@ -23,8 +23,8 @@ struct PrintedReport {
     const char* title;  // as the report names its printout
     void (*command)(Ctx&);
     const char* keys;
-    int pages;  // sheets it prints for the league below
-    int end_step;  // of the end of its printout
+    int pages;                            // sheets it prints for the league below
+    int end_step;                         // of the end of its printout
     const char* heading = "CITY LEAGUE";  // a text its header shows
 };
 
@@ -36,7 +36,11 @@ inline const PrintedReport printed_reports[] = {
     {"all-rosters", print_all_rosters, "y  ", 3, step::all_rosters_printout_end},
     {"batting-summary", run_team_summaries, "y n", 1, step::batting_printout_end},
     {"fielding-summary", run_team_summaries, "ny  ", 1, step::fielding_printout_end},
-    {"player-games", [](Ctx& ctx) { run_player_games(ctx, print_player_games); }, "P001\rA\x1by" "P " "\x1b", 1, step::games_printout_end, "Games of A P001"},
+    {"player-games", [](Ctx& ctx) { run_player_games(ctx, print_player_games); },
+     "P001\rA\x1by"
+     "P "
+     "\x1b",
+     1, step::games_printout_end, "Games of A P001"},
 };
 
 inline void PrintTo(const PrintedReport& r, std::ostream* os) { *os << r.title; }

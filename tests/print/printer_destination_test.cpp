@@ -1,13 +1,14 @@
 // The printer a destination names.
+#include "printing/printer_destination.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
 
+#include "printing/file_printer.h"
 #include "printing/lp_printer.h"
 #include "printing/pdf_printer.h"
-#include "printing/printer_destination.h"
-#include "printing/file_printer.h"
 #include "tests/support/test_platform.h"
 
 namespace dugout {

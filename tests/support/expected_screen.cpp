@@ -19,10 +19,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t rows = screen_rows;
 constexpr std::size_t cols = screen_cols;
 
-const char* const colour_names[16] = {"black",      "blue",        "green",      "cyan",
-                                      "red",        "magenta",     "brown",      "light grey",
-                                      "dark grey",  "light blue",  "light green", "light cyan",
-                                      "light red",  "light magenta", "yellow",   "white"};
+const char* const colour_names[16] = {
+    "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light grey",
+    "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
 
 // The letters a legend hands out, in order.
 constexpr std::string_view legend_letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

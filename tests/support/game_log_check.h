@@ -64,8 +64,8 @@ inline LogCounts record_counts(const std::string& record) {
         {{21, 3}, {25, 3}, {35, 2}, {38, 3}, {41, 3}, {44, 3}, {47, 3}, {57, 3}, {61, 3}, {65, 3}, {69, 3}}};
     LogCounts counts{};
     for (std::size_t k = 0; k < columns.size(); ++k)
-        counts[k] = leading_number(record.substr(static_cast<std::size_t>(columns[k].first - 1),
-                                                 static_cast<std::size_t>(columns[k].second)));
+        counts[k] = leading_number(
+            record.substr(static_cast<std::size_t>(columns[k].first - 1), static_cast<std::size_t>(columns[k].second)));
     return counts;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "screens/screen_library.h"
 #include "players/player_record.h"
+#include "screens/screen_library.h"
 
 namespace dugout::testing {
 
@@ -71,8 +71,7 @@ inline const std::string form_feed = "\f\r\n";
 // The head of a printed page of players: three blank lines, two centred lines
 // (a title and the date, or the league and the team), the sort line when the
 // list is sorted, an empty line, the captions between two rules, an empty line.
-inline std::string page_head(const std::string& first, const std::string& second,
-                             const std::string& sort_line = "") {
+inline std::string page_head(const std::string& first, const std::string& second, const std::string& sort_line = "") {
     std::string out = crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred(first)) + crlf(centred(second));
     if (!sort_line.empty()) out += crlf(centred(sort_line));
     return out + crlf("") + crlf(page_rule) + crlf(list_columns) + crlf(page_rule) + crlf("");

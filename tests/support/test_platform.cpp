@@ -171,7 +171,8 @@ int TestPlatform::tone_count(int hertz, int ticks) const {
 }
 
 int TestPlatform::bell_count() const {
-    return static_cast<int>(std::count_if(speaker.sounds.begin(), speaker.sounds.end(), [](const Sound& s) { return s.bell; }));
+    return static_cast<int>(
+        std::count_if(speaker.sounds.begin(), speaker.sounds.end(), [](const Sound& s) { return s.bell; }));
 }
 
 }  // namespace dugout

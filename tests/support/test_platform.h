@@ -96,9 +96,23 @@ private:
     std::string path_;
 };
 
-enum class FileOp { any, list, open_for_reading, read_lines, replace_text_file, create_if_missing,
-                    length, read_record, read_records, write_record, append_record, remove, lock_league, read_text,
-                    append_lines };
+enum class FileOp {
+    any,
+    list,
+    open_for_reading,
+    read_lines,
+    replace_text_file,
+    create_if_missing,
+    length,
+    read_record,
+    read_records,
+    write_record,
+    append_record,
+    remove,
+    lock_league,
+    read_text,
+    append_lines
+};
 
 struct FileCall {
     FileOp op;

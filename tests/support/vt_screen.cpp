@@ -43,9 +43,7 @@ void VtScreen::feed(std::string_view bytes) {
 
 void VtScreen::byte(unsigned char b) {
     switch (state_) {
-        case State::ground:
-            ground_byte(b);
-            return;
+        case State::ground: ground_byte(b); return;
         case State::escape:
             if (b < 0x20) {
                 control(b);
@@ -86,15 +84,11 @@ void VtScreen::byte(unsigned char b) {
             if (b == 0x07) state_ = State::ground;
             if (b == 0x1B) state_ = State::osc_escape;
             return;
-        case State::osc_escape:
-            state_ = b == '\\' ? State::ground : State::osc;
-            return;
+        case State::osc_escape: state_ = b == '\\' ? State::ground : State::osc; return;
         case State::dcs:
             if (b == 0x1B) state_ = State::dcs_escape;
             return;
-        case State::dcs_escape:
-            state_ = b == '\\' ? State::ground : State::dcs;
-            return;
+        case State::dcs_escape: state_ = b == '\\' ? State::ground : State::dcs; return;
     }
 }
 
@@ -144,9 +138,7 @@ void VtScreen::control(char32_t cp) {
             break;
         case '\n':
         case '\v':
-        case '\f':
-            line_feed();
-            break;
+        case '\f': line_feed(); break;
         case '\b':
             if (col_ > 0) --col_;
             wrap_pending_ = false;
@@ -155,17 +147,10 @@ void VtScreen::control(char32_t cp) {
             col_ = std::min(cols - 1, (col_ / 8 + 1) * 8);
             wrap_pending_ = false;
             break;
-        case 0x1B:
-            state_ = State::escape;
-            break;
-        case 0x0E:
-            shifted_out_ = true;
-            break;
-        case 0x0F:
-            shifted_out_ = false;
-            break;
-        default:
-            break;  // BEL and the rest do nothing to the grid
+        case 0x1B: state_ = State::escape; break;
+        case 0x0E: shifted_out_ = true; break;
+        case 0x0F: shifted_out_ = false; break;
+        default: break;  // BEL and the rest do nothing to the grid
     }
 }
 
@@ -180,16 +165,12 @@ void VtScreen::escape_final(unsigned char b) {
             col_ = saved_col_;
             wrap_pending_ = false;
             break;
-        case 'D':
-            line_feed();
-            break;
+        case 'D': line_feed(); break;
         case 'E':
             col_ = 0;
             line_feed();
             break;
-        case 'M':
-            reverse_line_feed();
-            break;
+        case 'M': reverse_line_feed(); break;
         case 'c': {
             const VtScreen counts = *this;
             *this = VtScreen();
@@ -198,8 +179,7 @@ void VtScreen::escape_final(unsigned char b) {
             osc_sequences = counts.osc_sequences;
             break;
         }
-        default:
-            break;  // keypad modes, tab stops
+        default: break;  // keypad modes, tab stops
     }
 }
 
@@ -236,8 +216,14 @@ void VtScreen::csi_final(unsigned char b) {
         case 'B': row_ += n; break;
         case 'C': col_ += n; break;
         case 'D': col_ -= n; break;
-        case 'E': row_ += n; col_ = 0; break;
-        case 'F': row_ -= n; col_ = 0; break;
+        case 'E':
+            row_ += n;
+            col_ = 0;
+            break;
+        case 'F':
+            row_ -= n;
+            col_ = 0;
+            break;
         case 'G':
         case '`': col_ = n - 1; break;
         case 'd': row_ = n - 1; break;
@@ -348,14 +334,16 @@ void VtScreen::reverse_line_feed() {
 
 void VtScreen::scroll_up(int top, int bottom, int n) {
     for (int i = 0; i < n; ++i) {
-        for (int r = top; r < bottom; ++r) cells_[static_cast<std::size_t>(r)] = cells_[static_cast<std::size_t>(r) + 1];
+        for (int r = top; r < bottom; ++r)
+            cells_[static_cast<std::size_t>(r)] = cells_[static_cast<std::size_t>(r) + 1];
         erase(bottom, 0, cols - 1);
     }
 }
 
 void VtScreen::scroll_down(int top, int bottom, int n) {
     for (int i = 0; i < n; ++i) {
-        for (int r = bottom; r > top; --r) cells_[static_cast<std::size_t>(r)] = cells_[static_cast<std::size_t>(r) - 1];
+        for (int r = bottom; r > top; --r)
+            cells_[static_cast<std::size_t>(r)] = cells_[static_cast<std::size_t>(r) - 1];
         erase(top, 0, cols - 1);
     }
 }

@@ -1,9 +1,9 @@
 // The command line: parsing and the texts, both from one table of options.
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "app/command_line.h"
 
 namespace dugout {
 namespace {
@@ -104,11 +104,13 @@ int count_operands(const std::vector<std::string>& operands) { return static_cas
 
 TEST(CommandLine, ACommandIsOneRowAndTakesTheArgumentsAfterIt) {
     const Option table[] = {
-        {.name = "directory", .short_name = 'C', .argument = "DIR", .help = "work in DIR",
+        {.name = "directory",
+         .short_name = 'C',
+         .argument = "DIR",
+         .help = "work in DIR",
          .value = &CommandLine::directory},
         {.name = "help", .short_name = 'h', .argument = "", .help = "show this text and exit", .mode = Mode::help},
-        {.name = "export", .argument = "NAME", .help = "write league NAME out", .command = true,
-         .run = count_operands},
+        {.name = "export", .argument = "NAME", .help = "write league NAME out", .command = true, .run = count_operands},
     };
     EXPECT_EQ(usage_text(table),
               "usage: dugout [-C DIR] [-h | --help]\n"
@@ -131,8 +133,8 @@ TEST(CommandLine, ACommandIsOneRowAndTakesTheArgumentsAfterIt) {
     EXPECT_EQ(line->command(line->operands), 3);
     const std::vector<std::string_view> no_operands = {"export"};
     ASSERT_TRUE(parse_command_line(no_operands, table)) << "the command itself judges its arguments";
-    for (std::vector<std::string_view> bad : {std::vector<std::string_view>{"--export", "CITY"},
-                                             {"-h", "export", "CITY"}, {"CITY", "export"}})
+    for (std::vector<std::string_view> bad :
+         {std::vector<std::string_view>{"--export", "CITY"}, {"-h", "export", "CITY"}, {"CITY", "export"}})
         EXPECT_FALSE(parse_command_line(bad, table)) << bad[0];
 }
 

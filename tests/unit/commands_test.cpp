@@ -4,11 +4,11 @@
 
 #include "app/main_loop.h"
 #include "common/numbers.h"
+#include "players/player_record.h"
+#include "sort/sort_table.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/harness.h"
-#include "players/player_record.h"
 #include "tests/support/report_fixture.h"
-#include "sort/sort_table.h"
 
 namespace dugout::testing {
 namespace {
@@ -51,7 +51,10 @@ TEST(TeamSetup, NewLeagueNamedAndGivenTeams) {
     h.keys("x");         // the set-up lines wait for a key
     h.keys("Eastside");  // typed over "LEAGUE NOT NAMED": Delete takes the rest away
     for (int i = 0; i < 8; ++i) h.key(key::del);
-    h.keys("\r" "tigers\r" "lions\r");
+    h.keys(
+        "\r"
+        "tigers\r"
+        "lions\r");
     h.key(key::esc);
     h.keys("y");  // "Is this information correct?"
     h.run_program();
@@ -133,7 +136,16 @@ TEST(AddPlayer, StopsAtTwoHundredTwenty) {
 // Finds J SMITH and types a game of 4 at-bats, 2 hits (2 singles), 1 walk.
 League& type_game(League& l) {
     l.keys("2SMITH\rJ").key(key::esc).keys("y");
-    return l.keys("4\r" "2\r" "0" "2\r" "\r" "\r" "1\r").key(key::esc);
+    return l
+        .keys(
+            "4\r"
+            "2\r"
+            "0"
+            "2\r"
+            "\r"
+            "\r"
+            "1\r")
+        .key(key::esc);
 }
 
 TEST(UpdatePlayer, OffersThePlayerByNameAndTeam) {
@@ -200,8 +212,19 @@ TEST(CorrectPlayer, AfterASortTheRecordLandsAtItsOwnPosition) {
     League l({"TIGERS", "LIONS"}, {adams, smith});
     // Sort by name, descending: SMITH first in the table.
     l.keys("51\rd").keys("x");
-    l.keys("7y" "SMITH\rJ").key(key::esc).keys("y");
-    l.key(key::right).keys("MYTHE\r" "K" "02").key(key::esc).keys("y").play();
+    l.keys(
+         "7y"
+         "SMITH\rJ")
+        .key(key::esc)
+        .keys("y");
+    l.key(key::right)
+        .keys(
+            "MYTHE\r"
+            "K"
+            "02")
+        .key(key::esc)
+        .keys("y")
+        .play();
     EXPECT_EQ(l.message(), centred("K SMYTHE HAS BEEN STORED. CORRECT ANOTHER? (Y/N)"));
     PlayerRecord corrected = smith;
     corrected.replace(0, 19, "SMYTHE         K 02");
@@ -211,7 +234,12 @@ TEST(CorrectPlayer, AfterASortTheRecordLandsAtItsOwnPosition) {
 
 TEST(CorrectPlayer, ShowsTheTitleAndTheCurrentValues) {
     League l({"TIGERS"}, {player("SMITH", "J", "01", {}, 1)});
-    l.keys("7y" "SMITH\rJ").key(key::esc).keys("y").play();
+    l.keys(
+         "7y"
+         "SMITH\rJ")
+        .key(key::esc)
+        .keys("y")
+        .play();
     // The title blinks; the player's name, initial and team stand in the fields.
     EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "correct_player_form", ScreenLayers::text_and_colours));
 }
@@ -220,7 +248,14 @@ TEST(CorrectPlayer, NoAnswersLeaveTheRecord) {
     League l({"TIGERS"}, {player("SMITH", "J", "01", {}, 1)});
     const Files before = l.files();
     l.keys("7n");  // no correction wanted
-    l.keys("7ySMITH\rJ").key(key::esc).keys("y" "JONES").key(key::esc).keys("n").play();  // not stored
+    l.keys("7ySMITH\rJ")
+        .key(key::esc)
+        .keys(
+            "y"
+            "JONES")
+        .key(key::esc)
+        .keys("n")
+        .play();  // not stored
     EXPECT_EQ(l.files(), before);
     EXPECT_EQ(l.h.league.players[1].substr(0, 5), "SMITH");
 }

@@ -1,10 +1,11 @@
 // The expected-screen comparison itself: what passes, what fails, and what a
 // failure shows and leaves behind for viewing.
+#include "tests/support/expected_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "tests/support/expected_screen.h"
 #include "tests/support/test_platform.h"
 
 namespace dugout::testing {
@@ -82,8 +83,11 @@ TEST(ExpectedScreen, ATextDifferenceShowsTheRowAndLeavesTheScreen) {
     ASSERT_FALSE(result);
     const std::string message = result.message();
     const std::string blanks(70, ' ');
-    EXPECT_NE(message.find("  row  2 - |    ALARM!" + blanks + "|\n"
-                           "         + |    ALARM " + blanks + "|\n"
+    EXPECT_NE(message.find("  row  2 - |    ALARM!" + blanks +
+                           "|\n"
+                           "         + |    ALARM " +
+                           blanks +
+                           "|\n"
                            "                     ^\n"),
               std::string::npos)
         << message;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/numbers.h"
 #include "cli/tool_io.h"
-#include "tests/support/test_platform.h"
+#include "common/numbers.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::testing {
 
@@ -35,7 +35,7 @@ using Tool = int (*)(const std::vector<std::string>& args, const ToolIo& io);
 
 // Runs a tool's entry point in the folder, as `dugout WORD args...` would.
 inline ToolRun run_tool(Tool tool, const TempFolder& folder, const std::vector<std::string>& args,
-                 const std::string& date = "12-23-2026") {
+                        const std::string& date = "12-23-2026") {
     FixedClock clock;
     clock.date = date;
     std::ostringstream out, err;

@@ -1,13 +1,13 @@
 // The main menu's key X: the loaded league's exports written into the
 // league's folder and named on the screen.
+#include "app/export_key.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "export_fixture.h"
-
 #include "exports/csv_export.h"
-#include "app/export_key.h"
 #include "exports/html_page.h"
 #include "exports/pdf_export.h"
 #include "tests/support/harness.h"

@@ -6,21 +6,21 @@
 
 #include <sstream>
 
-#include "common/csv.h"
-#include "exports/csv_export.h"
 #include "cli/export_command.h"
+#include "cli/league_reader.h"
+#include "common/csv.h"
+#include "export_fixture.h"
+#include "exports/csv_export.h"
 #include "exports/html_page.h"
 #include "exports/html_text.h"
 #include "exports/leaders.h"
-#include "cli/league_reader.h"
-#include "exports/svg_charts.h"
-#include "players/player_record.h"
-#include "league/game_log.h"
 #include "exports/league_rows.h"
-#include "export_fixture.h"
-#include "tests/support/harness.h"
+#include "exports/svg_charts.h"
+#include "league/game_log.h"
+#include "players/player_record.h"
 #include "reports/team_summaries.h"
 #include "reports/team_totals.h"
+#include "tests/support/harness.h"
 #include "tools/sample_league.h"
 
 namespace dugout::testing {
@@ -33,9 +33,12 @@ struct FieldCase {
 
 TEST(CsvText, AFieldIsQuotedOnlyWhenItHoldsACommaAQuoteOrALineEnd) {
     const FieldCase cases[] = {
-        {"SMITH", "SMITH"},          {"", ""},
-        {"SMITH, JR", "\"SMITH, JR\""}, {"O\"NEIL", "\"O\"\"NEIL\""},
-        {"A\r\nB", "\"A\r\nB\""},     {" LEADING", " LEADING"},
+        {"SMITH", "SMITH"},
+        {"", ""},
+        {"SMITH, JR", "\"SMITH, JR\""},
+        {"O\"NEIL", "\"O\"\"NEIL\""},
+        {"A\r\nB", "\"A\r\nB\""},
+        {" LEADING", " LEADING"},
         {"\xC3\x9C", "\xC3\x9C"},
     };
     for (const FieldCase& c : cases) EXPECT_EQ(csv_field(c.text), c.field) << c.text;
@@ -73,8 +76,8 @@ TEST(CsvText, ALineReadsAsItsFieldsOrNamesItsProblem) {
 
 TEST(ExportFigures, FiguresAreDecimalsWithThreePlacesRoundedAsTheReportsRound) {
     const std::pair<double, const char*> figures[] = {
-        {0, "0.000"},      {0.25, "0.250"},   {1, "1.000"},         {1.0 / 3, "0.333"},  {2.0 / 3, "0.667"},
-        {0.0625, "0.063"}, {-0.5, "-0.500"},  {0.99999994, "1.000"}, {0.0004, "0.000"}, {-0.0004, "0.000"},
+        {0, "0.000"},      {0.25, "0.250"},  {1, "1.000"},          {1.0 / 3, "0.333"}, {2.0 / 3, "0.667"},
+        {0.0625, "0.063"}, {-0.5, "-0.500"}, {0.99999994, "1.000"}, {0.0004, "0.000"},  {-0.0004, "0.000"},
     };
     for (const auto& [value, text] : figures) EXPECT_EQ(decimal_figure(value), text) << value;
     const std::pair<double, const char*> counts[] = {{0, "0"}, {17, "17"}, {999, "999"}, {-3, "-3"}, {1.5, "1.5"}};
@@ -161,14 +164,14 @@ TEST(Leaders, EnoughBehindTheFigureBestFirstTiesWithTheFifthKept) {
     League league;
     std::vector<PlayerRecord> players;
     const std::pair<const char*, Counts> season[] = {
-        {"SHORT", {9, 9, 0, 9, 0, 0, 0, 0, 0, 0, 0}},    // 1.000 on 9 at-bats: not enough
-        {"ONE", {10, 5, 0, 5, 0, 0, 0, 0, 0, 0, 0}},     // .500
-        {"TWO", {20, 10, 0, 10, 0, 0, 0, 0, 0, 0, 0}},   // .500 on more at-bats: ahead of ONE
-        {"THREE", {10, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0}},   // .400
-        {"FOUR", {10, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0}},    // .300
-        {"FIVE", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},    // .200
-        {"SIX", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},     // .200, tied with the fifth
-        {"SEVEN", {10, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}},   // .100
+        {"SHORT", {9, 9, 0, 9, 0, 0, 0, 0, 0, 0, 0}},   // 1.000 on 9 at-bats: not enough
+        {"ONE", {10, 5, 0, 5, 0, 0, 0, 0, 0, 0, 0}},    // .500
+        {"TWO", {20, 10, 0, 10, 0, 0, 0, 0, 0, 0, 0}},  // .500 on more at-bats: ahead of ONE
+        {"THREE", {10, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0}},  // .400
+        {"FOUR", {10, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0}},   // .300
+        {"FIVE", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},   // .200
+        {"SIX", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},    // .200, tied with the fifth
+        {"SEVEN", {10, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}},  // .100
     };
     int n = 0;
     for (const auto& [name, counts] : season) players.push_back(player(name, "A", "01", counts, ++n));
@@ -228,7 +231,8 @@ TEST(LeagueReader, AMissingOrDamagedLeagueIsNamedWithWhatIsWrong) {
     const DamageCase cases[] = {
         {"NoLeague", std::nullopt, std::nullopt, "EAST.ply: File not found"},
         {"NoTeamFile", two, std::nullopt, "EAST.tms: File not found"},
-        {"TornRecord", two.substr(0, 100), teams, "EAST.ply: 100 bytes is not a whole number of 78-byte player records"},
+        {"TornRecord", two.substr(0, 100), teams,
+         "EAST.ply: 100 bytes is not a whole number of 78-byte player records"},
         {"TooManyPlayers", many, teams, "EAST.ply: 221 player records, more than the 220 a league holds"},
         {"ThirteenTeams", two, "EASTSIDE\r\n 13 \r\n", "EAST.tms: not a team file (more than 12 teams)"},
         {"TeamNamesMissing", two, "EASTSIDE\r\n 3 \r\nTIGERS\r\n",
@@ -366,8 +370,9 @@ GameLogRow log_row(int record, float at_bats, float hits, std::string_view kind 
 // The average after each of a player's rows, other players' rows passed by,
 // an undo taking its game back out.
 TEST(GameByGame, TheAverageAfterEachRowOfThePlayer) {
-    const std::vector<GameLogRow> log = {log_row(1, 4, 2), log_row(2, 3, 3), log_row(1, 0, 0),
-                                         log_row(1, 4, 0), log_row(1, -4, 0, undo_kind), log_row(1, 2, 1)};
+    const std::vector<GameLogRow> log = {
+        log_row(1, 4, 2), log_row(2, 3, 3), log_row(1, 0, 0), log_row(1, 4, 0), log_row(1, -4, 0, undo_kind),
+        log_row(1, 2, 1)};
     EXPECT_EQ(averages_after_rows(log, 1), (std::vector<float>{0.5, 0.5, 0.25, 0.5, 0.5}));
     EXPECT_EQ(averages_after_rows(log, 2), (std::vector<float>{1.0}));
     EXPECT_TRUE(averages_after_rows(log, 3).empty());

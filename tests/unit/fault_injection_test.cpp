@@ -16,12 +16,12 @@
 #include <map>
 #include <type_traits>
 
-#include "tests/support/file_size_limit.h"
-#include "tests/support/game_log_check.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "league/steps.h"
 #include "players/steps.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/game_log_check.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/test_platform.h"
 
@@ -183,19 +183,95 @@ void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 const Scenario file_scenarios[] = {
     {"LoadALeague", east, "4EAST\r", ""},
-    {"LoadAnotherLeague", east_and_west(), "4EAST\r" "4WEST\r", ""},
-    {"CreateALeagueAndNameItsTeams", {}, "4NEW\ry" "x" "NORTH COUNTY LGE\r" "BEARS\r" "WOLVES\x1b" "y" "x", ""},
-    {"DeclineANewLeague", east, "4EAST\r" "4NEW\rn", ""},
-    {"RenameTheTeams", east, "4EAST\r" "3WESTERN\r" "JAGUARS\x1b" "y" "x", ""},
-    {"AddTwoPlayers", east, "4EAST\r" "1JONES\rK01\x1b" "y" "y" "BROWN\rL02\x1b" "y" "n", ""},
+    {"LoadAnotherLeague", east_and_west(),
+     "4EAST\r"
+     "4WEST\r",
+     ""},
+    {"CreateALeagueAndNameItsTeams",
+     {},
+     "4NEW\ry"
+     "x"
+     "NORTH COUNTY LGE\r"
+     "BEARS\r"
+     "WOLVES\x1b"
+     "y"
+     "x",
+     ""},
+    {"DeclineANewLeague", east,
+     "4EAST\r"
+     "4NEW\rn",
+     ""},
+    {"RenameTheTeams", east,
+     "4EAST\r"
+     "3WESTERN\r"
+     "JAGUARS\x1b"
+     "y"
+     "x",
+     ""},
+    {"AddTwoPlayers", east,
+     "4EAST\r"
+     "1JONES\rK01\x1b"
+     "y"
+     "y"
+     "BROWN\rL02\x1b"
+     "y"
+     "n",
+     ""},
     {"UpdateTwoPlayers", east,
-     "4EAST\r" "2SMITH\rJ\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y" "y" "ADAMS\rA\x1b" "y" "3\r1\r0" "1\r\x1b" "y" "n", ""},
-    {"CorrectAPlayer", east, "4EAST\r" "7ySMITH\rJ\x1b" "y" "SMYTHE\rK01\x1b" "y" "n", ""},
-    {"AddAfterATeamSummary", east, "4EAST\r" "64nn" "1JONES\rK01\x1b" "y" "n", "4EAST\r" "64nn"},
+     "4EAST\r"
+     "2SMITH\rJ\x1b"
+     "y"
+     "4\r2\r0"
+     "2\r\r\r1\r\x1b"
+     "y"
+     "y"
+     "ADAMS\rA\x1b"
+     "y"
+     "3\r1\r0"
+     "1\r\x1b"
+     "y"
+     "n",
+     ""},
+    {"CorrectAPlayer", east,
+     "4EAST\r"
+     "7ySMITH\rJ\x1b"
+     "y"
+     "SMYTHE\rK01\x1b"
+     "y"
+     "n",
+     ""},
+    {"AddAfterATeamSummary", east,
+     "4EAST\r"
+     "64nn"
+     "1JONES\rK01\x1b"
+     "y"
+     "n",
+     "4EAST\r"
+     "64nn"},
     {"LoadALeagueFromBeforeTheLog", east_before_the_log(), "4EAST\r", ""},
-    {"UpdateOverATornLog", east_with_a_torn_log(), "4EAST\r" "2SMITH\rJ\x1b" "y" "1\r1\r0" "1\r\x1b" "y" "n", ""},
+    {"UpdateOverATornLog", east_with_a_torn_log(),
+     "4EAST\r"
+     "2SMITH\rJ\x1b"
+     "y"
+     "1\r1\r0"
+     "1\r\x1b"
+     "y"
+     "n",
+     ""},
     {"UndoAndEditGames", east,
-     "4EAST\r" "GSMITH\rJ\x1b" "y" "u" "y" "m" "GADAMS\rA\x1b" "y" "e" "4\r\x1b" "y" "m", ""},
+     "4EAST\r"
+     "GSMITH\rJ\x1b"
+     "y"
+     "u"
+     "y"
+     "m"
+     "GADAMS\rA\x1b"
+     "y"
+     "e"
+     "4\r\x1b"
+     "y"
+     "m",
+     ""},
 };
 
 // Failures of the listing and of the test of the team file are taken up
@@ -292,8 +368,7 @@ TEST_P(FileFaults, EachOperationFailingInTurn) {
     ASSERT_FALSE(reference.ended.has_value());
     ASSERT_EQ(reference.tp.keyboard.remaining(), 0u) << "the keys run past the scenario";
     const std::vector<int> steps = reference.file_steps();
-    const std::size_t general_from =
-        s.general_after.empty() ? SIZE_MAX : file_operations_of(s.files, s.general_after);
+    const std::size_t general_from = s.general_after.empty() ? SIZE_MAX : file_operations_of(s.files, s.general_after);
     for (const Cause& cause : file_causes) {
         for (bool persisting : {false, true}) {
             for (std::size_t n = 1; n <= steps.size(); ++n) {
@@ -313,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, FileFaults, ::testing::ValuesIn(file_scenario
 TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     Session add(east, file_scenarios[5].keys);
     add.play();
-    EXPECT_EQ(add.tp.folder.read("EAST.ply"), east_players() + new_player_record("JONES", "K", "01", 3) +
-                                                   new_player_record("BROWN", "L", "02", 4));
+    EXPECT_EQ(add.tp.folder.read("EAST.ply"),
+              east_players() + new_player_record("JONES", "K", "01", 3) + new_player_record("BROWN", "L", "02", 4));
     Session create({}, file_scenarios[2].keys);
     create.play();
     EXPECT_EQ(create.tp.folder.read("NEW.tms"),
@@ -364,11 +439,32 @@ struct PrintScenario {
 void PrintTo(const PrintScenario& s, std::ostream* os) { *os << s.name; }
 
 const PrintScenario print_scenarios[] = {
-    {"FullList", "4EAST\r" "61PP ", ""},
-    {"OneRoster", "4EAST\r" "62" "1\ry" "n", ""},
-    {"AllRosters", "4EAST\r" "63y  ", ""},
-    {"BothSummaries", "4EAST\r" "64y " "y  ", "4EAST\r" "64y "},
-    {"FullListAfterASummary", "4EAST\r" "64nn" "61PP ", "4EAST\r" "64nn"},
+    {"FullList",
+     "4EAST\r"
+     "61PP ",
+     ""},
+    {"OneRoster",
+     "4EAST\r"
+     "62"
+     "1\ry"
+     "n",
+     ""},
+    {"AllRosters",
+     "4EAST\r"
+     "63y  ",
+     ""},
+    {"BothSummaries",
+     "4EAST\r"
+     "64y "
+     "y  ",
+     "4EAST\r"
+     "64y "},
+    {"FullListAfterASummary",
+     "4EAST\r"
+     "64nn"
+     "61PP ",
+     "4EAST\r"
+     "64nn"},
 };
 
 std::size_t sends_of(const std::string& keys) {
@@ -408,7 +504,6 @@ INSTANTIATE_TEST_SUITE_P(Reports, PrinterFaults, ::testing::ValuesIn(print_scena
 
 // Real faults of the operating system, where they are cheap to provoke.
 
-
 // No descriptor can be opened while it lives.
 class DescriptorLimit {
 public:
@@ -433,7 +528,10 @@ private:
 };
 
 TEST(RealFaults, AFullDiskWhileAddingLeavesTheLeagueFileWhole) {
-    Session run(east, "4EAST\r" "1JONES\rK01\x1b" "y");
+    Session run(east,
+                "4EAST\r"
+                "1JONES\rK01\x1b"
+                "y");
     {
         FileSizeLimit limit(2 * 78 + 30);  // the third record would be cut off after 30 bytes
         run.play();
@@ -443,7 +541,13 @@ TEST(RealFaults, AFullDiskWhileAddingLeavesTheLeagueFileWhole) {
 }
 
 TEST(RealFaults, AFullDiskWhileLoggingAGameKeepsTheGameAndTheLogAsItWas) {
-    Session run(east, "4EAST\r" "2SMITH\rJ\x1b" "y" "1\r1\r0" "1\r\x1b" "y");
+    Session run(east,
+                "4EAST\r"
+                "2SMITH\rJ\x1b"
+                "y"
+                "1\r1\r0"
+                "1\r\x1b"
+                "y");
     {
         FileSizeLimit limit(east_log.size() + 20);  // the game's row would be cut off after 20 bytes
         run.play();
@@ -456,7 +560,11 @@ TEST(RealFaults, AFullDiskWhileLoggingAGameKeepsTheGameAndTheLogAsItWas) {
 }
 
 TEST(RealFaults, AFullDiskWhileStoringTheTeamsLeavesTheOldTeamFile) {
-    Session run(east, "4EAST\r" "3WESTERN\r" "JAGUARS\x1b" "y");
+    Session run(east,
+                "4EAST\r"
+                "3WESTERN\r"
+                "JAGUARS\x1b"
+                "y");
     {
         FileSizeLimit limit(20);
         run.play();
@@ -467,7 +575,11 @@ TEST(RealFaults, AFullDiskWhileStoringTheTeamsLeavesTheOldTeamFile) {
 
 TEST(RealFaults, AFolderWhereAFileShouldBe) {
     // The team file's new version cannot be made beside it.
-    Session teams(east, "4EAST\r" "3WESTERN\r" "JAGUARS\x1b" "y");
+    Session teams(east,
+                  "4EAST\r"
+                  "3WESTERN\r"
+                  "JAGUARS\x1b"
+                  "y");
     ASSERT_EQ(::mkdir(teams.tp.folder.file("EAST.tms.tmp").c_str(), 0755), 0);
     teams.play();
     expect_ended_by(teams, file_causes[5], step::write_team_file, false);

@@ -2,9 +2,9 @@
 // between the commands' variables and the forms.
 #include <gtest/gtest.h>
 
-#include "tests/support/expected_screen.h"
 #include "form_fixture.h"
 #include "screens/screen_library.h"
+#include "tests/support/expected_screen.h"
 
 namespace dugout::testing {
 namespace {

@@ -191,15 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"InsertOnTheLastPosition", "ABCDEFGHIJKLMN", {key::end, key::insert}, 1, "ABCDEFGHIJKLM ", 1, 41},
         TextCase{"EndGoesToTheLastPosition", "SMITH", {key::end}, 1, padded("SMITH", 14), 1, 41},
         TextCase{"HomeGoesToTheFirstPosition", "SMITH", {key::end, key::home}, 1, padded("SMITH", 14), 1, 28},
-        TextCase{"BackspaceMovesLeftWithoutErasing", "SMITH", {key::right, key::right, key::backspace}, 1,
-                 padded("SMITH", 14), 1, 29},
-        TextCase{"TheLastLetterMovesOnToTheNextField", "", std::vector<Key>(14, "x"), 1, std::string(14, 'X'), 2,
-                 43},
+        TextCase{"BackspaceMovesLeftWithoutErasing",
+                 "SMITH",
+                 {key::right, key::right, key::backspace},
+                 1,
+                 padded("SMITH", 14),
+                 1,
+                 29},
+        TextCase{"TheLastLetterMovesOnToTheNextField", "", std::vector<Key>(14, "x"), 1, std::string(14, 'X'), 2, 43},
         TextCase{"AnInitialMovesOnAfterOneKey", "SMITH", {key::enter, "j"}, 2, "J", 1, 28},
-        TextCase{"LeftOnTheFirstPositionGoesToThePreviousField", "SMITH", {key::left}, 1, padded("SMITH", 14), 2,
-                 43},
-        TextCase{"TabAndFunctionKeysDoNothing", "SMITH", {key::tab, key::f(5), "b"}, 1, padded("BMITH", 14), 1,
-                 29}),
+        TextCase{"LeftOnTheFirstPositionGoesToThePreviousField", "SMITH", {key::left}, 1, padded("SMITH", 14), 2, 43},
+        TextCase{"TabAndFunctionKeysDoNothing", "SMITH", {key::tab, key::f(5), "b"}, 1, padded("BMITH", 14), 1, 29}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextField, EscEndsTheFormFromAnyPosition) {
@@ -258,13 +260,13 @@ TEST_P(LiteralFieldKeys, KeepTheLiteralsInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, LiteralFieldKeys,
-    ::testing::Values(LiteralCase{"TypingSkipsTheSlash", "  /  /  ", {"1", "2"}, "12/  /  ", 23},
-                      LiteralCase{"LeftSkipsTheSlash", "12/25/85", {key::right, key::right, key::left}, "12/25/85", 21},
-                      LiteralCase{"DeleteMovesOnlyItsRun", "12/25/85", {key::del}, "2 /25/85", 20},
-                      LiteralCase{"InsertPushesOnlyItsRun", "12/25/85", {key::insert}, " 1/25/85", 20},
-                      LiteralCase{"InsertInTheLastRunIsAPlainInsert", "12/25/85", {key::end, key::left, key::insert},
-                                  "12/25/ 8", 26},
-                      LiteralCase{"EndGoesToTheLastPosition", "12/25/85", {key::end}, "12/25/85", 27}),
+    ::testing::Values(
+        LiteralCase{"TypingSkipsTheSlash", "  /  /  ", {"1", "2"}, "12/  /  ", 23},
+        LiteralCase{"LeftSkipsTheSlash", "12/25/85", {key::right, key::right, key::left}, "12/25/85", 21},
+        LiteralCase{"DeleteMovesOnlyItsRun", "12/25/85", {key::del}, "2 /25/85", 20},
+        LiteralCase{"InsertPushesOnlyItsRun", "12/25/85", {key::insert}, " 1/25/85", 20},
+        LiteralCase{"InsertInTheLastRunIsAPlainInsert", "12/25/85", {key::end, key::left, key::insert}, "12/25/ 8", 26},
+        LiteralCase{"EndGoesToTheLastPosition", "12/25/85", {key::end}, "12/25/85", 27}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LiteralField, TypingTheLastDigitChecksAndLeaves) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "forms/form_engine.h"
-#include "tests/support/harness.h"
 #include "league/team_form.h"
 #include "players/player_forms.h"
+#include "tests/support/harness.h"
 
 namespace dugout::testing {
 
@@ -22,9 +22,12 @@ struct FormHarness : Harness {
 
     template <class Data>
     Data& data_for() {
-        if constexpr (std::is_same_v<Data, League>) return league;
-        else if constexpr (std::is_same_v<Data, PlayerEntry>) return entry;
-        else return game;
+        if constexpr (std::is_same_v<Data, League>)
+            return league;
+        else if constexpr (std::is_same_v<Data, PlayerEntry>)
+            return entry;
+        else
+            return game;
     }
 
     // Runs fn on the kept form run (load_single_field or a screen run made it).

@@ -2,9 +2,9 @@
 // and the statistics screen's rules on hits.
 #include <gtest/gtest.h>
 
-#include "tests/support/expected_screen.h"
 #include "form_fixture.h"
 #include "screens/screen_library.h"
+#include "tests/support/expected_screen.h"
 
 namespace dugout::testing {
 namespace {
@@ -34,25 +34,25 @@ constexpr FieldDef name_field = search_fields[0];
 constexpr FieldDef date_field{1, 1, 8, 'D', "99/99/99", 0, 0, 0, 7, 2};
 constexpr FieldDef one_literal{1, 1, 8, 'C', "XX-XX-XX", 0, 0, 0, 7, 1};
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, ValuePreparation,
-    ::testing::Values(PrepareCase{"ZeroInTwoPositions", two_digits, " 0", " 0"},
-                      PrepareCase{"ZeroInOnePosition", one_digit, " 0", "0"},
-                      PrepareCase{"EmptyReadsAsZero", two_digits, "", " 0"},
-                      PrepareCase{"OneDigitIsRightAligned", two_digits, " 7", " 7"},
-                      PrepareCase{"TwoDigitsFill", two_digits, " 12", "12"},
-                      PrepareCase{"TooLongKeepsTheRightmostDigits", two_digits, " 123", "23"},
-                      PrepareCase{"NegativeKeepsItsSign", two_digits, "-5", "-5"},
-                      PrepareCase{"FractionFallsOffAnInteger", two_digits, " 2.5", " 2"},
-                      PrepareCase{"ZeroWithDecimals", decimals, " 0", "  0.00"},
-                      PrepareCase{"DecimalsArePadded", decimals, " 2.5", "  2.50"},
-                      PrepareCase{"DecimalsAreCut", decimals, " 12.125", " 12.12"},
-                      PrepareCase{"TextIsPadded", name_field, "EAST", padded("EAST", 14)},
-                      PrepareCase{"TextIsCut", name_field, "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMN"},
-                      PrepareCase{"EmptyDateShowsItsSlashes", date_field, "", "  /  /  "},
-                      PrepareCase{"DateDigitsKeepTheirPlaces", date_field, "1225", "12/5 /  "},
-                      PrepareCase{"OnlyLiteralCountLiteralsAreWritten", one_literal, "ABCDEFGH", "AB-DEFGH"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, ValuePreparation,
+                         ::testing::Values(PrepareCase{"ZeroInTwoPositions", two_digits, " 0", " 0"},
+                                           PrepareCase{"ZeroInOnePosition", one_digit, " 0", "0"},
+                                           PrepareCase{"EmptyReadsAsZero", two_digits, "", " 0"},
+                                           PrepareCase{"OneDigitIsRightAligned", two_digits, " 7", " 7"},
+                                           PrepareCase{"TwoDigitsFill", two_digits, " 12", "12"},
+                                           PrepareCase{"TooLongKeepsTheRightmostDigits", two_digits, " 123", "23"},
+                                           PrepareCase{"NegativeKeepsItsSign", two_digits, "-5", "-5"},
+                                           PrepareCase{"FractionFallsOffAnInteger", two_digits, " 2.5", " 2"},
+                                           PrepareCase{"ZeroWithDecimals", decimals, " 0", "  0.00"},
+                                           PrepareCase{"DecimalsArePadded", decimals, " 2.5", "  2.50"},
+                                           PrepareCase{"DecimalsAreCut", decimals, " 12.125", " 12.12"},
+                                           PrepareCase{"TextIsPadded", name_field, "EAST", padded("EAST", 14)},
+                                           PrepareCase{"TextIsCut", name_field, "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMN"},
+                                           PrepareCase{"EmptyDateShowsItsSlashes", date_field, "", "  /  /  "},
+                                           PrepareCase{"DateDigitsKeepTheirPlaces", date_field, "1225", "12/5 /  "},
+                                           PrepareCase{"OnlyLiteralCountLiteralsAreWritten", one_literal, "ABCDEFGH",
+                                                       "AB-DEFGH"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormRun, ShowsEveryFieldInItsColoursAndEndsOnEsc) {
     FormHarness h;
@@ -192,7 +192,7 @@ TEST(FormRun, FixedHitsEndTheForm) {
 
 // A screen without fields: painted, and nothing to edit or hand back.
 constexpr ScreenDef<PlayerEntry> fieldless_screen = {
-    5, Screen::bbmenu, "BBMENU.SCR", esc_only, {}, clear_search, copy_in_search, no_after_paint, copy_out_search,
+    5,      Screen::bbmenu, "BBMENU.SCR", esc_only, {}, clear_search, copy_in_search, no_after_paint, copy_out_search,
     nullptr};
 
 TEST(FormRun, ScreenWithoutFieldsPaintsAndEndsWithoutAKey) {
@@ -269,10 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FieldingCase{"EscWithPutoutsAboveChances", {0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 3}, {key::esc}, true},
         FieldingCase{"EscWithErrorsAloneAboveChances", {0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 3}, {key::esc}, true},
-        FieldingCase{"LeavingErrorsChecksAtOnce",
-                     {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0},
-                     {key::up, "1", key::enter},
-                     true},
+        FieldingCase{"LeavingErrorsChecksAtOnce", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, {key::up, "1", key::enter}, true},
         FieldingCase{"EqualToTheChancesPasses", {0, 0, 0, 0, 0, 0, 0, 0, 5, 3, 2}, {key::esc}, false},
         FieldingCase{"AssistsMakeUpTheRest", {0, 0, 0, 0, 0, 0, 0, 0, 9, 3, 1}, {key::esc}, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -48,31 +48,31 @@ TEST_P(KeyCheck, AcceptsConvertsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, KeyCheck,
-    ::testing::Values(
-        KeyCase{"UpperMakesCapitals", 'C', "UU", "  ", 1, 'a', 'A', "", 0},
-        KeyCase{"UpperKeepsDigits", 'C', "UU", "  ", 1, '7', '7', "", 0},
-        KeyCase{"UpperKeepsSigns", 'C', "UU", "  ", 2, '-', '-', "", 0},
-        KeyCase{"LowerMakesSmallLetters", 'C', "LL", "  ", 1, 'Q', 'q', "", 0},
-        KeyCase{"AnyCharacter", 'C', "XX", "  ", 1, '%', '%', "", 0},
-        KeyCase{"PictureDigitOnlyRefusesBlank", 'C', "88", "00", 1, ' ', std::nullopt, numeric, 11},
-        KeyCase{"PictureDigitOnlyRefusesLetters", 'C', "88", "00", 2, 'a', std::nullopt, numeric, 11},
-        KeyCase{"PictureDigitOrBlankTakesBlank", 'C', "99", "00", 1, ' ', ' ', "", 0},
-        KeyCase{"PictureDigitOrBlankRefusesLetters", 'C', "99", "00", 1, 'a', std::nullopt, numeric_or_blank, 6},
-        KeyCase{"PictureDigitOrSignTakesSignsAnywhereInText", 'C', "##", "12", 2, '-', '-', "", 0},
-        KeyCase{"PictureDigitOrSignRefusesLetters", 'C', "##", "12", 1, 'x', std::nullopt, numeric, 11},
-        KeyCase{"NumberTakesSignAfterBlanks", 'N', "###", "  7", 3, '+', '+', "", 0},
-        KeyCase{"NumberTakesSignOnTheFirstPosition", 'N', "##", "12", 1, '-', '-', "", 0},
-        KeyCase{"NumberRefusesSignAfterADigit", 'N', "##", "12", 2, '-', std::nullopt, numeric, 11},
-        KeyCase{"NumberRefusesBlankAfterADigit", 'N', "###", " 12", 3, ' ', std::nullopt, numeric, 11},
-        KeyCase{"NumberRefusesLetters", 'N', "##", " 0", 2, 'e', std::nullopt, numeric, 11},
-        KeyCase{"SexTakesSmallM", 'M', "X", " ", 1, 'm', 'M', "", 0},
-        KeyCase{"SexTakesSmallF", 'M', "X", " ", 1, 'f', 'F', "", 0},
-        KeyCase{"SexRefusesOthers", 'M', "X", " ", 1, 'x', std::nullopt, only_m_f, 13},
-        KeyCase{"YesNoTakesSmallY", 'Y', "X", " ", 1, 'y', 'Y', "", 0},
-        KeyCase{"YesNoTakesN", 'Y', "X", " ", 1, 'N', 'N', "", 0},
-        KeyCase{"YesNoRefusesOthers", 'Y', "X", " ", 1, 'j', std::nullopt, only_y_n, 13},
-        KeyCase{"DateTakesBlanks", 'D', "XX", "  ", 1, ' ', ' ', "", 0},
-        KeyCase{"DateRefusesSlash", 'D', "XX", "  ", 1, '/', std::nullopt, numeric_or_blank, 6}),
+    ::testing::Values(KeyCase{"UpperMakesCapitals", 'C', "UU", "  ", 1, 'a', 'A', "", 0},
+                      KeyCase{"UpperKeepsDigits", 'C', "UU", "  ", 1, '7', '7', "", 0},
+                      KeyCase{"UpperKeepsSigns", 'C', "UU", "  ", 2, '-', '-', "", 0},
+                      KeyCase{"LowerMakesSmallLetters", 'C', "LL", "  ", 1, 'Q', 'q', "", 0},
+                      KeyCase{"AnyCharacter", 'C', "XX", "  ", 1, '%', '%', "", 0},
+                      KeyCase{"PictureDigitOnlyRefusesBlank", 'C', "88", "00", 1, ' ', std::nullopt, numeric, 11},
+                      KeyCase{"PictureDigitOnlyRefusesLetters", 'C', "88", "00", 2, 'a', std::nullopt, numeric, 11},
+                      KeyCase{"PictureDigitOrBlankTakesBlank", 'C', "99", "00", 1, ' ', ' ', "", 0},
+                      KeyCase{"PictureDigitOrBlankRefusesLetters", 'C', "99", "00", 1, 'a', std::nullopt,
+                              numeric_or_blank, 6},
+                      KeyCase{"PictureDigitOrSignTakesSignsAnywhereInText", 'C', "##", "12", 2, '-', '-', "", 0},
+                      KeyCase{"PictureDigitOrSignRefusesLetters", 'C', "##", "12", 1, 'x', std::nullopt, numeric, 11},
+                      KeyCase{"NumberTakesSignAfterBlanks", 'N', "###", "  7", 3, '+', '+', "", 0},
+                      KeyCase{"NumberTakesSignOnTheFirstPosition", 'N', "##", "12", 1, '-', '-', "", 0},
+                      KeyCase{"NumberRefusesSignAfterADigit", 'N', "##", "12", 2, '-', std::nullopt, numeric, 11},
+                      KeyCase{"NumberRefusesBlankAfterADigit", 'N', "###", " 12", 3, ' ', std::nullopt, numeric, 11},
+                      KeyCase{"NumberRefusesLetters", 'N', "##", " 0", 2, 'e', std::nullopt, numeric, 11},
+                      KeyCase{"SexTakesSmallM", 'M', "X", " ", 1, 'm', 'M', "", 0},
+                      KeyCase{"SexTakesSmallF", 'M', "X", " ", 1, 'f', 'F', "", 0},
+                      KeyCase{"SexRefusesOthers", 'M', "X", " ", 1, 'x', std::nullopt, only_m_f, 13},
+                      KeyCase{"YesNoTakesSmallY", 'Y', "X", " ", 1, 'y', 'Y', "", 0},
+                      KeyCase{"YesNoTakesN", 'Y', "X", " ", 1, 'N', 'N', "", 0},
+                      KeyCase{"YesNoRefusesOthers", 'Y', "X", " ", 1, 'j', std::nullopt, only_y_n, 13},
+                      KeyCase{"DateTakesBlanks", 'D', "XX", "  ", 1, ' ', ' ', "", 0},
+                      KeyCase{"DateRefusesSlash", 'D', "XX", "  ", 1, '/', std::nullopt, numeric_or_blank, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One field's value through the field check: it passes, or the message on
@@ -105,19 +105,18 @@ TEST_P(FieldCheck, PassesOrSaysWhy) {
 const FieldDef& at_bats = game_fields[0];
 const FieldDef& home_runs = game_fields[2];
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberLimits, FieldCheck,
-    ::testing::Values(FieldCheckCase{"NinetyNinePasses", at_bats, "99", "", 0},
-                      FieldCheckCase{"ZeroPasses", at_bats, " 0", "", 0},
-                      FieldCheckCase{"BlankReadsAsZero", at_bats, "  ", "", 0},
-                      FieldCheckCase{"MinusFiveIsBelowTheMinimum", at_bats, "-5",
-                                     " The minimum value allowed in this field is  0", 18},
-                      FieldCheckCase{"OneHundredTwentyThreeIsAboveTheMaximum", at_bats, "123",
-                                     " The maximum value allowed in this field is  99", 17},
-                      FieldCheckCase{"NinePassesInHomeRuns", home_runs, "9", "", 0},
-                      FieldCheckCase{"TwelveIsAboveTheMaximumOfHomeRuns", home_runs, "12",
-                                     " The maximum value allowed in this field is  9", 18}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NumberLimits, FieldCheck,
+                         ::testing::Values(FieldCheckCase{"NinetyNinePasses", at_bats, "99", "", 0},
+                                           FieldCheckCase{"ZeroPasses", at_bats, " 0", "", 0},
+                                           FieldCheckCase{"BlankReadsAsZero", at_bats, "  ", "", 0},
+                                           FieldCheckCase{"MinusFiveIsBelowTheMinimum", at_bats, "-5",
+                                                          " The minimum value allowed in this field is  0", 18},
+                                           FieldCheckCase{"OneHundredTwentyThreeIsAboveTheMaximum", at_bats, "123",
+                                                          " The maximum value allowed in this field is  99", 17},
+                                           FieldCheckCase{"NinePassesInHomeRuns", home_runs, "9", "", 0},
+                                           FieldCheckCase{"TwelveIsAboveTheMaximumOfHomeRuns", home_runs, "12",
+                                                          " The maximum value allowed in this field is  9", 18}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A date field as a catalogue entry could define it: limits the first and
 // the last day of year 85.
@@ -130,23 +129,23 @@ const std::string bad_day = "Invalid DAY in date entered.  Please re-enter.";
 // 48 characters: (81 - 48) / 2 = 16.5, which goes to the even 16.
 const std::string outside_85 = "The date should be between 01/01/85 and 12/31/85";
 
-INSTANTIATE_TEST_SUITE_P(
-    DateRules, FieldCheck,
-    ::testing::Values(FieldCheckCase{"EmptyDatePassesDespiteLimits", date_85, "  /  /  ", "", 0},
-                      FieldCheckCase{"InsideTheYear", date_85, "06/15/85", "", 0},
-                      FieldCheckCase{"FirstAndLastDayAreInside", date_85, "12/31/85", "", 0},
-                      FieldCheckCase{"MonthThirteen", date_85, "13/01/85", bad_month, 17},
-                      FieldCheckCase{"MonthZero", date_85, "00/01/85", bad_month, 17},
-                      FieldCheckCase{"MonthWithABlank", date_85, " 1/01/85", bad_month, 17},
-                      FieldCheckCase{"NoMonthLengths", date_85, "02/31/85", "", 0},
-                      FieldCheckCase{"DayWithABlank", date_85, "02/ 1/85", bad_day, 18},
-                      FieldCheckCase{"DayZero", date_85, "02/00/85", bad_day, 18},
-                      FieldCheckCase{"DayThirtyTwo", date_85, "02/32/85", bad_day, 18},
-                      FieldCheckCase{"BeforeTheRange", date_85, "12/31/84", outside_85, 16},
-                      FieldCheckCase{"AfterTheRange", date_85, "01/01/86", outside_85, 16},
-                      FieldCheckCase{"NoLimits", date_any, "07/04/99", "", 0},
-                      FieldCheckCase{"WrappingRangeSetsNoLimit", date_wrapping, "07/04/50", "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DateRules, FieldCheck,
+                         ::testing::Values(FieldCheckCase{"EmptyDatePassesDespiteLimits", date_85, "  /  /  ", "", 0},
+                                           FieldCheckCase{"InsideTheYear", date_85, "06/15/85", "", 0},
+                                           FieldCheckCase{"FirstAndLastDayAreInside", date_85, "12/31/85", "", 0},
+                                           FieldCheckCase{"MonthThirteen", date_85, "13/01/85", bad_month, 17},
+                                           FieldCheckCase{"MonthZero", date_85, "00/01/85", bad_month, 17},
+                                           FieldCheckCase{"MonthWithABlank", date_85, " 1/01/85", bad_month, 17},
+                                           FieldCheckCase{"NoMonthLengths", date_85, "02/31/85", "", 0},
+                                           FieldCheckCase{"DayWithABlank", date_85, "02/ 1/85", bad_day, 18},
+                                           FieldCheckCase{"DayZero", date_85, "02/00/85", bad_day, 18},
+                                           FieldCheckCase{"DayThirtyTwo", date_85, "02/32/85", bad_day, 18},
+                                           FieldCheckCase{"BeforeTheRange", date_85, "12/31/84", outside_85, 16},
+                                           FieldCheckCase{"AfterTheRange", date_85, "01/01/86", outside_85, 16},
+                                           FieldCheckCase{"NoLimits", date_any, "07/04/99", "", 0},
+                                           FieldCheckCase{"WrappingRangeSetsNoLimit", date_wrapping, "07/04/50", "",
+                                                          0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldError, ToneMessageCursorAndKeyWait) {
     FormHarness h;

@@ -1,21 +1,21 @@
 // The game log NAME.gms: its rows beside every change of the totals, byte for
 // byte; reading it, torn last line and hand edits included; and what each load
 // appends so that every record's rows add up to its totals again.
+#include "league/game_log.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "game_log_fixture.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
-#include "league/game_log.h"
-#include "game_log_fixture.h"
 #include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
 namespace {
 
 const std::string& header = log_header;
-
 
 const std::string &A = adams_row, &S = smith_row;
 const Counts adams_counts = {3, 1, 0, 1}, smith_counts = {4, 2, 0, 2, 0, 0, 1};
@@ -51,8 +51,22 @@ TEST(GameLog, EachStoredGameGetsItsRow) {
     EXPECT_FALSE(l.log().has_value());
 
     East games({player("ADAMS", "A", "01", {}, 1), player("SMITH", "J", "02", {}, 2)}, std::nullopt);
-    games.keys("2SMITH\rJ\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y");
-    games.keys("y" "ADAMS\rA\x1b" "y" "3\r1\r0" "1\r\x1b" "y" "n").play();
+    games.keys(
+        "2SMITH\rJ\x1b"
+        "y"
+        "4\r2\r0"
+        "2\r\r\r1\r\x1b"
+        "y");
+    games
+        .keys(
+            "y"
+            "ADAMS\rA\x1b"
+            "y"
+            "3\r1\r0"
+            "1\r\x1b"
+            "y"
+            "n")
+        .play();
     EXPECT_EQ(games.ply(), adams + smith);
     EXPECT_EQ(games.log(), header + log_row(1, S, smith_game, "game") + log_row(2, A, adams_game, "game"));
 }
@@ -98,10 +112,12 @@ TEST(GameLog, ReadingKeepsWholeRowsOnly) {
         {"a torn last line", header + one + "2,2026-12-23,2,SMI", {1}},
         {"lines ended by LF alone", "entry\n1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\n", {1}},
         {"a quoted name across a line end",
-         header + "3,2026-12-23,1,\"AD\r\nAMS\",A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n" + two, {3, 2}},
+         header + "3,2026-12-23,1,\"AD\r\nAMS\",A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n" + two,
+         {3, 2}},
         {"a torn quoted name", header + one + "2,2026-12-23,2,\"SMITH\r\n", {1}},
         {"quoted numbers and blanks, as spreadsheets write them",
-         "\"1\",\"2026-12-23\",\"1\",\"ADAMS\",\"A\",\"01\", 3 ,1,0,1,0,0,0,0,0,0,0,\"game\",\"\"\r\n", {1}},
+         "\"1\",\"2026-12-23\",\"1\",\"ADAMS\",\"A\",\"01\", 3 ,1,0,1,0,0,0,0,0,0,0,\"game\",\"\"\r\n",
+         {1}},
         {"an empty figure is 0", "4,2026-12-23,1,ADAMS,A,01,3,,0,1,0,0,0,0,0,0,0,game,\r\n", {4}},
         {"damaged lines are left out",
          header + "5,2026-12-23,1,ADAMS,A,01,3,x,0,1,0,0,0,0,0,0,0,game,\r\n" +  // a letter in a figure
@@ -141,39 +157,59 @@ std::vector<Reconciled> reconciled_cases() {
     return {
         {"ALeagueFromBeforeTheLog",
          {adams, player("BAKER", "B", "02", {}, 2), player("SMITH", "J", "02", smith_counts, 3)},
-         std::nullopt, header + log_row(1, A, adams_game, "carried") + log_row(2, "3,SMITH,J,02", smith_game, "carried")},
+         std::nullopt,
+         header + log_row(1, A, adams_game, "carried") + log_row(2, "3,SMITH,J,02", smith_game, "carried")},
         {"ALogThatAddsUp", {adams, smith}, logged, logged},
-        {"AHandEditedLogWithATornLine", {adams, smith},
-         header + log_row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, S, smith_game, "game") + "3,2026-12-22,2,SMI",
+        {"AHandEditedLogWithATornLine",
+         {adams, smith},
+         header + log_row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, S, smith_game, "game") +
+             "3,2026-12-22,2,SMI",
          header + log_row(1, A, "5,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, S, smith_game, "game") +
              log_row(3, A, "-2,0,0,0,0,0,0,0,0,0,0", "carried")},
-        {"AGameWhoseRowWasLost", {adams, smith},
+        {"AGameWhoseRowWasLost",
+         {adams, smith},
          header + log_row(1, A, adams_game, "game") + log_row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game"),
          header + log_row(1, A, adams_game, "game") + log_row(2, S, "3,1,0,1,0,0,1,0,0,0,0", "game") +
              log_row(3, S, "1,1,0,1,0,0,0,0,0,0,0", "carried")},
-        {"AnUndoWhoseRecordWasNeverWritten", {adams, smith}, logged + smith_undone,
+        {"AnUndoWhoseRecordWasNeverWritten",
+         {adams, smith},
+         logged + smith_undone,
          logged + smith_undone + log_row(4, S, smith_game, "game", "2")},
-        {"AnEditWhoseRecordWasNeverWritten", {adams, smith}, logged + smith_undone + smith_fixed,
+        {"AnEditWhoseRecordWasNeverWritten",
+         {adams, smith},
+         logged + smith_undone + smith_fixed,
          logged + smith_undone + smith_fixed + log_row(5, S, "-5,-3,0,-3,0,0,-1,0,0,0,0", "undo", "4") +
              log_row(6, S, smith_game, "game", "4")},
-        {"AnEditTornInItsGameRow", {adams, smith}, logged + smith_undone + "4,2026-12-23,2,SMITH,J,02,5,3",
+        {"AnEditTornInItsGameRow",
+         {adams, smith},
+         logged + smith_undone + "4,2026-12-23,2,SMITH,J,02,5,3",
          logged + smith_undone + log_row(4, S, smith_game, "game", "2")},
-        {"AnUndoThatWasStored", {adams, player("SMITH", "J", "02", {}, 2)}, logged + smith_undone,
+        {"AnUndoThatWasStored",
+         {adams, player("SMITH", "J", "02", {}, 2)},
+         logged + smith_undone,
          logged + smith_undone},
-        {"AnUndoNotLastInTheLog", {adams, smith}, logged + smith_undone + log_row(4, A, "0,0,0,0,0,0,0,0,0,0,0", "game"),
+        {"AnUndoNotLastInTheLog",
+         {adams, smith},
+         logged + smith_undone + log_row(4, A, "0,0,0,0,0,0,0,0,0,0,0", "game"),
          logged + smith_undone + log_row(4, A, "0,0,0,0,0,0,0,0,0,0,0", "game") + log_row(5, S, smith_game, "carried")},
-        {"RowsOfARecordPastTheLeagueFile", {adams, smith}, logged + log_row(3, "3,BAKER,B,01", smith_game, "game"),
-         logged + log_row(3, "3,BAKER,B,01", smith_game, "game") + log_row(4, "3,,,", "-4,-2,0,-2,0,0,-1,0,0,0,0", "carried")},
-        {"ALineAHandEditDamaged", {adams, smith},
+        {"RowsOfARecordPastTheLeagueFile",
+         {adams, smith},
+         logged + log_row(3, "3,BAKER,B,01", smith_game, "game"),
+         logged + log_row(3, "3,BAKER,B,01", smith_game, "game") +
+             log_row(4, "3,,,", "-4,-2,0,-2,0,0,-1,0,0,0,0", "carried")},
+        {"ALineAHandEditDamaged",
+         {adams, smith},
          header + log_row(1, A, adams_game, "game") + log_row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game"),
          header + log_row(1, A, adams_game, "game") + log_row(2, S, "4,2,0,2,0,0,one,0,0,0,0", "game") +
              log_row(3, S, smith_game, "carried")},
-        {"AHandEditTooLargeForOneRow", {adams, smith},
-         header + log_row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
-             log_row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + log_row(4, S, smith_game, "game"),
-         header + log_row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") +
-             log_row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") + log_row(4, S, smith_game, "game") +
-             log_row(5, A, "-9999.99,0,0,0,0,0,0,0,0,0,0", "carried") +
+        {"AHandEditTooLargeForOneRow",
+         {adams, smith},
+         header + log_row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") +
+             log_row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") + log_row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") +
+             log_row(4, S, smith_game, "game"),
+         header + log_row(1, A, "9000,1,0,1,0,0,0,0,0,0,0", "game") +
+             log_row(2, A, "9000,0,0,0,0,0,0,0,0,0,0", "game") + log_row(3, A, "10000,0,0,0,0,0,0,0,0,0,0", "game") +
+             log_row(4, S, smith_game, "game") + log_row(5, A, "-9999.99,0,0,0,0,0,0,0,0,0,0", "carried") +
              log_row(6, A, "-7997.01,0,0,0,0,0,0,0,0,0,0", "carried")},
         {"NothingToExplain", {player("ADAMS", "A", "01", {}, 1)}, std::nullopt, std::nullopt},
     };

@@ -8,10 +8,10 @@
 #include <set>
 
 #include "app/main_loop.h"
-#include "tests/support/game_log_check.h"
-#include "tests/support/harness.h"
 #include "platform/cp437.h"
 #include "players/player_record.h"
+#include "tests/support/game_log_check.h"
+#include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
@@ -43,7 +43,9 @@ std::string all_bytes_but_line_ends(int from, int to) {
 }
 
 const std::string escapes_1 = "\x1b[2J\x1b[H\x1b]0;OWNED\x07";
-const std::string escapes_2 = "\x1b[31m\x9b" "6n\x1bP+q\x1b\\\x90";
+const std::string escapes_2 =
+    "\x1b[31m\x9b"
+    "6n\x1bP+q\x1b\\\x90";
 
 const std::vector<PlayerRecord> two_players = {player("SMITH", "J", "01", {4, 2, 0, 2}, 1),
                                                player("ADAMS", "A", "02", {}, 2)};
@@ -65,16 +67,20 @@ std::vector<Hostile> hostile_cases() {
     const std::vector<PlayerRecord> damaged = {
         raw_record("SMITH          J 01 -99 1e9 " + all_bytes_but_line_ends(0, 31), 1),
         raw_record(all_bytes_but_line_ends(127, 255).substr(0, 77), 2),
-        raw_record("NUMBERLESS     K ", 0),    // position byte 32: record 0
+        raw_record("NUMBERLESS     K ", 0),      // position byte 32: record 0
         raw_record("HIGH           L 02", 223),  // position byte 255
-        raw_record("TWIN           M 01", 2),  // claims the place of record 2
+        raw_record("TWIN           M 01", 2),    // claims the place of record 2
     };
     const std::string long_name(10000, 'L');
     return {
         {"ATailAfterTheRecords", join(two_players) + std::string(40, 'Z'), two_teams, 0, 2, tigers_and_lions},
         {"MoreThan220Records", join(numbered_players(221)), two_teams, code::subscript_out_of_range, 0, {}},
-        {"TeamCountAboveTwelve", join(two_players), lines({"L", " 13 "}) + lines(std::vector<std::string>(13, "T")),
-         code::subscript_out_of_range, 0, {}},
+        {"TeamCountAboveTwelve",
+         join(two_players),
+         lines({"L", " 13 "}) + lines(std::vector<std::string>(13, "T")),
+         code::subscript_out_of_range,
+         0,
+         {}},
         {"NegativeTeamCount", join(two_players), lines({"L", " -3 ", "T"}), 0, 2, {}},
         {"TeamCountNotANumber", join(two_players), lines({"L", "TWELVE", "T"}), 0, 2, {}},
         {"FewerTeamLinesThanTheCount", join(two_players), lines({"L", " 5 ", "A", "B"}), code::input_past_end, 0, {}},
@@ -82,13 +88,24 @@ std::vector<Hostile> hostile_cases() {
         {"EmptyLeagueFile", "", two_teams, 0, 0, tigers_and_lions},
         {"BothFilesEmpty", "", "", code::input_past_end, 0, {}},
         {"LineFeedsOnly", join(two_players), lines({"L", " 2 ", "A", "B"}, "\n"), 0, 2, {"A", "B"}},
-        {"VeryLongLines", join(two_players), lines({long_name, " 2 ", long_name, std::string(5000, 'T'), long_name}), 0,
-         2, {long_name, std::string(5000, 'T')}},
-        {"ControlAndHighBytes", join(damaged),
-         lines({all_bytes_but_line_ends(0, 31), " 3 ", all_bytes_but_line_ends(0, 31), all_bytes_but_line_ends(127, 255),
-                std::string("\x7f\xff\x00\x1b", 4)}),
-         0, 5, {all_bytes_but_line_ends(0, 31), all_bytes_but_line_ends(127, 255), std::string("\x7f\xff\x00\x1b", 4)}},
-        {"EscapeSequencesInNames", join(two_players), lines({escapes_1, " 2 ", escapes_1, escapes_2}), 0, 2,
+        {"VeryLongLines",
+         join(two_players),
+         lines({long_name, " 2 ", long_name, std::string(5000, 'T'), long_name}),
+         0,
+         2,
+         {long_name, std::string(5000, 'T')}},
+        {"ControlAndHighBytes",
+         join(damaged),
+         lines({all_bytes_but_line_ends(0, 31), " 3 ", all_bytes_but_line_ends(0, 31),
+                all_bytes_but_line_ends(127, 255), std::string("\x7f\xff\x00\x1b", 4)}),
+         0,
+         5,
+         {all_bytes_but_line_ends(0, 31), all_bytes_but_line_ends(127, 255), std::string("\x7f\xff\x00\x1b", 4)}},
+        {"EscapeSequencesInNames",
+         join(two_players),
+         lines({escapes_1, " 2 ", escapes_1, escapes_2}),
+         0,
+         2,
          {escapes_1, escapes_2}},
     };
 }
@@ -135,22 +152,63 @@ TEST_P(HostileFiles, LoadAsFarAsTheyAreWholeOrEndWithTheirFailure) {
 // Every command and report, each in its own run over the loaded league.
 const std::vector<std::string> tours = [] {
     std::vector<std::string> t = {
-        "1ZED\rZ01\x1b" "y" "n",
-        "2SMITH\rJ\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y" "n",
-        "3\x1b" "n" "m",
-        "3\x1b" "y" "x",
-        "7ySMITH\rJ\x1b" "y" "\x1b" "y" "n",
-        "61S" "NNPPM",
+        "1ZED\rZ01\x1b"
+        "y"
+        "n",
+        "2SMITH\rJ\x1b"
+        "y"
+        "4\r2\r0"
+        "2\r\r\r1\r\x1b"
+        "y"
+        "n",
+        "3\x1b"
+        "n"
+        "m",
+        "3\x1b"
+        "y"
+        "x",
+        "7ySMITH\rJ\x1b"
+        "y"
+        "\x1b"
+        "y"
+        "n",
+        "61S"
+        "NNPPM",
         "61PP ",
-        "62" "1\ry" "n",
-        "62" "2\rn" "n",
+        "62"
+        "1\ry"
+        "n",
+        "62"
+        "2\rn"
+        "n",
         "63y  ",
         "64y y  ",
-        "GSMITH\rJ\x1b" "y" "u " "e " "p " "m",
-        "2SMITH\rJ\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y" "n" "GSMITH\rJ\x1b" "y" "e" "5\r\x1b" "y" "uy" "m",
+        "GSMITH\rJ\x1b"
+        "y"
+        "u "
+        "e "
+        "p "
+        "m",
+        "2SMITH\rJ\x1b"
+        "y"
+        "4\r2\r0"
+        "2\r\r\r1\r\x1b"
+        "y"
+        "n"
+        "GSMITH\rJ\x1b"
+        "y"
+        "e"
+        "5\r\x1b"
+        "y"
+        "uy"
+        "m",
     };
     for (int key = 1; key <= 15; ++key)
-        for (const char* order : {"a", "d"}) t.push_back("5" + std::to_string(key) + "\r" + order + "x" "61S" "M");
+        for (const char* order : {"a", "d"})
+            t.push_back("5" + std::to_string(key) + "\r" + order +
+                        "x"
+                        "61S"
+                        "M");
     return t;
 }();
 
@@ -199,7 +257,13 @@ TEST(HostileFiles, AnUpdateGoesWhereTheRecordWasReadEvenWithADamagedPositionByte
     Harness h;
     h.tp.folder.write("HOST.ply", league);
     h.tp.folder.write("HOST.tms", two_teams);
-    h.keys("4HOST\r" "2ADAMS\rA\x1b" "y" "1\r1\r0" "1\r\x1b" "y");
+    h.keys(
+        "4HOST\r"
+        "2ADAMS\rA\x1b"
+        "y"
+        "1\r1\r0"
+        "1\r\x1b"
+        "y");
     h.run_program();
     const std::string stored = *h.tp.folder.read("HOST.ply");
     EXPECT_EQ(stored.substr(0, 78), two_players[0]);  // SMITH kept
@@ -210,7 +274,10 @@ TEST(HostileFiles, AddingOverATailReplacesIt) {
     Harness h;
     h.tp.folder.write("HOST.ply", join(two_players) + std::string(40, 'Z'));
     h.tp.folder.write("HOST.tms", two_teams);
-    h.keys("4HOST\r" "1ZED\rZ01\x1b" "y");
+    h.keys(
+        "4HOST\r"
+        "1ZED\rZ01\x1b"
+        "y");
     h.run_program();
     EXPECT_EQ(h.tp.folder.read("HOST.ply"), join(two_players) + new_player_record("ZED", "Z", "01", 3));
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/main_loop.h"
-#include "tests/support/harness.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
+#include "tests/support/harness.h"
 
 namespace dugout::testing {
 namespace {
@@ -162,7 +162,7 @@ TEST(LeagueName, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
         Harness h;
         h.keys(std::string(typed) + "\r");
         EXPECT_FALSE(h.run(select_league_file)) << typed;
-        EXPECT_NE(h.tp.row_trimmed(25), "") << typed;        // the reason
+        EXPECT_NE(h.tp.row_trimmed(25), "") << typed;                      // the reason
         EXPECT_EQ(h.at(24, 5, prompt.size() + 1), prompt + " ") << typed;  // asked again, line cleared
         h.keys("\r");
         EXPECT_TRUE(h.run(select_league_file)) << typed;
@@ -265,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LoadLeague,
                          ::testing::Values(LoadCase{0, 3}, LoadCase{1, 1}, LoadCase{37, 8}, LoadCase{220, 12},
                                            LoadCase{2, 0}),
                          [](const auto& info) {
-                             return std::to_string(info.param.players) + "Players" +
-                                    std::to_string(info.param.teams) + "Teams";
+                             return std::to_string(info.param.players) + "Players" + std::to_string(info.param.teams) +
+                                    "Teams";
                          });
 
 TEST(LoadLeague, TeamFileWithLineFeedsOnlyAndExtraLines) {
@@ -297,8 +297,8 @@ TEST(LoadLeague, TheCountLineAsANumber) {
         const char* line;
         int count;
     };
-    for (auto [line, count] : std::vector<Case>{{" 8 ", 8}, {"8", 8}, {"  12", 12}, {"2.5", 2},
-                                                {"abc", 0}, {"", 0}, {"-3", 0}, {" 0 ", 0}}) {
+    for (auto [line, count] : std::vector<Case>{
+             {" 8 ", 8}, {"8", 8}, {"  12", 12}, {"2.5", 2}, {"abc", 0}, {"", 0}, {"-3", 0}, {" 0 ", 0}}) {
         Harness h;
         h.league.base_name = "C";
         h.tp.folder.write("C.tms", "NAME\r\n" + std::string(line) + "\r\n" + team_file("X", 12).substr(9));
@@ -468,16 +468,11 @@ struct Fault {
 
 TEST(SelectLeague, InjectedFailuresPropagateWithTheirCode) {
     const std::vector<Fault> faults = {
-        {FileOp::create_if_missing, code::disk_full, ""},
-        {FileOp::create_if_missing, code::permission_denied, ""},
-        {FileOp::create_if_missing, code::bad_file_name, ""},
-        {FileOp::create_if_missing, code::too_many_files, ""},
-        {FileOp::length, code::device_io_error, ""},
-        {FileOp::length, code::path_file_access_error, ""},
-        {FileOp::read_lines, code::device_io_error, ""},
-        {FileOp::read_records, code::disk_media_error, ""},
-        {FileOp::read_records, code::path_not_found, ""},
-        {FileOp::replace_text_file, code::disk_full, "Y"},
+        {FileOp::create_if_missing, code::disk_full, ""},     {FileOp::create_if_missing, code::permission_denied, ""},
+        {FileOp::create_if_missing, code::bad_file_name, ""}, {FileOp::create_if_missing, code::too_many_files, ""},
+        {FileOp::length, code::device_io_error, ""},          {FileOp::length, code::path_file_access_error, ""},
+        {FileOp::read_lines, code::device_io_error, ""},      {FileOp::read_records, code::disk_media_error, ""},
+        {FileOp::read_records, code::path_not_found, ""},     {FileOp::replace_text_file, code::disk_full, "Y"},
         {FileOp::remove, code::permission_denied, "N"},
     };
     for (const Fault& f : faults) {

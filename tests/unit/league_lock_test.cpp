@@ -13,8 +13,8 @@
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "common/numbers.h"
-#include "tests/support/harness.h"
 #include "players/player_record.h"
+#include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
@@ -69,7 +69,10 @@ TEST(LeagueLock, TheSecondDugoutIsToldAndDoesNotLoadTheLeague) {
 
     // After the key the menu is back with no league, so adding is refused.
     OtherDugout refused(first.tp.folder);
-    refused.play("4EAST\r" "x" "1");
+    refused.play(
+        "4EAST\r"
+        "x"
+        "1");
     EXPECT_NE(refused.console.row_text(10).find("You haven't opened a file yet"), std::string::npos);
     EXPECT_EQ(first.tp.folder.read("EAST.ply")->size(), 2u * 78u);
 }
@@ -81,7 +84,11 @@ TEST(LeagueLock, ARefusalKeepsTheLeagueLoadedBefore) {
     PosixFiles other(h.tp.folder.path());
     ASSERT_TRUE(other.lock_league("EAST.ply", step_no));
     // WEST loaded; EAST refused; a player added goes to WEST as record 4.
-    h.keys("4WEST\r" "4EAST\r" "x" "1SMITH\rJ01");
+    h.keys(
+        "4WEST\r"
+        "4EAST\r"
+        "x"
+        "1SMITH\rJ01");
     h.key(key::esc);
     h.keys("y");
     h.run_program();
@@ -101,7 +108,10 @@ TEST(LeagueLock, OneLeagueLockedAtATimeAndGivenUpWhenNoLeagueIsLeft) {
     PosixFiles other(h.tp.folder.path());
 
     // The same league selected again is still ours; moving on frees the first.
-    h.keys("4WEST\r" "4WEST\r" "4EAST\r");
+    h.keys(
+        "4WEST\r"
+        "4WEST\r"
+        "4EAST\r");
     h.run_program();
     EXPECT_EQ(h.league.file_name, "EAST.ply");
     EXPECT_FALSE(other.lock_league("EAST.ply", step_no));
@@ -176,12 +186,12 @@ const Change changes[] = {
      code::path_file_access_error, "Not stored: EAST.ply was removed by another program since it was loaded."},
     {"EmptiedThenUpdated", [](const TempFolder& f) { cut_to(f, 0); }, false, code::input_past_end,
      "Not stored: EAST.ply was cut to 0 records since it was loaded."},
-    {"CutInsideTheRecordThenUpdated", [](const TempFolder& f) { cut_to(f, 3 * 78 - 1); }, false,
-     code::input_past_end, "Not stored: EAST.ply was cut to 2 records since it was loaded."},
+    {"CutInsideTheRecordThenUpdated", [](const TempFolder& f) { cut_to(f, 3 * 78 - 1); }, false, code::input_past_end,
+     "Not stored: EAST.ply was cut to 2 records since it was loaded."},
     {"CutThenAdded", [](const TempFolder& f) { cut_to(f, 78 + 5); }, true, code::input_past_end,
      "Not stored: EAST.ply was cut to 1 record since it was loaded."},
-    {"GrownThenAdded", [](const TempFolder& f) { f.write("EAST.ply", records(4)); }, true,
-     code::path_file_access_error, "Not stored: EAST.ply grew to 4 records since it was loaded."},
+    {"GrownThenAdded", [](const TempFolder& f) { f.write("EAST.ply", records(4)); }, true, code::path_file_access_error,
+     "Not stored: EAST.ply grew to 4 records since it was loaded."},
 };
 
 class ChangedUnderIt : public ::testing::TestWithParam<Change> {};
@@ -236,10 +246,15 @@ struct Confirmed {
 void PrintTo(const Confirmed& c, std::ostream* os) { *os << c.name; }
 
 const Confirmed confirmed[] = {
-    {"APlayerAddedAfterAReplacement", rename_copy_over, "1JONES\rK01\x1by",
+    {"APlayerAddedAfterAReplacement",
+     rename_copy_over,
+     "1JONES\rK01\x1by",
      {"Dugout has stopped: Path/File access error (Failure 75 at step 401)", replaced}},
-    {"AGameAddedAfterATruncation", [](const TempFolder& f) { cut_to(f, 0); },
-     "2P003\rA\x1by" "4\r2\r0" "2\r\r\r1\r\x1by",
+    {"AGameAddedAfterATruncation",
+     [](const TempFolder& f) { cut_to(f, 0); },
+     "2P003\rA\x1by"
+     "4\r2\r0"
+     "2\r\r\r1\r\x1by",
      {"Dugout has stopped: Input past end of file (Failure 62 at step 401)",
       "Not stored: EAST.ply was cut to 0 records since it was loaded."}},
 };

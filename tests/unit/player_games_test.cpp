@@ -4,17 +4,16 @@
 
 #include <optional>
 
+#include "game_log_fixture.h"
+#include "platform/cp437.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
-#include "platform/cp437.h"
-#include "game_log_fixture.h"
 #include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
 namespace {
 
 const std::string& header = log_header;
-
 
 const std::string &A = adams_row, &S = smith_row;
 const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
@@ -42,8 +41,16 @@ struct East {
         return *this;
     }
     // The games screen of J SMITH.
-    East& smiths_games() { return keys("GSMITH\rJ\x1b" "y"); }
-    East& adams_games() { return keys("GADAMS\rA\x1b" "y"); }
+    East& smiths_games() {
+        return keys(
+            "GSMITH\rJ\x1b"
+            "y");
+    }
+    East& adams_games() {
+        return keys(
+            "GADAMS\rA\x1b"
+            "y");
+    }
     void play() { h.run_program(); }
     std::string log() const { return h.tp.folder.read("EAST.gms").value_or(""); }
     std::string ply() const { return h.tp.folder.read("EAST.ply").value_or(""); }
@@ -59,13 +66,12 @@ struct East {
 
 // SMITH's season: carried totals, a game, a game undone and then fixed by an
 // edit; ADAMS's rows between them are not his.
-const std::string season_log =
-    header + log_row(1, S, "2,1,0,1,0,0,0,0,0,0,0", "carried", "", "2026-12-01") +
-    log_row(2, S, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-05") +
-    log_row(3, A, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-05") +
-    log_row(4, S, "3,1,1,0,0,0,0,1,0,0,0", "game", "", "2026-12-12") +
-    log_row(5, S, "-3,-1,-1,0,0,0,0,-1,0,0,0", "undo", "4", "2026-12-13") +
-    log_row(6, S, "3,0,0,0,0,0,0,1,0,0,0", "game", "4", "2026-12-13");
+const std::string season_log = header + log_row(1, S, "2,1,0,1,0,0,0,0,0,0,0", "carried", "", "2026-12-01") +
+                               log_row(2, S, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-05") +
+                               log_row(3, A, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-05") +
+                               log_row(4, S, "3,1,1,0,0,0,0,1,0,0,0", "game", "", "2026-12-12") +
+                               log_row(5, S, "-3,-1,-1,0,0,0,0,-1,0,0,0", "undo", "4", "2026-12-13") +
+                               log_row(6, S, "3,0,0,0,0,0,0,1,0,0,0", "game", "4", "2026-12-13");
 const PlayerRecord season_adams = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1);
 const PlayerRecord season_smith = player("SMITH", "J", "02", {9, 3, 0, 3, 0, 0, 1, 1, 3, 2, 1}, 2);
 
@@ -128,7 +134,11 @@ TEST(GamesScreen, OnTheMainMenuAndBackAgain) {
     asked.keys("GSMITH\rJ\x1b").play();
     EXPECT_EQ(asked.message(), centred("Do you want J SMITH on the LIONS? (Y/N)"));
     East given_up({season_adams, season_smith}, season_log);
-    given_up.keys("GSMITH\rK\x1b" "n").play();
+    given_up
+        .keys(
+            "GSMITH\rK\x1b"
+            "n")
+        .play();
     EXPECT_EQ(given_up.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 2 Teams: 2"));
 }
 
@@ -186,7 +196,13 @@ const PlayerRecord smith_zero = player("SMITH", "J", "02", {}, 2);
 
 // ADAMS's game of 4 at-bats, 2 hits (2 singles), 1 walk, entered through UPDATE A PLAYER.
 East& enter_adams_game(East& l) {
-    return l.keys("2ADAMS\rA\x1b" "y" "4\r2\r0" "2\r\r\r1\r\x1b" "y" "n");
+    return l.keys(
+        "2ADAMS\rA\x1b"
+        "y"
+        "4\r2\r0"
+        "2\r\r\r1\r\x1b"
+        "y"
+        "n");
 }
 
 TEST(GamesScreen, UndoingTheLastGameGivesTheRecordBackByteForByte) {
@@ -213,8 +229,8 @@ TEST(GamesScreen, UndoingTheLastGameGivesTheRecordBackByteForByte) {
 }
 
 TEST(GamesScreen, UndoingAnOlderGameTakesOutExactlyItsFigures) {
-    const std::string log = adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
-                            log_row(4, A, "2,1,1,0,0,0,0,1,1,1,0", "game");
+    const std::string log =
+        adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") + log_row(4, A, "2,1,1,0,0,0,0,1,1,1,0", "game");
     East l({player("ADAMS", "A", "01", {9, 4, 1, 3, 0, 0, 1, 1, 3, 3, 0}, 1), smith_zero}, log);
     l.adams_games().key(key::up).keys("uy").play();
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {5, 2, 1, 1, 0, 0, 0, 1, 3, 3, 0}, 1) + smith_zero);
@@ -225,7 +241,12 @@ TEST(GamesScreen, AfterASortTheRecordIsStoredAtItsOwnPosition) {
     const std::string log = adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game");
     const PlayerRecord adams = player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 2, 2, 0}, 1);
     East l({adams, smith_zero}, log);
-    l.keys("51\rd" "x").adams_games().keys("uy").play();  // by name, descending: ADAMS second in the table
+    l.keys(
+         "51\rd"
+         "x")
+        .adams_games()
+        .keys("uy")
+        .play();  // by name, descending: ADAMS second in the table
     EXPECT_EQ(l.h.league.players[2], adams_before);
     EXPECT_EQ(l.ply(), adams_before + smith_zero);
     EXPECT_EQ(l.log(), log + log_row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
@@ -242,9 +263,27 @@ TEST(GamesScreen, AnEditIsTheUndoAndTheCorrectedGame) {
 
     // 4 at-bats and 2 hits become 5 and 3 (3 singles).
     East edited({adams_before, smith_zero}, adams_log);
-    enter_adams_game(edited).adams_games().keys("e" "5\r3\r0" "3\r\x1b" "y").play();
+    enter_adams_game(edited)
+        .adams_games()
+        .keys(
+            "e"
+            "5\r3\r0"
+            "3\r\x1b"
+            "y")
+        .play();
     East again({adams_before, smith_zero}, adams_log);
-    enter_adams_game(again).adams_games().keys("uy" "m" "2ADAMS\rA\x1b" "y" "5\r3\r0" "3\r\r\r1\r\x1b" "y" "n").play();
+    enter_adams_game(again)
+        .adams_games()
+        .keys(
+            "uy"
+            "m"
+            "2ADAMS\rA\x1b"
+            "y"
+            "5\r3\r0"
+            "3\r\r\r1\r\x1b"
+            "y"
+            "n")
+        .play();
     EXPECT_EQ(edited.ply(), again.ply());
     EXPECT_EQ(edited.ply(), player("ADAMS", "A", "01", {8, 4, 0, 4, 0, 0, 1, 0, 2, 2, 0}, 1) + smith_zero);
     EXPECT_EQ(edited.log(), adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game") +
@@ -257,12 +296,24 @@ TEST(GamesScreen, AnEditIsTheUndoAndTheCorrectedGame) {
 
     // Every check of the game form holds: more hits than at-bats go back to the form.
     East checked({adams_before, smith_zero}, adams_log);
-    enter_adams_game(checked).adams_games().keys("e" "1\r\x1b").play();
+    enter_adams_game(checked)
+        .adams_games()
+        .keys(
+            "e"
+            "1\r\x1b")
+        .play();
     EXPECT_NE(checked.h.tp.row(25).find("Hits can't be greater than AT BATS."), std::string::npos);
 
     // Not correct, and not to be fixed: nothing changes.
     East kept({adams_before, smith_zero}, adams_log);
-    enter_adams_game(kept).adams_games().keys("e" "5\r3\r0" "3\r\x1b" "nn").play();
+    enter_adams_game(kept)
+        .adams_games()
+        .keys(
+            "e"
+            "5\r3\r0"
+            "3\r\x1b"
+            "nn")
+        .play();
     EXPECT_EQ(kept.log(), adams_log + log_row(3, A, "4,2,0,2,0,0,1,0,0,0,0", "game"));
     EXPECT_EQ(kept.h.at(7, 2, 5), "    3");
 }
@@ -297,7 +348,11 @@ TEST(GamesScreen, RowsThatAreNoGameToUndoOrEditAreRefused) {
     }
     // After a key the screen is back, nothing changed.
     East l({player("ADAMS", "A", "01", {}, 1), smith}, log);
-    l.smiths_games().keys("u" "x").play();
+    l.smiths_games()
+        .keys(
+            "u"
+            "x")
+        .play();
     EXPECT_EQ(l.message(), "");
     EXPECT_TRUE(l.reverse(7, 2));
 
@@ -312,18 +367,23 @@ TEST(GamesScreen, RowsThatAreNoGameToUndoOrEditAreRefused) {
 
 TEST(GamesScreen, ATotalOutsideItsColumnIsRefused) {
     // 986 at-bats carried and a game of 4: an edit to 99 at-bats would make 1085.
-    const std::string log = header + log_row(1, S, "986,0,0,0,0,0,0,0,0,0,0", "carried") +
-                            log_row(2, S, "4,1,0,1,0,0,0,0,0,0,0", "game");
+    const std::string log =
+        header + log_row(1, S, "986,0,0,0,0,0,0,0,0,0,0", "carried") + log_row(2, S, "4,1,0,1,0,0,0,0,0,0,0", "game");
     const PlayerRecord smith = player("SMITH", "J", "02", {990, 1, 0, 1}, 2);
     East l({player("ADAMS", "A", "01", {}, 1), smith}, log);
-    l.smiths_games().keys("e" "99\x1b" "y").play();
+    l.smiths_games()
+        .keys(
+            "e"
+            "99\x1b"
+            "y")
+        .play();
     EXPECT_EQ(l.message(), centred("Not stored: the AB season total would not fit its column. Strike any key."));
     EXPECT_EQ(l.log(), log);
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {}, 1) + smith);
 
     // Another program took at-bats away: an undo would leave fewer than none.
-    const std::string taken = header + log_row(1, S, "4,1,0,1,0,0,0,0,0,0,0", "game") +
-                              log_row(2, S, "-2,0,0,0,0,0,0,0,0,0,0", "carried");
+    const std::string taken =
+        header + log_row(1, S, "4,1,0,1,0,0,0,0,0,0,0", "game") + log_row(2, S, "-2,0,0,0,0,0,0,0,0,0,0", "carried");
     const PlayerRecord two = player("SMITH", "J", "02", {2, 1, 0, 1}, 2);
     East below({player("ADAMS", "A", "01", {}, 1), two}, taken);
     below.smiths_games().keys("uy").play();

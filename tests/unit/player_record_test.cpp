@@ -1,8 +1,9 @@
 // The player record: layout, totals arithmetic, figure texts and storing.
+#include "players/player_record.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/harness.h"
-#include "players/player_record.h"
 
 namespace dugout::testing {
 namespace {
@@ -65,20 +66,18 @@ TEST_P(Figures, AreComputedAndWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, Figures,
-    ::testing::Values(FigureCase{"ThreeAtBatsOneHit", game(3, 1, 0, 1, 0, 0, 0), " .333", " .333", "0.000"},
-                      FigureCase{"OneAtBatOneHit", game(1, 1, 0, 1, 0, 0, 0), "1.000", "0.000", "0.000"},
-                      FigureCase{"TwoForTwo", game(2, 2, 0, 2, 0, 0, 0), "1.000", "1.000", "0.000"},
-                      FigureCase{"OneWalkOnly", game(0, 0, 0, 0, 0, 0, 1), "0.000", "0.000", "0.000"},
-                      FigureCase{"TwoWalksOnly", game(0, 0, 0, 0, 0, 0, 2), "0.000", "1.000", "0.000"},
-                      FigureCase{"TenChancesNoError", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 4, 0), "0.000", "0.000",
-                                 "1.000"},
-                      FigureCase{"TenChancesOneError", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 4, 1), "0.000", "0.000",
-                                 " .900"},
-                      FigureCase{"ThirtyAtBatsOneHit", game(30, 1, 0, 1, 0, 0, 0), " .033", " .033", "0.000"},
-                      FigureCase{"MoreHitsThanAtBats", game(3, 4, 0, 4, 0, 0, 0), " 1.33", " 1.33", "0.000"},
-                      FigureCase{"FourAtBatsTwoHitsOneWalk", game(4, 2, 0, 2, 0, 0, 1), " .500", " .600", "0.000"},
-                      FigureCase{"MoreErrorsThanChances", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 12), "0.000",
-                                 "0.000", "-.200"}),
+    ::testing::Values(
+        FigureCase{"ThreeAtBatsOneHit", game(3, 1, 0, 1, 0, 0, 0), " .333", " .333", "0.000"},
+        FigureCase{"OneAtBatOneHit", game(1, 1, 0, 1, 0, 0, 0), "1.000", "0.000", "0.000"},
+        FigureCase{"TwoForTwo", game(2, 2, 0, 2, 0, 0, 0), "1.000", "1.000", "0.000"},
+        FigureCase{"OneWalkOnly", game(0, 0, 0, 0, 0, 0, 1), "0.000", "0.000", "0.000"},
+        FigureCase{"TwoWalksOnly", game(0, 0, 0, 0, 0, 0, 2), "0.000", "1.000", "0.000"},
+        FigureCase{"TenChancesNoError", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 4, 0), "0.000", "0.000", "1.000"},
+        FigureCase{"TenChancesOneError", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 4, 1), "0.000", "0.000", " .900"},
+        FigureCase{"ThirtyAtBatsOneHit", game(30, 1, 0, 1, 0, 0, 0), " .033", " .033", "0.000"},
+        FigureCase{"MoreHitsThanAtBats", game(3, 4, 0, 4, 0, 0, 0), " 1.33", " 1.33", "0.000"},
+        FigureCase{"FourAtBatsTwoHitsOneWalk", game(4, 2, 0, 2, 0, 0, 1), " .500", " .600", "0.000"},
+        FigureCase{"MoreErrorsThanChances", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 12), "0.000", "0.000", "-.200"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PlayerRecord, FormatColumnRounding) {
@@ -87,12 +86,20 @@ TEST(PlayerRecord, FormatColumnRounding) {
         int width;
         const char* text;
     };
-    for (auto [value, width, text] :
-         std::vector<Case>{{1.0f / 3, 5, " .333"}, {2.0f / 3, 5, " .667"}, {1.0f / 16, 5, " .063"},
-                           {1.0f / 30, 5, " .033"}, {7.0f / 80, 5, " .088"}, {3.0f / 7, 5, " .429"},
-                           {4.0f / 3, 5, " 1.33"}, {0.9996f, 5, "1.000"}, {0.2996f, 5, " .300"},
-                           {12, 3, " 12"},         {999, 3, "999"},         {0, 3, "  0"},
-                           {0.99999994f, 5, "1.000"}, {1.99999988f, 5, "    2"}})
+    for (auto [value, width, text] : std::vector<Case>{{1.0f / 3, 5, " .333"},
+                                                       {2.0f / 3, 5, " .667"},
+                                                       {1.0f / 16, 5, " .063"},
+                                                       {1.0f / 30, 5, " .033"},
+                                                       {7.0f / 80, 5, " .088"},
+                                                       {3.0f / 7, 5, " .429"},
+                                                       {4.0f / 3, 5, " 1.33"},
+                                                       {0.9996f, 5, "1.000"},
+                                                       {0.2996f, 5, " .300"},
+                                                       {12, 3, " 12"},
+                                                       {999, 3, "999"},
+                                                       {0, 3, "  0"},
+                                                       {0.99999994f, 5, "1.000"},
+                                                       {1.99999988f, 5, "    2"}})
         EXPECT_EQ(format_column(value, width), text) << value;
     EXPECT_EQ(figure_text(0), "0.000");
     EXPECT_EQ(figure_text(1), "1.000");

@@ -1,5 +1,7 @@
 // The real files layer: failure codes from the operating system, whole-record
 // writes and the atomic replacement of a text file.
+#include "storage/posix_files.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,7 +18,6 @@
 #include <iostream>
 
 #include "platform/failure.h"
-#include "storage/posix_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/test_platform.h"
 
@@ -34,7 +35,6 @@ int code_of(const std::function<void()>& operation) {
     }
     return 0;
 }
-
 
 struct Folder {
     TempFolder tmp;
@@ -90,7 +90,9 @@ TEST(PosixFiles, AFailedReplacementLeavesTheOldFileWhole) {
     f.tmp.write("L.tms", old);
     {
         FileSizeLimit limit(10);
-        EXPECT_EQ(code_of([&] { f.files.replace_text_file("L.tms", {std::string(40, 'N'), " 0 "}, step_no); }),
+        EXPECT_EQ(code_of([&] {
+                      f.files.replace_text_file("L.tms", {std::string(40, 'N'), " 0 "}, step_no);
+                  }),
                   code::disk_full);
     }
     EXPECT_EQ(f.tmp.read("L.tms"), old);
@@ -328,10 +330,19 @@ TEST(FailureCodes, ChosenFromTheSystemError) {
         int err;
         int code;
     };
-    for (auto [err, expected] : std::vector<Case>{{ENOENT, 53}, {EACCES, 70}, {EPERM, 70}, {EROFS, 70},
-                                                  {ENOSPC, 61}, {EFBIG, 61}, {EDQUOT, 61}, {EIO, 57},
-                                                  {EMFILE, 67}, {ENFILE, 67}, {ENAMETOOLONG, 64},
-                                                  {EISDIR, 75}, {ENOTDIR, 76}})
+    for (auto [err, expected] : std::vector<Case>{{ENOENT, 53},
+                                                  {EACCES, 70},
+                                                  {EPERM, 70},
+                                                  {EROFS, 70},
+                                                  {ENOSPC, 61},
+                                                  {EFBIG, 61},
+                                                  {EDQUOT, 61},
+                                                  {EIO, 57},
+                                                  {EMFILE, 67},
+                                                  {ENFILE, 67},
+                                                  {ENAMETOOLONG, 64},
+                                                  {EISDIR, 75},
+                                                  {ENOTDIR, 76}})
         EXPECT_EQ(failure_code_for_errno(err), expected) << "errno " << err;
 }
 

@@ -6,10 +6,9 @@
 
 #include <filesystem>
 
-#include "tests/support/file_size_limit.h"
-
 #include "platform/failure.h"
 #include "printing/file_printer.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_platform.h"
 
 namespace dugout {

@@ -1,9 +1,10 @@
 // A printout's bytes read as sheets of lines, and the job text a print queue
 // gets from them.
+#include "printing/printout_pages.h"
+
 #include <gtest/gtest.h>
 
 #include "printing/lp_printer.h"
-#include "printing/printout_pages.h"
 
 namespace dugout {
 namespace {

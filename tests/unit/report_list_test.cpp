@@ -2,12 +2,12 @@
 // the printer line routines.
 #include <gtest/gtest.h>
 
-#include "tests/support/expected_screen.h"
-#include "tests/support/harness.h"
-#include "tests/support/report_fixture.h"
 #include "reports/player_list.h"
 #include "reports/print_lines.h"
 #include "reports/report_menu.h"
+#include "tests/support/expected_screen.h"
+#include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
 namespace {
@@ -19,9 +19,10 @@ std::string header(const std::string& title, const std::string& sort_line = "") 
 
 TEST(PrintLines, CentredLinesAndTheListHeader) {
     Harness h;
-    print_centred(h.ctx, "12-23-2026");  // 10 characters start in column 35
+    print_centred(h.ctx, "12-23-2026");          // 10 characters start in column 35
     print_centred(h.ctx, std::string(42, 'T'));  // 42 start in column 19
-    EXPECT_EQ(h.tp.printer.out, crlf(std::string(34, ' ') + "12-23-2026") + crlf(std::string(18, ' ') + std::string(42, 'T')));
+    EXPECT_EQ(h.tp.printer.out,
+              crlf(std::string(34, ' ') + "12-23-2026") + crlf(std::string(18, ' ') + std::string(42, 'T')));
 
     h.tp.printer.out.clear();
     h.league.sort_status = 1;
@@ -99,8 +100,8 @@ struct PagingCase {
 
 TEST(ScreenList, PagesForwardAndBack) {
     const PagingCase cases[] = {
-        {17, "", 1},     {17, "N", 17},   {17, "NN", 17},  {17, "NNP", 1}, {17, "P", 1},
-        {16, "N", 1},    {33, "NN", 33},  {33, "NNPP", 1}, {33, "NNPPP", 1}, {0, "NPN", 1},
+        {17, "", 1},  {17, "N", 17},  {17, "NN", 17},  {17, "NNP", 1},   {17, "P", 1},
+        {16, "N", 1}, {33, "NN", 33}, {33, "NNPP", 1}, {33, "NNPPP", 1}, {0, "NPN", 1},
     };
     for (const PagingCase& c : cases) {
         Harness h;
@@ -158,7 +159,8 @@ TEST(PrintedList, HeaderRecordsAndClosingFormFeed) {
     sorted.league.sort_description = "in Ascending order By Name";
     sorted.keys("p ");
     EXPECT_TRUE(sorted.run(print_player_list));
-    EXPECT_EQ(sorted.tp.printer.out, header("Full Player List: METRO", "Sorted in Ascending order By Name") + form_feed);
+    EXPECT_EQ(sorted.tp.printer.out,
+              header("Full Player List: METRO", "Sorted in Ascending order By Name") + form_feed);
 }
 
 TEST(PrintedList, PromptAndMenuKeyPrintsNothing) {

@@ -1,10 +1,10 @@
 // Players by team on the screen, printed rosters and all rosters.
 #include <gtest/gtest.h>
 
+#include "reports/team_roster.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
-#include "reports/team_roster.h"
 
 namespace dugout::testing {
 namespace {
@@ -12,9 +12,9 @@ namespace {
 // Team 2 is typed three ways; team 3 has nobody.
 struct RosterLeague {
     Harness h;
-    std::vector<PlayerRecord> players{
-        player("ADAMS", "A", " 1", {}, 1), player("BAKER", "B", "02", {}, 2), player("CLARK", "C", " 2", {}, 3),
-        player("DAVIS", "D", " 1", {}, 4), player("EVANS", "E", "2 ", {}, 5), player("NOBODY", "N", "  ", {}, 6)};
+    std::vector<PlayerRecord> players{player("ADAMS", "A", " 1", {}, 1), player("BAKER", "B", "02", {}, 2),
+                                      player("CLARK", "C", " 2", {}, 3), player("DAVIS", "D", " 1", {}, 4),
+                                      player("EVANS", "E", "2 ", {}, 5), player("NOBODY", "N", "  ", {}, 6)};
     RosterLeague() { load_league(h.league, "METRO LEAGUE  ", {"CUBS", "REDS", "TIGERS"}, players); }
 };
 
@@ -117,12 +117,11 @@ TEST(AllRosters, EveryTeamOnItsOwnSheet) {
 
     h.keys("y  ");
     EXPECT_TRUE(h.run(print_all_rosters));
-    EXPECT_EQ(h.tp.printer.out,
-              page_head("METRO LEAGUE", "TEAM NO. 1: CUBS 12-23-2026") + printed(l.players[0]) +
-                  printed(l.players[3]) + form_feed +
-                  page_head("METRO LEAGUE", "TEAM NO. 2: REDS 12-23-2026") + printed(l.players[1]) +
-                  printed(l.players[2]) + printed(l.players[4]) + form_feed +
-                  page_head("METRO LEAGUE", "TEAM NO. 3: TIGERS 12-23-2026") + form_feed);
+    EXPECT_EQ(h.tp.printer.out, page_head("METRO LEAGUE", "TEAM NO. 1: CUBS 12-23-2026") + printed(l.players[0]) +
+                                    printed(l.players[3]) + form_feed +
+                                    page_head("METRO LEAGUE", "TEAM NO. 2: REDS 12-23-2026") + printed(l.players[1]) +
+                                    printed(l.players[2]) + printed(l.players[4]) + form_feed +
+                                    page_head("METRO LEAGUE", "TEAM NO. 3: TIGERS 12-23-2026") + form_feed);
     EXPECT_EQ(h.tp.tone_count(1200, 4), 1);
     EXPECT_EQ(h.at(14, 16, 47), "Printout complete. Strike any key for Main Menu");
 }

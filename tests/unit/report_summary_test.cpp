@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
-#include "tests/support/expected_screen.h"
-#include "tests/support/harness.h"
-#include "tests/support/report_fixture.h"
 #include "reports/number_mask.h"
 #include "reports/team_summaries.h"
 #include "reports/team_totals.h"
+#include "tests/support/expected_screen.h"
+#include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
 namespace {
@@ -21,16 +21,34 @@ struct MaskCase {
 
 TEST(NumberMask, RoundsHalfUpAndOverflowsWithAPercentSign) {
     const MaskCase cases[] = {
-        {0.0625, " .###", " .063"},     {0.3667, " .###", " .367"},  {0, " .###", " .000"},
-        {1, " .###", " %1.000"},        {0.9996f, ".###", "%1.000"}, {0.9994f, ".###", ".999"},
+        {0.0625, " .###", " .063"},
+        {0.3667, " .###", " .367"},
+        {0, " .###", " .000"},
+        {1, " .###", " %1.000"},
+        {0.9996f, ".###", "%1.000"},
+        {0.9994f, ".###", ".999"},
         {0.3665f, ".###", ".367"},  // the float just below .3665 reads .3665000 to seven digits
-        {0.0005f, ".###", ".001"},      {0.00049f, ".###", ".000"},  {0, "#.###", "0.000"},
-        {0.9, "#.###", "0.900"},        {1, "#.###", "1.000"},       {14.0f / 15.0f, "#.###", "0.933"},
-        {2.0f / 3.0f, "#.###", "0.667"}, {-0.5, "#.###", "-.500"},   {12.5, "#.###", "%12.500"},
-        {5, " ## ", "  5 "},            {12, "## ", "12 "},          {123, "## ", "%123 "},
-        {9999, "#### ", "9999 "},       {12345, "#### ", "%12345 "}, {0, "####", "   0"},
-        {39960, "####", "%39960"},      {7, " ### ", "   7 "},      {1000, " ###", " %1000"},
-        {2.5, "###", "  3"},            {0.5, "###", "  1"},         {999.5, "###", "%1000"},
+        {0.0005f, ".###", ".001"},
+        {0.00049f, ".###", ".000"},
+        {0, "#.###", "0.000"},
+        {0.9, "#.###", "0.900"},
+        {1, "#.###", "1.000"},
+        {14.0f / 15.0f, "#.###", "0.933"},
+        {2.0f / 3.0f, "#.###", "0.667"},
+        {-0.5, "#.###", "-.500"},
+        {12.5, "#.###", "%12.500"},
+        {5, " ## ", "  5 "},
+        {12, "## ", "12 "},
+        {123, "## ", "%123 "},
+        {9999, "#### ", "9999 "},
+        {12345, "#### ", "%12345 "},
+        {0, "####", "   0"},
+        {39960, "####", "%39960"},
+        {7, " ### ", "   7 "},
+        {1000, " ###", " %1000"},
+        {2.5, "###", "  3"},
+        {0.5, "###", "  1"},
+        {999.5, "###", "%1000"},
     };
     for (const MaskCase& c : cases) EXPECT_EQ(mask_text(c.value, c.mask), c.text) << c.value << " under " << c.mask;
 }
@@ -42,7 +60,8 @@ TEST(TeamTotals, OnlyWholeTeamNumbersUpToTwelveHaveASlot) {
 
 TEST(TeamTotals, SumsAboveSixteenBitsAndLeavesOutRecordsWithoutASlot) {
     TeamTotalsTable totals{};
-    for (int i = 0; i < 40; ++i) add_to_team_totals(totals, player("IRON", "M", " 1", {0, 0, 0, 0, 0, 0, 0, 0, 999, 999, 0}));
+    for (int i = 0; i < 40; ++i)
+        add_to_team_totals(totals, player("IRON", "M", " 1", {0, 0, 0, 0, 0, 0, 0, 0, 999, 999, 0}));
     add_to_team_totals(totals, player("STRAY", "S", "13", {5, 5, 0, 5, 0, 0, 0, 0, 9, 9, 9}));
     add_to_team_totals(totals, player("NONE", "N", "  ", {7, 1, 0, 1, 0, 0, 0, 0, 2, 2, 1}));
     work_out_team_figures(totals);
@@ -87,9 +106,8 @@ TEST(TeamSummaries, BattingScreen) {
 const std::string rule75 = "    " + std::string(75, '=');
 
 std::string summary_head(const std::string& title, const std::string& captions) {
-    return crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred(title)) +
-           crlf(std::string(34, ' ') + "12-23-2026") + crlf(" ") + crlf(rule75) + crlf("    " + captions) +
-           crlf(rule75) + crlf(" ");
+    return crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred(title)) + crlf(std::string(34, ' ') + "12-23-2026") +
+           crlf(" ") + crlf(rule75) + crlf("    " + captions) + crlf(rule75) + crlf(" ");
 }
 
 TEST(TeamSummaries, BattingPrintout) {
@@ -131,7 +149,8 @@ TEST(TeamSummaries, FieldingScreenAndPrintout) {
 TEST(TeamSummaries, OverflowingTotalsPushTheirLinesRight) {
     Harness h;
     std::vector<PlayerRecord> players;
-    for (int i = 1; i <= 40; ++i) players.push_back(player("IRON", "M", " 1", {0, 0, 0, 0, 0, 0, 0, 0, 999, 999, 0}, i));
+    for (int i = 1; i <= 40; ++i)
+        players.push_back(player("IRON", "M", " 1", {0, 0, 0, 0, 0, 0, 0, 0, 999, 999, 0}, i));
     load_league(h.league, "BIG", {"GIANTS"}, players);
     h.keys("NY ");
     EXPECT_FALSE(h.run(run_team_summaries));
@@ -200,13 +219,21 @@ TEST_P(PrinterFailure, EndsTheProgramAsTheHandlingInForceSays) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, PrinterFailure,
     ::testing::Values(
-        FailureCase{"PlayerListBeforeAnySummary", "61PP", {"Dugout has stopped: Device fault (Failure 25 at step 602)"},
+        FailureCase{"PlayerListBeforeAnySummary",
+                    "61PP",
+                    {"Dugout has stopped: Device fault (Failure 25 at step 602)"},
                     Handling::none},
-        FailureCase{"BattingPrintoutOfTheFirstRun", "64Y ", {"Dugout has stopped: Device fault (Failure 25 at step 630)"},
+        FailureCase{"BattingPrintoutOfTheFirstRun",
+                    "64Y ",
+                    {"Dugout has stopped: Device fault (Failure 25 at step 630)"},
                     Handling::none},
         FailureCase{"FieldingPrintout", "64NY ", {"ERROR NUMBER  25", "In Line  640"}, Handling::general},
         FailureCase{"PlayerListAfterASummary", "64NN61PP", {"ERROR NUMBER  25", "In Line  602"}, Handling::general},
-        FailureCase{"RosterAfterASummary", "64NN62" "1\rY ", {"ERROR NUMBER  25", "In Line  602"}, Handling::general}),
+        FailureCase{"RosterAfterASummary",
+                    "64NN62"
+                    "1\rY ",
+                    {"ERROR NUMBER  25", "In Line  602"},
+                    Handling::general}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

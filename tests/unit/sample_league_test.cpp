@@ -1,11 +1,12 @@
 // The sample league a newcomer starts with loads like any league and holds
 // figures the program itself could have written.
+#include "tools/sample_league.h"
+
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
-#include "tests/support/harness.h"
-#include "tools/sample_league.h"
 #include "players/player_record.h"
+#include "tests/support/harness.h"
 
 namespace dugout::testing {
 namespace {

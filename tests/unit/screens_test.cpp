@@ -266,8 +266,8 @@ struct Caption {
 // Record line written from column 2: record column c stands on screen column c + 1.
 std::vector<Caption> record_captions(const char* screen, int row) {
     const std::pair<const char*, int> last_record_column[] = {
-        {"FI", 16},  {"TM", 19}, {"AB", 23}, {"HIT", 27}, {"AVG", 33}, {"HR", 36}, {"1B", 40}, {"2B", 43}, {"3B", 46},
-        {"BB", 49},  {"OBP", 55}, {"SO", 59}, {"CH", 63}, {"PO", 67}, {"ER", 71}, {"FPC", 77}};
+        {"FI", 16}, {"TM", 19}, {"AB", 23},  {"HIT", 27}, {"AVG", 33}, {"HR", 36}, {"1B", 40}, {"2B", 43},
+        {"3B", 46}, {"BB", 49}, {"OBP", 55}, {"SO", 59},  {"CH", 63},  {"PO", 67}, {"ER", 71}, {"FPC", 77}};
     std::vector<Caption> out{{screen, row, "LAST NAME", 10}};
     for (const auto& [text, col] : last_record_column) out.push_back({screen, row, text, col + 1});
     return out;
@@ -276,12 +276,12 @@ std::vector<Caption> record_captions(const char* screen, int row) {
 TEST(ScreenLayout, CaptionsStandOverTheirValues) {
     std::vector<Caption> captions = record_captions("PLAYERD", 3);
     for (const Caption& c : record_captions("PLAYER2", 2)) captions.push_back(c);
-    const Caption summaries[] = {
-        {"teamo", 4, "No", 4},    {"teamo", 4, "AB", 30},   {"teamo", 4, "HITS", 35}, {"teamo", 4, "AVG", 41},
-        {"teamo", 4, "HR", 45},   {"teamo", 4, "1B", 49},   {"teamo", 4, "2B", 53},   {"teamo", 4, "3B", 56},
-        {"teamo", 4, "BB", 60},   {"teamo", 4, "OBP", 65},  {"teamo", 4, "SO", 69},   {"teamd", 4, "No", 4},
-        {"teamd", 4, "CHANCES", 35}, {"teamd", 4, "PUTOUTS", 45}, {"teamd", 4, "ERRORS", 53},
-        {"teamd", 4, "FPCT.", 62}};
+    const Caption summaries[] = {{"teamo", 4, "No", 4},       {"teamo", 4, "AB", 30},      {"teamo", 4, "HITS", 35},
+                                 {"teamo", 4, "AVG", 41},     {"teamo", 4, "HR", 45},      {"teamo", 4, "1B", 49},
+                                 {"teamo", 4, "2B", 53},      {"teamo", 4, "3B", 56},      {"teamo", 4, "BB", 60},
+                                 {"teamo", 4, "OBP", 65},     {"teamo", 4, "SO", 69},      {"teamd", 4, "No", 4},
+                                 {"teamd", 4, "CHANCES", 35}, {"teamd", 4, "PUTOUTS", 45}, {"teamd", 4, "ERRORS", 53},
+                                 {"teamd", 4, "FPCT.", 62}};
     captions.insert(captions.end(), std::begin(summaries), std::end(summaries));
     for (const Caption& c : captions) {
         auto rows = screen_rows_of(c.screen);

@@ -1,12 +1,13 @@
 // The season tools: a new season from an old one, and players imported from
 // a CSV file, each record as ADD A PLAYER writes it, all or nothing.
+#include "cli/season_tools.h"
+
 #include <gtest/gtest.h>
 
-#include "export_fixture.h"
 #include "cli/import_rows.h"
-#include "cli/season_tools.h"
-#include "tests/support/harness.h"
+#include "export_fixture.h"
 #include "players/player_record.h"
+#include "tests/support/harness.h"
 #include "tools/sample_league.h"
 
 namespace dugout::testing {
@@ -74,12 +75,13 @@ TEST(NewSeason, OldLeaguesNameTeamsAndPlayersEveryTotalZeroOldUntouched) {
     for (int i = 1; i <= 40; ++i) {
         const std::string r = old_records.substr(static_cast<std::size_t>(i - 1) * 78, 78);
         EXPECT_EQ(h.league.players[i].substr(0, 20), r.substr(0, 20)) << i;
-        typed.push_back({r.substr(0, 14).erase(r.substr(0, 14).find_last_not_of(' ') + 1), r.substr(15, 1),
-                         r.substr(17, 2)});
+        typed.push_back(
+            {r.substr(0, 14).erase(r.substr(0, 14).find_last_not_of(' ') + 1), r.substr(15, 1), r.substr(17, 2)});
     }
     EXPECT_EQ(folder.read("NEXT.ply"),
-              added_by_hand("NEXT", {"RIVERSIDE RAMS", "NORTH END OWLS", "HARBOR HAWKS", "MILL CREEK MULES",
-                                     "OAK PARK ACORNS", "EASTSIDE EAGLES", "VALLEY VIPERS", "LAKESHORE LOONS"},
+              added_by_hand("NEXT",
+                            {"RIVERSIDE RAMS", "NORTH END OWLS", "HARBOR HAWKS", "MILL CREEK MULES", "OAK PARK ACORNS",
+                             "EASTSIDE EAGLES", "VALLEY VIPERS", "LAKESHORE LOONS"},
                             {}, typed));
 }
 
@@ -92,15 +94,27 @@ TEST(NewSeason, ANewLeagueThatExistsOrAnOldOneMissingIsRefused) {
         const char* err;
     };
     const Case cases[] = {
-        {"LeagueFileExists", {"EAST", "WEST"}, {"WEST.ply"}, 1,
+        {"LeagueFileExists",
+         {"EAST", "WEST"},
+         {"WEST.ply"},
+         1,
          "dugout: WEST.ply already exists: the new league must have a new name\n"},
-        {"TeamFileExists", {"EAST", "WEST"}, {"WEST.tms"}, 1,
+        {"TeamFileExists",
+         {"EAST", "WEST"},
+         {"WEST.tms"},
+         1,
          "dugout: WEST.tms already exists: the new league must have a new name\n"},
         {"Itself", {"EAST", "EAST"}, {}, 1, "dugout: EAST.ply already exists: the new league must have a new name\n"},
         {"NoOldLeague", {"NORTH", "WEST"}, {}, 1, "dugout: NORTH.ply: File not found\n"},
-        {"NameTooLong", {"EAST", "WESTERNMOST"}, {}, 2,
+        {"NameTooLong",
+         {"EAST", "WESTERNMOST"},
+         {},
+         2,
          "dugout: WESTERNMOST: a league name has at most 8 characters and no dot\n"},
-        {"NameWithADot", {"EAST", "WEST.ply"}, {}, 2,
+        {"NameWithADot",
+         {"EAST", "WEST.ply"},
+         {},
+         2,
          "dugout: WEST.ply: a league name has at most 8 characters and no dot\n"},
         {"OneName", {"EAST"}, {}, 2, "usage: dugout new-season OLD NEW\n"},
     };
@@ -133,11 +147,10 @@ TEST(Import, RowsBecomeRecordsAsAddAPlayerWritesThem) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "Added 4 players to EAST.ply: it holds 5 now.\n");
-    EXPECT_EQ(folder.read("EAST.ply"), added_by_hand("EAST", {"TIGERS", "LIONS", "BEARS"}, players,
-                                                     {{"SMITH", "J", "02"},
-                                                      {"O'NEIL", "", "03"},
-                                                      {"MULLER", "B", "01"},
-                                                      {"ABCDEFGHIJKLMN", "Z", "01"}}));
+    EXPECT_EQ(folder.read("EAST.ply"),
+              added_by_hand(
+                  "EAST", {"TIGERS", "LIONS", "BEARS"}, players,
+                  {{"SMITH", "J", "02"}, {"O'NEIL", "", "03"}, {"MULLER", "B", "01"}, {"ABCDEFGHIJKLMN", "Z", "01"}}));
     EXPECT_EQ(folder.read("EAST.tms"), team_file_text("EASTSIDE", {"TIGERS", "LIONS", "BEARS"}));
 }
 
@@ -219,8 +232,9 @@ TEST(Import, NoMoreThanTwoHundredTwentyPlayers) {
             continue;
         }
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "dugout: new.csv: 2 players to add, but the league holds 219 of at most 220: room for 1\n"
-                           "dugout: nothing was imported\n");
+        EXPECT_EQ(run.err,
+                  "dugout: new.csv: 2 players to add, but the league holds 219 of at most 220: room for 1\n"
+                  "dugout: nothing was imported\n");
         EXPECT_EQ(stored(folder, "EAST"), before);
     }
 }

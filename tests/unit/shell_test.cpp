@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/main_loop.h"
 #include "app/failure_handling.h"
+#include "app/main_loop.h"
 #include "app/menu_bar.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
@@ -60,16 +60,16 @@ TEST_P(MenuBarMoves, MoveTheHighlight) {
     EXPECT_EQ(h.tp.bell_count(), c.bells);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MenuBarMoves,
-    ::testing::Values(MenuCase{"UpWraps", {key::up}, 8, 0}, MenuCase{"DownTwice", {key::down, key::down}, 3, 0},
-                      MenuCase{"DownWrapsFromEight", {key::up, key::down}, 1, 0},
-                      MenuCase{"CapitalHAndP", {"P", "P", "H"}, 2, 0},
-                      MenuCase{"SmallLettersRing", {"h", "p"}, 1, 2},
-                      MenuCase{"NineAndZeroRing", {"9", "0"}, 1, 2},
-                      MenuCase{"OtherKeysRing", {key::esc, " ", "x", key::f(1), key::home}, 1, 5},
-                      MenuCase{"ExtendedScanInRangeMoves", {extended_key(53)}, 5, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, MenuBarMoves,
+                         ::testing::Values(MenuCase{"UpWraps", {key::up}, 8, 0},
+                                           MenuCase{"DownTwice", {key::down, key::down}, 3, 0},
+                                           MenuCase{"DownWrapsFromEight", {key::up, key::down}, 1, 0},
+                                           MenuCase{"CapitalHAndP", {"P", "P", "H"}, 2, 0},
+                                           MenuCase{"SmallLettersRing", {"h", "p"}, 1, 2},
+                                           MenuCase{"NineAndZeroRing", {"9", "0"}, 1, 2},
+                                           MenuCase{"OtherKeysRing", {key::esc, " ", "x", key::f(1), key::home}, 1, 5},
+                                           MenuCase{"ExtendedScanInRangeMoves", {extended_key(53)}, 5, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MenuBar, DigitChoosesAtOnceAndEnterTakesTheHighlight) {
     Harness h;
@@ -177,10 +177,17 @@ struct NumberCase {
 };
 
 TEST(Numbers, NumberText) {
-    for (auto [value, text] : std::vector<NumberCase>{{8, " 8"}, {220, " 220"}, {2.5f, " 2.5"}, {-3, "-3"},
-                                                      {0, " 0"}, {0.5f, " .5"}, {1.0f / 3, " .3333333"},
-                                                      {1.0f / 30, " .03333334"}, {4.0f / 3, " 1.333333"},
-                                                      {-0.25f, "-.25"}, {12345678.0f, " 12345678"}})
+    for (auto [value, text] : std::vector<NumberCase>{{8, " 8"},
+                                                      {220, " 220"},
+                                                      {2.5f, " 2.5"},
+                                                      {-3, "-3"},
+                                                      {0, " 0"},
+                                                      {0.5f, " .5"},
+                                                      {1.0f / 3, " .3333333"},
+                                                      {1.0f / 30, " .03333334"},
+                                                      {4.0f / 3, " 1.333333"},
+                                                      {-0.25f, "-.25"},
+                                                      {12345678.0f, " 12345678"}})
         EXPECT_EQ(number_text(value), text) << value;
 }
 
@@ -189,17 +196,28 @@ TEST(Numbers, TextNumber) {
         const char* text;
         float value;
     };
-    for (auto [text, value] : std::vector<Case>{{"  12", 12},  {"3 ", 3},    {" 3", 3},    {"03", 3},  {"", 0},
-                                                {"  ", 0},     {"abc", 0},   {"-5", -5},   {"+7x", 7}, {"2.5", 2.5f},
-                                                {"1.2.3", 1.2f}, {"- 4", 0}, {".5", 0.5f}, {"0 3", 0}})
+    for (auto [text, value] : std::vector<Case>{{"  12", 12},
+                                                {"3 ", 3},
+                                                {" 3", 3},
+                                                {"03", 3},
+                                                {"", 0},
+                                                {"  ", 0},
+                                                {"abc", 0},
+                                                {"-5", -5},
+                                                {"+7x", 7},
+                                                {"2.5", 2.5f},
+                                                {"1.2.3", 1.2f},
+                                                {"- 4", 0},
+                                                {".5", 0.5f},
+                                                {"0 3", 0}})
         EXPECT_FLOAT_EQ(text_number(text), value) << '"' << text << '"';
 }
 
 TEST(Numbers, WholeNumbersReadAsTheGeneralConversionReadsThem) {
     // Whole numbers take a shorter way; beyond what a float holds exactly
     // they must round the same, and long or signed texts must not differ.
-    for (const char* text : {"16777217", "-16777219", "123456789", "999999999999999", "1234567890123456789",
-                             "-0", "+0", "007", " -12x"}) {
+    for (const char* text :
+         {"16777217", "-16777219", "123456789", "999999999999999", "1234567890123456789", "-0", "+0", "007", " -12x"}) {
         const float general = static_cast<float>(std::strtod(text, nullptr));
         EXPECT_EQ(text_number(text), general) << '"' << text << '"';
     }
@@ -229,9 +247,9 @@ TEST(FailureEnding, ADetailIsShownBelowTheStepAndEndsTheNotice) {
     Harness h;
     EXPECT_FALSE(h.run([](Ctx& ctx) { end_on_failure(ctx, Failure(code::input_past_end, 401, "WHAT HAPPENED")); }));
     ASSERT_TRUE(h.ended);
-    EXPECT_EQ(h.ended->notice, (std::vector<std::string>{
-                                   "Dugout has stopped: Input past end of file (Failure 62 at step 401)",
-                                   "WHAT HAPPENED"}));
+    EXPECT_EQ(h.ended->notice,
+              (std::vector<std::string>{"Dugout has stopped: Input past end of file (Failure 62 at step 401)",
+                                        "WHAT HAPPENED"}));
     EXPECT_EQ(without_leading_blanks(h.tp.row_trimmed(12)), "Failure 62 at step 401");
     EXPECT_EQ(without_leading_blanks(h.tp.row_trimmed(14)), "WHAT HAPPENED");
 

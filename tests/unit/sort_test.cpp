@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <random>
 
+#include "sort/sort_menu.h"
+#include "sort/sort_table.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
-#include "sort/sort_menu.h"
-#include "sort/sort_table.h"
 
 namespace dugout::testing {
 namespace {
@@ -66,8 +66,9 @@ TEST(SortTable, EveryKeyBothWaysGivesAFullyOrderedPermutation) {
         std::string team = std::to_string(1 + random() % 12);
         if (random() % 3 == 0) team = " " + team.substr(0, 1);
         float ab = n(60), hits = std::min(ab, n(40)), chances = n(30);
-        original[i] = player(name, std::string(1, static_cast<char>('A' + random() % 3)), team,
-                             {ab, hits, n(9), n(20), n(9), n(5), n(30), n(30), chances, n(30), std::min(chances, n(5))}, i);
+        original[i] =
+            player(name, std::string(1, static_cast<char>('A' + random() % 3)), team,
+                   {ab, hits, n(9), n(20), n(9), n(5), n(30), n(30), chances, n(30), std::min(chances, n(5))}, i);
     }
     for (const SortKey& key : sort_keys()) {
         for (bool ascending : {true, false}) {
@@ -91,7 +92,10 @@ TEST(SortTable, EveryKeyBothWaysGivesAFullyOrderedPermutation) {
 
 TEST(SortTable, ComparesBytesAsUnsignedCodesAndLeavesLaterEntriesAlone) {
     PlayerTable t{};
-    t[1] = player("\x8E" "LAND", "A", " 1", {}, 1);  // code page 437 capital A umlaut, code 142
+    t[1] = player(
+        "\x8E"
+        "LAND",
+        "A", " 1", {}, 1);  // code page 437 capital A umlaut, code 142
     t[2] = player("ZEBRA", "A", " 1", {}, 2);
     t[3] = player(".DOT", "A", " 1", {}, 3);
     t[4] = player(" BLANK", "A", " 1", {}, 4);
@@ -100,7 +104,9 @@ TEST(SortTable, ComparesBytesAsUnsignedCodesAndLeavesLaterEntriesAlone) {
     EXPECT_EQ(t[1].substr(0, 6), " BLANK");
     EXPECT_EQ(t[2].substr(0, 4), ".DOT");
     EXPECT_EQ(t[3].substr(0, 5), "ZEBRA");
-    EXPECT_EQ(t[4].substr(0, 5), "\x8E" "LAND");
+    EXPECT_EQ(t[4].substr(0, 5),
+              "\x8E"
+              "LAND");
     EXPECT_EQ(t[5].substr(0, 5), "AARON");
 }
 
@@ -138,9 +144,8 @@ void load(Harness& h, const std::vector<PlayerRecord>& players) {
 TEST(SortKeys, TheColumnsOfTheSortChoices) {
     // Name with initial, team, hits, average, home runs, singles, doubles,
     // triples, walks, on-base, strikeouts, chances, putouts, errors, fielding.
-    const std::pair<int, int> expected[] = {{1, 16},  {18, 2},  {25, 3},  {29, 5},  {35, 2},  {38, 3},
-                                            {41, 3},  {44, 3},  {47, 3},  {51, 5},  {57, 3},  {61, 3},
-                                            {65, 3},  {69, 3},  {73, 5}};
+    const std::pair<int, int> expected[] = {{1, 16}, {18, 2}, {25, 3}, {29, 5}, {35, 2}, {38, 3}, {41, 3}, {44, 3},
+                                            {47, 3}, {51, 5}, {57, 3}, {61, 3}, {65, 3}, {69, 3}, {73, 5}};
     const auto keys = sort_keys();
     for (std::size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(std::make_pair(keys[i].start, keys[i].length), expected[i]) << "choice " << i + 1;
@@ -171,9 +176,8 @@ TEST(SortMenu, DescendingByAverageSortsAndDescribesTheOrder) {
 }
 
 TEST(SortMenu, DescriptionsOfBothHalvesOfTheMenu) {
-    const std::pair<int, const char*> cases[] = {
-        {1, "By Name"}, {4, "By Batting Avg."}, {8, "By Triples"}, {9, "By Walks"},
-        {12, "By Fielding Chances"}, {15, "By FPC"}};
+    const std::pair<int, const char*> cases[] = {{1, "By Name"},  {4, "By Batting Avg."},      {8, "By Triples"},
+                                                 {9, "By Walks"}, {12, "By Fielding Chances"}, {15, "By FPC"}};
     for (auto [choice, words] : cases) EXPECT_EQ(sort_choice_words(choice), words) << choice;
 
     Harness h;  // an empty league is still marked sorted
@@ -238,8 +242,9 @@ TEST(SortMenu, SortingLineBlinksAndLightGreyFollows) {
     Ctx ctx{league, io};
     tp.keyboard.type_text("5\rd ");
     run_sort_menu(ctx);
-    auto sorting = std::find_if(console.writes.begin(), console.writes.end(),
-                                [](const WriteLog::Write& w) { return w.text == "Sorting in Descending order By Home Runs"; });
+    auto sorting = std::find_if(console.writes.begin(), console.writes.end(), [](const WriteLog::Write& w) {
+        return w.text == "Sorting in Descending order By Home Runs";
+    });
     ASSERT_NE(sorting, console.writes.end());
     EXPECT_EQ(sorting->fg, 7 + 16);
     EXPECT_EQ(sorting->bg, 0);

@@ -66,29 +66,28 @@ CellLook look(short fg, short bg, bool bold = false, bool blink = false, bool re
     return CellLook{fg, bg, bold, blink, reverse, hidden};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, CellLooks,
-    ::testing::Values(
-        // The resting colours are the terminal's own; their reverse is the highlight.
-        LookCase{cell(7, 0), sixteen, look(own_colour, own_colour)},
-        LookCase{cell(0, 7), sixteen, look(own_colour, own_colour, false, false, true)},
-        LookCase{cell(0, 7), eight, look(own_colour, own_colour, false, false, true)},
-        LookCase{cell(1, 4), sixteen, look(COLOR_BLUE, COLOR_RED)},
-        LookCase{cell(6, 3), eight, look(COLOR_YELLOW, COLOR_CYAN)},
-        LookCase{cell(14, 0), sixteen, look(COLOR_YELLOW + 8, own_colour)},
-        LookCase{cell(14, 0), eight, look(COLOR_YELLOW, own_colour, true)},
-        LookCase{cell(15, 1), eight, look(own_colour, COLOR_BLUE, true)},
-        LookCase{cell(8, 0), eight, look(COLOR_BLACK, own_colour, true)},
-        LookCase{cell(4, 0, true), sixteen, look(COLOR_RED, own_colour, false, true)},
-        LookCase{cell(2, 2), sixteen, look(COLOR_GREEN, COLOR_GREEN, false, false, false, true)},
-        // Without colour: a coloured background is reverse video, bright is bold.
-        LookCase{cell(0, 7), none, look(own_colour, own_colour, false, false, true)},
-        LookCase{cell(0, 3), none, look(own_colour, own_colour, false, false, true)},
-        LookCase{cell(15, 0), none, look(own_colour, own_colour, true)},
-        LookCase{cell(12, 0, true), none, look(own_colour, own_colour, true, true)},
-        LookCase{cell(3, 0), none, look(own_colour, own_colour)},
-        LookCase{cell(7, 7), none, look(own_colour, own_colour, false, false, true, true)},
-        LookCase{cell(0, 0), none, look(own_colour, own_colour, false, false, false, true)}));
+INSTANTIATE_TEST_SUITE_P(Cells, CellLooks,
+                         ::testing::Values(
+                             // The resting colours are the terminal's own; their reverse is the highlight.
+                             LookCase{cell(7, 0), sixteen, look(own_colour, own_colour)},
+                             LookCase{cell(0, 7), sixteen, look(own_colour, own_colour, false, false, true)},
+                             LookCase{cell(0, 7), eight, look(own_colour, own_colour, false, false, true)},
+                             LookCase{cell(1, 4), sixteen, look(COLOR_BLUE, COLOR_RED)},
+                             LookCase{cell(6, 3), eight, look(COLOR_YELLOW, COLOR_CYAN)},
+                             LookCase{cell(14, 0), sixteen, look(COLOR_YELLOW + 8, own_colour)},
+                             LookCase{cell(14, 0), eight, look(COLOR_YELLOW, own_colour, true)},
+                             LookCase{cell(15, 1), eight, look(own_colour, COLOR_BLUE, true)},
+                             LookCase{cell(8, 0), eight, look(COLOR_BLACK, own_colour, true)},
+                             LookCase{cell(4, 0, true), sixteen, look(COLOR_RED, own_colour, false, true)},
+                             LookCase{cell(2, 2), sixteen, look(COLOR_GREEN, COLOR_GREEN, false, false, false, true)},
+                             // Without colour: a coloured background is reverse video, bright is bold.
+                             LookCase{cell(0, 7), none, look(own_colour, own_colour, false, false, true)},
+                             LookCase{cell(0, 3), none, look(own_colour, own_colour, false, false, true)},
+                             LookCase{cell(15, 0), none, look(own_colour, own_colour, true)},
+                             LookCase{cell(12, 0, true), none, look(own_colour, own_colour, true, true)},
+                             LookCase{cell(3, 0), none, look(own_colour, own_colour)},
+                             LookCase{cell(7, 7), none, look(own_colour, own_colour, false, false, true, true)},
+                             LookCase{cell(0, 0), none, look(own_colour, own_colour, false, false, false, true)}));
 
 struct CodeCase {
     int code;
@@ -97,14 +96,12 @@ struct CodeCase {
 
 TEST(TerminalKeys, FunctionKeyCodes) {
     const CodeCase cases[] = {
-        {KEY_UP, key::up},           {KEY_DOWN, key::down},     {KEY_LEFT, key::left},
-        {KEY_RIGHT, key::right},     {KEY_HOME, key::home},     {KEY_FIND, key::home},
-        {KEY_END, key::end},         {KEY_SELECT, key::end},    {KEY_IC, key::insert},
-        {KEY_DC, key::del},          {KEY_PPAGE, Key{'\0', 73}}, {KEY_NPAGE, Key{'\0', 81}},
-        {KEY_F(1), Key{'\0', 59}},   {KEY_F(10), Key{'\0', 68}}, {KEY_ENTER, Key("\r")},
-        {KEY_BACKSPACE, Key("\b")},  {KEY_B2, Key("5")},        {KEY_A1, Key("7")},
-        {KEY_F(11), std::nullopt},   {KEY_F(12), std::nullopt}, {KEY_BTAB, std::nullopt},
-        {KEY_MOUSE, std::nullopt},   {KEY_MAX + 40, std::nullopt},
+        {KEY_UP, key::up},         {KEY_DOWN, key::down},      {KEY_LEFT, key::left},        {KEY_RIGHT, key::right},
+        {KEY_HOME, key::home},     {KEY_FIND, key::home},      {KEY_END, key::end},          {KEY_SELECT, key::end},
+        {KEY_IC, key::insert},     {KEY_DC, key::del},         {KEY_PPAGE, Key{'\0', 73}},   {KEY_NPAGE, Key{'\0', 81}},
+        {KEY_F(1), Key{'\0', 59}}, {KEY_F(10), Key{'\0', 68}}, {KEY_ENTER, Key("\r")},       {KEY_BACKSPACE, Key("\b")},
+        {KEY_B2, Key("5")},        {KEY_A1, Key("7")},         {KEY_F(11), std::nullopt},    {KEY_F(12), std::nullopt},
+        {KEY_BTAB, std::nullopt},  {KEY_MOUSE, std::nullopt},  {KEY_MAX + 40, std::nullopt},
     };
     for (const CodeCase& c : cases) EXPECT_EQ(key_of_code(c.code), c.key) << "code " << c.code;
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(key_of_code(KEY_F(n)), key::f(n)) << "F" << n;
@@ -112,12 +109,13 @@ TEST(TerminalKeys, FunctionKeyCodes) {
 
 TEST(TerminalKeys, Characters) {
     const std::pair<char32_t, std::optional<Key>> cases[] = {
-        {U'\r', Key("\r")},  {U'\n', Key("\r")}, {127, Key("\b")},        {8, Key("\b")},
-        {U'\t', Key("\t")},  {27, Key("\x1b")},  {1, Key("\x01")},        {0, std::nullopt},
-        {U'A', Key("A")},    {U'~', Key("~")},   {U'\u00E9', Key("\x82")}, {U'\u2592', Key("\xB1")},
+        {U'\r', Key("\r")},       {U'\n', Key("\r")},        {127, Key("\b")},          {8, Key("\b")},
+        {U'\t', Key("\t")},       {27, Key("\x1b")},         {1, Key("\x01")},          {0, std::nullopt},
+        {U'A', Key("A")},         {U'~', Key("~")},          {U'\u00E9', Key("\x82")},  {U'\u2592', Key("\xB1")},
         {U'\u00A0', Key("\xFF")}, {U'\u4E2D', std::nullopt}, {U'\u20AC', std::nullopt},
     };
-    for (const auto& [ch, expected] : cases) EXPECT_EQ(key_of_char(ch), expected) << "U+" << std::hex << static_cast<unsigned>(ch);
+    for (const auto& [ch, expected] : cases)
+        EXPECT_EQ(key_of_char(ch), expected) << "U+" << std::hex << static_cast<unsigned>(ch);
 }
 
 // Bytes as they are read, step by step; an empty step is a pause of the
@@ -146,8 +144,14 @@ TEST(ByteDecoder, DecodedIntoTheCharactersTyped) {
         {"split over two reads", {"\xC3", "", "\xA9"}, U"\u00E9"},
         {"three bytes split", {"\xE2\x94", "", "\x80"}, U"\u2500"},
         {"four bytes", {"\xF0\x9F\x98\x80"}, U"\U0001F600"},
-        {"a lead byte cut off by a letter", {"c\xC3" "d"}, U"cd"},
-        {"a byte that is never UTF-8", {"\xFF" "e"}, U"e"},
+        {"a lead byte cut off by a letter",
+         {"c\xC3"
+          "d"},
+         U"cd"},
+        {"a byte that is never UTF-8",
+         {"\xFF"
+          "e"},
+         U"e"},
         {"latin-1 e acute alone", {"\xE9", ""}, U""},
         {"latin-1 e acute then a letter", {"\xE9x"}, U"x"},
         {"a lone continuation byte", {"\xA9z"}, U"z"},
@@ -161,7 +165,10 @@ TEST(ByteDecoder, DecodedIntoTheCharactersTyped) {
         {"X10 mouse report", {"\x1b[M !!x"}, U"x"},
         {"X10 report of high bytes", {"\x1b[M\xC3\xFF\x80x"}, U"x"},
         {"SGR mouse report", {"\x1b[<0;10;5Mx"}, U"x"},
-        {"SGR release", {"\x1b[<0;10;5m" "y"}, U"y"},
+        {"SGR release",
+         {"\x1b[<0;10;5m"
+          "y"},
+         U"y"},
         {"an unknown key", {"\x1b[1;5Ax"}, U"x"},
         {"a long sequence", {"\x1b[" + std::string(200, '1') + "~x"}, U"x"},
         {"split inside the delay", {"\x1b[<0;1", "0;5Mx"}, U"x"},

@@ -1,6 +1,8 @@
 // The signal dispositions of the full-screen session, in a child process of
 // the test each, so that the test's own dispositions and limits stay as they
 // are.
+#include "terminal/terminal_signals.h"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -15,7 +17,6 @@
 #include "platform/failure.h"
 #include "platform/program_end.h"
 #include "storage/posix_files.h"
-#include "terminal/terminal_signals.h"
 #include "tests/support/test_platform.h"
 
 namespace dugout {
@@ -49,7 +50,8 @@ TEST(TerminalSignals, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
 }
 
 TEST(TerminalSignals, TheFileSizeSignalIsGivenBackAfterwards) {
-    struct sigaction before {}, during {}, after {};
+    struct sigaction before {
+    }, during{}, after{};
     ::sigaction(SIGXFSZ, nullptr, &before);
     {
         TerminalSignals signals;
