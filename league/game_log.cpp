@@ -16,8 +16,9 @@
 namespace dugout {
 namespace {
 
-constexpr std::size_t field_count = 19;
-constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18;
+// The earlier form's 19 fields, then game, R, RBI and SB.
+constexpr std::size_t earlier_field_count = 19;
+constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18, game_field = 19, first_box_field = 20;
 constexpr std::string_view line_end = "\r\n";
 // Figures of a row lie below 10,000 either way, so that single precision
 // holds every one of them to the hundredth.
@@ -79,8 +80,11 @@ std::string hundredths_text(long long value) {
     return text;
 }
 
+// An empty field, or the field's number: 0 for game, absent for R, RBI, SB.
+std::string_view field_or_empty(const CsvRow& csv, std::size_t k) { return k < csv.count ? csv.fields[k] : ""; }
+
 std::optional<GameLogRow> row_of(const CsvRow& csv) {
-    if (csv.unclosed || csv.too_many || csv.count < field_count) return std::nullopt;
+    if (csv.unclosed || csv.too_many || csv.count < earlier_field_count) return std::nullopt;
     const auto& f = csv.fields;
     GameLogRow row;
     const auto entry = whole_number(f[0]), record = whole_number(f[2]);
@@ -99,6 +103,18 @@ std::optional<GameLogRow> row_of(const CsvRow& csv) {
         const auto of = whole_number(f[of_field]);
         if (!of) return std::nullopt;
         row.of = *of;
+    }
+    if (const std::string_view game = field_or_empty(csv, game_field); !trimmed(game).empty()) {
+        const auto number = whole_number(game);
+        if (!number) return std::nullopt;
+        row.game = *number;
+    }
+    for (std::size_t k = 0; k < row.box.size(); ++k) {
+        const std::string_view field = field_or_empty(csv, first_box_field + k);
+        if (trimmed(field).empty()) continue;
+        const auto value = decimal_hundredths(field);
+        if (!value) return std::nullopt;
+        row.box[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
     row.date = std::string(trimmed(f[1]));
     row.last_name = std::string(f[3]);
@@ -232,6 +248,9 @@ std::string game_log_line(const GameLogRow& row) {
                        csv_field(row.last_name) + "," + csv_field(row.initial) + "," + csv_field(row.team);
     for (float figure : row.figures) line += "," + hundredths_text(hundredths(figure));
     line += "," + csv_field(row.kind) + "," + (row.of > 0 ? std::to_string(row.of) : "");
+    line += "," + (row.game > 0 ? std::to_string(row.game) : "");
+    for (const std::optional<float>& figure : row.box)
+        line += "," + (figure ? hundredths_text(hundredths(*figure)) : "");
     line += line_end;
     return line;
 }
@@ -255,7 +274,7 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
     int entry = log.next_entry;
     for (GameLogRow& row : rows) {
         row.entry = entry++;
-        row.date = today;
+        if (row.date.empty()) row.date = today;
         text += game_log_line(row);
     }
     ctx.io.files.append_lines(game_log_name(ctx.league.base_name), std::string(game_log_header) + std::string(line_end),
@@ -264,11 +283,34 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
     log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
 
+std::optional<std::vector<std::string>> current_form_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+    }
+    if (lines.empty() || lines.front() != earlier_game_log_header) return std::nullopt;
+    std::vector<std::string> current{std::string(game_log_header)};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        bool row = false;
+        for_each_csv_row(lines[i], [&](const CsvRow& csv) { row = csv.count == earlier_field_count && row_of(csv); });
+        current.push_back(std::string(lines[i]) + (row ? ",,,," : ""));
+    }
+    return current;
+}
+
 void reconcile_game_log(Ctx& ctx) {
     GameLog& log = ctx.league.game_log;
+    const std::string name = game_log_name(ctx.league.base_name);
+    std::string text = ctx.io.files.read_text(name, step::read_game_log);
+    if (const auto lines = current_form_lines(text)) {
+        ctx.io.files.replace_text_file(name, *lines, step::bring_game_log_forward);
+        text.clear();
+        for (const std::string& line : *lines) text += line + std::string(line_end);
+    }
     int highest_entry = 0;
-    log.rows =
-        parse_rows(ctx.io.files.read_text(game_log_name(ctx.league.base_name), step::read_game_log), highest_entry);
+    log.rows = parse_rows(text, highest_entry);
     log.next_entry = highest_entry + 1;
     std::vector<GameLogRow> rows = repairs(ctx.league);
     if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);

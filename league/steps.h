@@ -17,4 +17,6 @@ inline constexpr int write_team_file = 213;
 inline constexpr int lock_league_file = 214;
 inline constexpr int read_game_log = 215;
 inline constexpr int reconcile_game_log = 216;
+inline constexpr int bring_game_log_forward = 217;
+inline constexpr int read_results = 218;
 }  // namespace dugout::step

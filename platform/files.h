@@ -18,7 +18,9 @@ public:
     virtual void open_for_reading(const std::string& name, int step) = 0;
     // The lines of a text file, ended by CR LF or by LF alone, without the ends.
     virtual std::vector<std::string> read_lines(const std::string& name, int step) = 0;
-    // Replaces the text file whole and atomically with the lines, each ended by CR LF.
+    // Replaces the text file whole and atomically with the lines, each ended by
+    // CR LF. For a text file read whole before (read_text), the new file is
+    // the one later appends expect at the name.
     virtual void replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) = 0;
     // Creates an empty file when none exists (true) or opens the one there for
     // reading and writing (false).

@@ -214,6 +214,9 @@ void PosixFiles::replace_text_file(const std::string& name, const std::vector<st
         write_all(f.fd, text.data(), text.size(), 0, step);
         if (::fsync(f.fd) != 0) raise_errno(step);
         if (::rename(path_of(tmp).c_str(), path_of(name).c_str()) != 0) raise_path_error(step);
+        // A text file read before (the game log brought to its current form)
+        // is this new file from now on, not one another program put there.
+        if (text_files_.count(name)) note_text_file(name, f.fd);
     } catch (...) {
         ::unlink(path_of(tmp).c_str());
         throw;

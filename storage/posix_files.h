@@ -48,7 +48,7 @@ private:
     std::string folder_;
     // The text files read whole (the game log): the file each name led to, or
     // nothing when there was none, so an append never lands in a file that
-    // another program put there since.
+    // another program put there since. A replacement made here is noted.
     struct FileId {
         dev_t device;
         ino_t inode;

@@ -145,9 +145,9 @@ std::string east_players() {
     return player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {4, 2, 0, 2}, 2);
 }
 const std::string east_log =
-    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
-    "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n"
-    "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,\r\n";
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB\r\n"
+    "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n"
+    "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,,,,\r\n";
 const FolderState east = {
     {"EAST.ply", east_players()},
     {"EAST.tms", "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n"},
@@ -158,6 +158,15 @@ FolderState east_before_the_log() {
     FolderState old = east;
     old.erase("EAST.gms");
     return old;
+}
+// Its log in the form written before the box scores, which a load brings forward.
+FolderState east_with_an_earlier_log() {
+    FolderState earlier = east;
+    earlier["EAST.gms"] =
+        "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
+        "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n"
+        "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,\r\n";
+    return earlier;
 }
 // Its log ended by a line that a write never finished.
 FolderState east_with_a_torn_log() {
@@ -249,6 +258,15 @@ const Scenario file_scenarios[] = {
      "4EAST\r"
      "64nn"},
     {"LoadALeagueFromBeforeTheLog", east_before_the_log(), "4EAST\r", ""},
+    {"LoadALeagueWithALogOfTheEarlierForm", east_with_an_earlier_log(),
+     "4EAST\r"
+     "2SMITH\rJ\x1b"
+     "y"
+     "1\r1\r0"
+     "1\r\x1b"
+     "y"
+     "n",
+     ""},
     {"UpdateOverATornLog", east_with_a_torn_log(),
      "4EAST\r"
      "2SMITH\rJ\x1b"
@@ -407,26 +425,32 @@ TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     EXPECT_EQ(update.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {6, 2, 0, 2}, 1) + player("SMITH", "J", "02", {8, 4, 0, 4, 0, 0, 1}, 2));
     EXPECT_EQ(update.tp.folder.read("EAST.gms"), east_log +
-                                                     "3,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,0,0,0,game,\r\n"
-                                                     "4,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n");
+                                                     "3,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,0,0,0,game,,,,,\r\n"
+                                                     "4,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
 
     Session before_the_log(east_before_the_log(), file_scenarios[9].keys);
     before_the_log.play();
     EXPECT_EQ(before_the_log.tp.folder.read("EAST.gms"),
-              "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
-              "1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,carried,\r\n"
-              "2,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,carried,\r\n");
-    Session torn(east_with_a_torn_log(), file_scenarios[10].keys);
+              "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB\r\n"
+              "1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,carried,,,,,\r\n"
+              "2,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,carried,,,,,\r\n");
+    Session earlier(east_with_an_earlier_log(), file_scenarios[10].keys);
+    earlier.play();
+    EXPECT_EQ(earlier.tp.folder.read("EAST.gms"),
+              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
+    Session torn(east_with_a_torn_log(), file_scenarios[11].keys);
     torn.play();
-    EXPECT_EQ(torn.tp.folder.read("EAST.gms"), east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,\r\n");
-    Session changes(east, file_scenarios[11].keys);
+    EXPECT_EQ(torn.tp.folder.read("EAST.gms"),
+              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
+    Session changes(east, file_scenarios[12].keys);
     changes.play();
     EXPECT_EQ(changes.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {4, 1, 0, 1}, 1) + new_player_record("SMITH", "J", "02", 2));
-    EXPECT_EQ(changes.tp.folder.read("EAST.gms"), east_log +
-                                                      "3,2026-12-23,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2\r\n"
-                                                      "4,2026-12-23,1,ADAMS,A,01,-3,-1,0,-1,0,0,0,0,0,0,0,undo,1\r\n"
-                                                      "5,2026-12-23,1,ADAMS,A,01,4,1,0,1,0,0,0,0,0,0,0,game,1\r\n");
+    EXPECT_EQ(changes.tp.folder.read("EAST.gms"),
+              east_log +
+                  "3,2026-12-23,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2,,,,\r\n"
+                  "4,2026-12-23,1,ADAMS,A,01,-3,-1,0,-1,0,0,0,0,0,0,0,undo,1,,,,\r\n"
+                  "5,2026-12-23,1,ADAMS,A,01,4,1,0,1,0,0,0,0,0,0,0,game,1,,,,\r\n");
 }
 
 // The printer fails at its n-th send; the reports change no file.
