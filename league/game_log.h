@@ -49,7 +49,15 @@ struct GameLogRow {
 struct GameLog {
     std::vector<GameLogRow> rows;
     int next_entry = 1;
+    long long bytes = 0;  // the file's length as loaded, and what was appended since
 };
+
+// The log is read whole, so it is bounded as the league file is: a longer
+// one is refused at the load, and no append makes it longer. 8 MiB hold
+// about 100,000 rows, many seasons of the largest league.
+inline constexpr long long max_game_log_bytes = 8LL << 20;
+// The largest entry number a row takes: every entry written is read back.
+inline constexpr int max_entry = 999'999'999;
 
 std::string game_log_name(std::string_view base_name);
 
@@ -77,8 +85,14 @@ GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const
 // Appends the rows, in order, to the loaded league's log in one flushed write
 // (the log made with its header when missing) and then to its rows in
 // memory: each gets the next entry number, and today's date unless it has
-// one (a box score's rows have the game's).
+// one (a box score's rows have the game's). Refused, with nothing written: a
+// log another program replaced or removed since the load, no entry number
+// left, a log that would grow past what is read.
 void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step);
+
+// Raises what append_game_log would refuse the rows for, writing nothing: a
+// change checks this before the first byte of it is written anywhere.
+void check_game_log_append(Ctx& ctx, std::vector<GameLogRow> rows, int step);
 
 // A log of the earlier form (its first line the earlier header) as the lines
 // of the current form: the new header, each row with its four new columns

@@ -82,8 +82,8 @@ std::string result_line(const GameResult& r) {
 void read_league_results(Ctx& ctx) {
     GameResults& results = ctx.league.results;
     int highest = 0;
-    results.rows =
-        parse_results(ctx.io.files.read_text(results_name(ctx.league.base_name), step::read_results), highest);
+    results.rows = parse_results(
+        ctx.io.files.load_text(results_name(ctx.league.base_name), max_results_bytes, step::read_results), highest);
     results.next_game = highest + 1;
 }
 

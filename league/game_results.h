@@ -37,6 +37,9 @@ struct GameResults {
 
 // The largest game number a row can hold, as the log's entries.
 inline constexpr int largest_game_number = 999999999;
+// A results file longer than this is refused when the league is loaded, as a
+// log too long is: some 30,000 games.
+inline constexpr long long max_results_bytes = 1LL << 20;
 
 std::string results_name(std::string_view base_name);
 
@@ -53,7 +56,9 @@ std::vector<GameResult> parse_results(std::string_view text, int& highest_game);
 // A row as its line of the file, with the line end.
 std::string result_line(const GameResult& row);
 
-// Reads NAME.res into the loaded league (none when there is no file yet).
+// Reads NAME.res into the loaded league (none when there is no file yet),
+// remembering the file, so that an append never lands in one another
+// program put there since.
 void read_league_results(Ctx& ctx);
 
 // Appends the rows, in order, to the loaded league's results in one flushed
