@@ -28,6 +28,8 @@ PlayerRecord* player_numbered(League& league, int record_number) {
     return const_cast<PlayerRecord*>(player_numbered(static_cast<const League&>(league), record_number));
 }
 
-bool names_a_team(const League& league, float team) { return team >= 1 && team <= league.team_count; }
+bool names_a_team(const League& league, float team) {
+    return team >= 1 && team <= static_cast<float>(league.team_count);
+}
 
 }  // namespace dugout
