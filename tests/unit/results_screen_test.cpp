@@ -167,16 +167,17 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
             "y")
         .play();
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
-    EXPECT_EQ(l.results(), season_results + "3,2026-12-23,1,2,7,5,undo,1\r\n" + "4,2026-12-10,1,2,7,5,game,1\r\n");
+    // One result row takes the game back and stores the corrected one.
+    EXPECT_EQ(l.results(), season_results + "3,2026-12-10,1,2,7,5,game,1\r\n");
     EXPECT_EQ(l.log(),
               season_log +
                   box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3, "-1,-1,0") +
                   box_log_row(7, smith_row, "-3,-1,0,-1,0,0,0,0,0,0,0", "undo", "4", "2026-12-23", 3, "-2,-2,") +
-                  box_log_row(8, adams_row, "5,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 4, "1,1,0") +
-                  box_log_row(9, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 4, "2,2,"));
+                  box_log_row(8, adams_row, "5,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 3, "1,1,0") +
+                  box_log_row(9, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 3, "2,2,"));
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) + smith + baker + jones);
     // Back on the results, the corrected game highlighted in the place of its date.
-    EXPECT_EQ(l.row(17), "║     4 12-10-2026  TIGERS                 7   LIONS                  5        ║");
+    EXPECT_EQ(l.row(17), "║     3 12-10-2026  TIGERS                 7   LIONS                  5        ║");
     EXPECT_TRUE(l.reverse(17, 2));
 
     East discarded;
