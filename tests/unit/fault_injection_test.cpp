@@ -121,7 +121,7 @@ std::string detail_of(const FileCall& failed) {
         return "The game is in the season totals; EAST.gms will be brought up to date at the next load.";
     if (failed.op == FileOp::append_lines && failed.step == step::store_box_score_result)
         return "Not stored: its rows in EAST.gms are cut off at the next load.";
-    if (failed.op == FileOp::write_record && failed.step == step::store_box_score_record)
+    if (failed.op == FileOp::write_records && failed.step == step::store_box_score_record)
         return "Stored in EAST.res; the players' records are completed at the next load.";
     return "";
 }
