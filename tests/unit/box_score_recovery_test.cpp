@@ -35,12 +35,11 @@ const std::string jones_row = "4,JONES,K,02";
 
 // Two games stored, their log adding up to the records.
 FolderState season() {
-    const std::string log =
-        header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
-        log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
-        box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 1, "1,1,0") +
-        box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, "2,2,") +
-        box_log_row(5, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-12", 2, "1,0,0");
+    const std::string log = header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
+                            log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
+                            box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 1, "1,1,0") +
+                            box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, "2,2,") +
+                            box_log_row(5, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-12", 2, "1,0,0");
     return {{"EAST.ply", player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
                              player("SMITH", "J", "02", {7, 3, 0, 3}, 2) + player("BAKER", "B", "01", {}, 3) +
                              player("JONES", "K", "02", {2, 1, 0, 1}, 4)},
@@ -112,7 +111,6 @@ FolderState torn(const FolderState& before, const FolderState& after) {
     return state;
 }
 
-
 struct Change {
     const char* name;
     std::vector<Key> keys;  // from the start, the change's confirmation last
@@ -123,12 +121,14 @@ void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 const Change changes[] = {
     // A new game: the LIONS 2 at the TIGERS 4, a line each.
     {"AStoredGame", keys_of({"4EAST\rB\r2\r2\r1\r4\x1b"
-                                         "3\r\r1\r\r\r1\r\x1b"
-                                         "2\r\r1\r\r1\r\x1b"
-                                         "y"})},
+                             "3\r\r1\r\r\r1\r\x1b"
+                             "2\r\r1\r\r1\r\x1b"
+                             "y"})},
     // Game 1 undone whole; edited.
     {"AWholeGameUndone", keys_of({"4EAST\rR", key::up, "uy"})},
-    {"AnEditedGame", keys_of({"4EAST\rR", key::up, "e\x1b" "5\x1by\x1byy"})},
+    {"AnEditedGame", keys_of({"4EAST\rR", key::up,
+                              "e\x1b"
+                              "5\x1by\x1byy"})},
 };
 
 class Recovery : public ::testing::TestWithParam<Change> {};
@@ -153,8 +153,7 @@ TEST_P(Recovery, AfterEveryOperationAndInTheMiddleOfEachAppendTheLoadLeavesAllOr
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxScores, Recovery, ::testing::ValuesIn(changes),
-                         [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(BoxScores, Recovery, ::testing::ValuesIn(changes), [](const auto& p) { return p.param.name; });
 
 // The two ways a load settles a change, byte for byte.
 TEST(Recovery, AChangeWithoutItsResultIsCutOffTheLog) {
@@ -172,17 +171,16 @@ TEST(Recovery, AChangeWithoutItsResultIsCutOffTheLog) {
 
 TEST(Recovery, AChangeWithItsResultGetsTheRecordsItLacks) {
     FolderState stopped = season();
-    stopped["EAST.gms"] +=
-        box_log_row(6, adams_row, "1,0,0,0,0,0,0,0,0,0,0", "game", "", "2026-12-20", 3, "0,,") +
-        box_log_row(7, smith_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-20", 3, ",,");
+    stopped["EAST.gms"] += box_log_row(6, adams_row, "1,0,0,0,0,0,0,0,0,0,0", "game", "", "2026-12-20", 3, "0,,") +
+                           box_log_row(7, smith_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-20", 3, ",,");
     stopped["EAST.res"] += "3,2026-12-20,1,2,0,1,game,\r\n";
     // ADAMS's record was written, SMITH's not.
     stopped["EAST.ply"].replace(0, 78, player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1));
     Session load(stopped, load_keys);
-    EXPECT_EQ(load.h.tp.folder.read("EAST.ply"),
-              player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
-                  player("SMITH", "J", "02", {9, 4, 0, 4}, 2) + player("BAKER", "B", "01", {}, 3) +
-                  player("JONES", "K", "02", {2, 1, 0, 1}, 4));
+    EXPECT_EQ(load.h.tp.folder.read("EAST.ply"), player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
+                                                     player("SMITH", "J", "02", {9, 4, 0, 4}, 2) +
+                                                     player("BAKER", "B", "01", {}, 3) +
+                                                     player("JONES", "K", "02", {2, 1, 0, 1}, 4));
     EXPECT_EQ(load.h.tp.folder.read("EAST.gms"), stopped["EAST.gms"]);
     EXPECT_EQ(load.h.league.players[2], player("SMITH", "J", "02", {9, 4, 0, 4}, 2));
 }
