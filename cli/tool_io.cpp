@@ -1,5 +1,6 @@
 #include "cli/tool_io.h"
 
+#include "common/numbers.h"
 #include "league/select_league.h"
 
 namespace dugout {
@@ -10,6 +11,12 @@ int tool_error(const ToolIo& io, std::string_view text, int status) {
 }
 
 std::string league_argument(const ToolIo& io, std::string_view argument) {
+    // Cut to its first eight characters, as a typed line is, a longer name
+    // would name another league than the one asked for.
+    if (trim_right(argument.substr(0, argument.find('.'))).size() > base_name_length) {
+        tool_error(io, std::string(argument) + ": a league name has at most 8 characters", tool_usage);
+        return "";
+    }
     const std::string base = form_base_name(argument);
     if (const char* problem = base_name_problem(base)) {
         tool_error(io, std::string(argument) + ": " + problem, tool_usage);

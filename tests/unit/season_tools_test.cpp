@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/export_command.h"
 #include "cli/import_rows.h"
 #include "export_fixture.h"
 #include "players/player_record.h"
@@ -129,6 +130,46 @@ TEST(NewSeason, ANewLeagueThatExistsOrAnOldOneMissingIsRefused) {
         EXPECT_EQ(stored(folder, "EAST"), east) << c.name;
         EXPECT_EQ(stored(folder, "WEST"), west) << c.name;
         EXPECT_FALSE(folder.exists("WESTERNM.ply")) << c.name;
+    }
+}
+
+// A name longer than 8 characters names no league: cut to its first eight it
+// would name another one, which the tool would then read or change.
+TEST(LeagueArgument, ANameLongerThanEightCharactersIsRefusedNotCut) {
+    struct Case {
+        const char* name;
+        Tool tool;
+        std::vector<std::string> args;
+        std::size_t name_at = 0;  // the argument that names the league
+    };
+    const Case cases[] = {
+        {"Import", run_import, {"SAMPLEXX2025", "one.csv"}},
+        {"ImportWithExtension", run_import, {"SAMPLEXX2025.ply", "one.csv"}},
+        {"Export", run_export_command, {"SAMPLEXX2025"}},
+        {"ExportCsv", run_export_command, {"--format=csv", "SAMPLEXX2025.ply"}, 1},
+        {"NewSeasonOld", run_new_season, {"SAMPLEXX2025", "NEXT"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        write_league(folder, "SAMPLEXX", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {4, 1}, 1)});
+        folder.write("one.csv", "SMITH,J,1\r\n");
+        const Stored before = stored(folder, "SAMPLEXX");
+        const ToolRun run = run_tool(c.tool, folder, c.args);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.err, "dugout: " + c.args[c.name_at] + ": a league name has at most 8 characters\n") << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(stored(folder, "SAMPLEXX"), before) << c.name;
+        for (const char* made : {"SAMPLEXX-players.csv", "SAMPLEXX.html", "NEXT.ply", "NEXT.tms"})
+            EXPECT_FALSE(folder.exists(made)) << c.name << " " << made;
+    }
+    // Eight characters, with the league file's extension or blanks after them, still name it.
+    for (const char* name : {"SAMPLEXX", "SAMPLEXX.ply", "SAMPLEXX  "}) {
+        TempFolder folder;
+        write_league(folder, "SAMPLEXX", "EASTSIDE", {"TIGERS"}, {});
+        folder.write("one.csv", "SMITH,J,1\r\n");
+        const ToolRun run = run_tool(run_import, folder, {name, "one.csv"});
+        EXPECT_EQ(run.status, 0) << name << run.err;
+        EXPECT_EQ(folder.read("SAMPLEXX.ply"), new_player_record("SMITH", "J", "01", 1)) << name;
     }
 }
 
