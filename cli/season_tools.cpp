@@ -6,6 +6,7 @@
 #include "cli/import_rows.h"
 #include "cli/league_reader.h"
 #include "cli/steps.h"
+#include "league/league_files.h"
 #include "league/record_layout.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
@@ -33,13 +34,15 @@ std::string new_league_argument(const ToolIo& io, const std::string& argument) {
     return league_argument(io, argument);
 }
 
+// Anything under the name but a missing file counts as there: a folder or a
+// file that cannot be read is named as the reason too.
 bool exists(Files& files, const std::string& name) {
     try {
         files.open_for_reading(name, step::season_test_new_league);
         return true;
     } catch (const Failure& failure) {
         if (failure.code == code::file_not_found) return false;
-        throw;
+        throw ToolError(failure_message(name, failure) + ": the new league must have a new name");
     }
 }
 
@@ -69,7 +72,8 @@ int new_season(const ToolIo& io, const std::string& old_base, const std::string&
     PosixFiles files(io.folder);
     try {
         const StoredLeague old = read_league(files, old_base);
-        for (const std::string& name : {new_base + ".ply", team_file_name(new_base)})
+        // A leftover of any of its files would become part of the new league.
+        for (const std::string& name : league_file_names(new_base))
             if (exists(files, name)) throw ToolError(name + " already exists: the new league must have a new name");
         League fresh = old.league;
         fresh.base_name = new_base;

@@ -3,10 +3,12 @@
 #include "cli/season_tools.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "cli/export_command.h"
 #include "cli/import_rows.h"
 #include "export_fixture.h"
+#include "league/league_files.h"
 #include "players/player_record.h"
 #include "tests/support/harness.h"
 #include "tools/sample_league.h"
@@ -105,6 +107,11 @@ TEST(NewSeason, ANewLeagueThatExistsOrAnOldOneMissingIsRefused) {
          {"WEST.tms"},
          1,
          "dugout: WEST.tms already exists: the new league must have a new name\n"},
+        {"GameLogExists",
+         {"EAST", "WEST"},
+         {"WEST.gms"},
+         1,
+         "dugout: WEST.gms already exists: the new league must have a new name\n"},
         {"Itself", {"EAST", "EAST"}, {}, 1, "dugout: EAST.ply already exists: the new league must have a new name\n"},
         {"NoOldLeague", {"NORTH", "WEST"}, {}, 1, "dugout: NORTH.ply: File not found\n"},
         {"NameTooLong",
@@ -135,6 +142,30 @@ TEST(NewSeason, ANewLeagueThatExistsOrAnOldOneMissingIsRefused) {
 
 // A name longer than 8 characters names no league: cut to its first eight it
 // would name another one, which the tool would then read or change.
+// Whatever files a league keeps, a leftover of any one under the new name
+// would be taken over by the new league (last season's log rows, say).
+TEST(NewSeason, ALeftoverOfAnyFileOfTheNewLeagueIsRefused) {
+    for (const std::string& name : league_file_names("WEST")) {
+        TempFolder folder;
+        write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {4, 1}, 1)});
+        folder.write(name, "there before");
+        const ToolRun run = run_tool(run_new_season, folder, {"EAST", "WEST"});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.err, "dugout: " + name + " already exists: the new league must have a new name\n");
+        EXPECT_EQ(run.out, "") << name;
+        for (const std::string& other : league_file_names("WEST"))
+            EXPECT_EQ(folder.read(other), other == name ? std::optional<std::string>("there before") : std::nullopt)
+                << name << " " << other;
+    }
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
+    ::mkdir(folder.file("WEST.gms").c_str(), 0755);
+    const ToolRun run = run_tool(run_new_season, folder, {"EAST", "WEST"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "dugout: WEST.gms: Path/File access error: the new league must have a new name\n");
+    EXPECT_FALSE(folder.exists("WEST.ply"));
+}
+
 TEST(LeagueArgument, ANameLongerThanEightCharactersIsRefusedNotCut) {
     struct Case {
         const char* name;
