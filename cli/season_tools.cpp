@@ -85,8 +85,7 @@ int new_season(const ToolIo& io, const std::string& old_base, const std::string&
         return tool_error(io, failure_message(new_base + ".ply", failure));
     }
     io.out << new_base << ".ply\n" << team_file_name(new_base) << "\n";
-    io.out.flush();
-    return tool_ok;
+    return finish_output(io, "new-season: the names of the files made");
 }
 
 // The import file's folder and name.
@@ -142,8 +141,7 @@ int import_players(const ToolIo& io, const std::string& base, const std::string&
     } catch (const Failure& failure) {
         return tool_error(io, failure_message(ply, failure) + ": nothing was imported");
     }
-    io.out.flush();
-    return tool_ok;
+    return finish_output(io, "import: the count of players added");
 }
 
 int usage(const ToolIo& io, const char* text) {

@@ -1,5 +1,8 @@
 #include "cli/tool_io.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "common/numbers.h"
 #include "league/select_league.h"
 
@@ -8,6 +11,15 @@ namespace dugout {
 int tool_error(const ToolIo& io, std::string_view text, int status) {
     io.err << "dugout: " << text << "\n";
     return status;
+}
+
+int finish_output(const ToolIo& io, std::string_view what) {
+    errno = 0;
+    io.out.flush();
+    if (io.out) return tool_ok;
+    const int error = errno;
+    return tool_error(io, std::string(what) + " could not be written out" +
+                              (error != 0 ? std::string(": ") + std::strerror(error) : ""));
 }
 
 std::string league_argument(const ToolIo& io, std::string_view argument) {

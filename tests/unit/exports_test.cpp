@@ -334,6 +334,15 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", "--output=missing"});
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_EQ(nowhere.err, "dugout: missing/EAST-players.csv: Path not found\n");
+    // A file given as the folder is named as what it is, nothing written anywhere.
+    folder.write("notes.txt", "not a folder");
+    for (const char* format : {"--format=csv", "--format=pdf", "--format=all"}) {
+        const ToolRun file = run_tool(run_export_command, folder, {"EAST", "--output=notes.txt", format});
+        EXPECT_EQ(file.status, 1) << format;
+        EXPECT_EQ(file.err, "dugout: notes.txt: not a folder (--output names the folder the files go into)\n");
+        EXPECT_EQ(file.out, "") << format;
+        EXPECT_EQ(folder.read("notes.txt"), "not a folder");
+    }
 }
 
 TEST(ExportCommand, AGameLogThatCannotBeReadIsNamed) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <streambuf>
+
 #include "cli/export_command.h"
 #include "cli/import_rows.h"
 #include "export_fixture.h"
@@ -164,6 +167,53 @@ TEST(NewSeason, ALeftoverOfAnyFileOfTheNewLeagueIsRefused) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "dugout: WEST.gms: Path/File access error: the new league must have a new name\n");
     EXPECT_FALSE(folder.exists("WEST.ply"));
+}
+
+// A standard output that takes nothing, as /dev/full: what is written waits
+// in a buffer, as the C library's does, and the flush fails.
+struct FullDisk : std::streambuf {
+    char buffer[4096];
+    FullDisk() { setp(buffer, buffer + sizeof buffer); }
+    int overflow(int) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    int sync() override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+// The work is done (the new league made, the players added), but a tool whose
+// report of it cannot be written fails and says so, as export does.
+TEST(SeasonTools, AnOutputThatCannotBeWrittenIsAFailure) {
+    struct Case {
+        Tool tool;
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {run_new_season,
+         {"EAST", "WEST"},
+         "dugout: new-season: the names of the files made could not be written out: No space left on device\n"},
+        {run_import,
+         {"EAST", "one.csv"},
+         "dugout: import: the count of players added could not be written out: No space left on device\n"},
+        {run_export_command,
+         {"EAST", "--format=csv"},
+         "dugout: export: the list of files could not be written out: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {4, 1}, 1)});
+        folder.write("one.csv", "SMITH,J,1\r\n");
+        FixedClock clock;
+        FullDisk full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(c.tool(c.args, ToolIo{folder.path(), clock, out, err}), 1) << c.err;
+        EXPECT_EQ(err.str(), c.err);
+    }
 }
 
 TEST(LeagueArgument, ANameLongerThanEightCharactersIsRefusedNotCut) {
