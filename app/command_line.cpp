@@ -11,6 +11,7 @@
 
 #include "cli/export_command.h"
 #include "cli/season_tools.h"
+#include "common/text.h"
 #include "common/version.h"
 
 namespace dugout {
@@ -223,7 +224,7 @@ int write_out(std::string_view text) {
 int enter_directory(const std::string& folder) {
     if (folder.empty() || ::chdir(folder.c_str()) == 0) return 0;
     const int error = errno;
-    std::fprintf(stderr, "%s: cannot change to folder \"%s\": %s\n", program_name, folder.c_str(),
+    std::fprintf(stderr, "%s: cannot change to folder \"%s\": %s\n", program_name, escaped_controls(folder).c_str(),
                  std::strerror(error));
     return 2;
 }

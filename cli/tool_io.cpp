@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "league/select_league.h"
 
 namespace dugout {
 
 int tool_error(const ToolIo& io, std::string_view text, int status) {
-    io.err << "dugout: " << text << "\n";
+    // The text quotes arguments and what files hold: none of it may act on the terminal.
+    io.err << "dugout: " << escaped_controls(text) << "\n";
     return status;
 }
 

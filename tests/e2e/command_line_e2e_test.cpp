@@ -106,6 +106,9 @@ TEST(CommandLine, DirectoryThatCannotBeEnteredIsRefused) {
          "dugout: cannot change to folder \"" + folder + "/missing\": No such file or directory\n"},
         {{"--directory=" + folder + "/plain.txt", "--version"},
          "dugout: cannot change to folder \"" + folder + "/plain.txt\": Not a directory\n"},
+        // Quoted with its control bytes written out: the message cannot retitle or clear the terminal.
+        {{"-C", folder + "/\x1b]0;owned\x07\x1b[2J"},
+         "dugout: cannot change to folder \"" + folder + "/\\x1b]0;owned\\x07\\x1b[2J\": No such file or directory\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = {DUGOUT_BINARY};
@@ -116,6 +119,15 @@ TEST(CommandLine, DirectoryThatCannotBeEnteredIsRefused) {
         EXPECT_EQ(outcome.out, "");
     }
     std::filesystem::remove_all(folder);
+}
+
+// A destination the program does not know, quoted with its control bytes
+// written out, before the terminal is touched.
+TEST(CommandLine, AnUnknownPrinterIsQuotedHarmlessly) {
+    const Outcome outcome = run_program({DUGOUT_BINARY, "--printer=\x1b[2J:x"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err,
+              "dugout: unknown printer destination \"\\x1b[2J:x\" (use file[:PATH], lp[:QUEUE] or pdf[:FOLDER])\n");
 }
 
 // -C DIR: the league files and the printout are those of DIR.

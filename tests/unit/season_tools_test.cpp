@@ -290,8 +290,8 @@ TEST(Import, AnExportedPlayersFileImportsByItsFirstThreeColumns) {
 
 TEST(Import, ABadRowIsReportedWithItsLineAndNothingIsStored) {
     struct Case {
-        const char* row;
-        const char* problem;
+        std::string row;
+        std::string problem;
     };
     const Case cases[] = {
         {"SMITH,J", "line 3: 2 fields where 3 are expected (last_name,initial,team)"},
@@ -312,8 +312,16 @@ TEST(Import, ABadRowIsReportedWithItsLineAndNothingIsStored) {
          "line 3: the last name \"SN\xE2\x98\x83W\" holds \"\xE2\x98\x83\", which ADD A PLAYER does not take"},
         {"SMITH,\xC3\xA9,2", "line 3: the initial \"\xC3\xA9\" holds \"\xC3\xA9\", which ADD A PLAYER does not take"},
         {"SMI\xFFTH,J,2", "line 3: the last name is not UTF-8 text"},
+        // A control byte is quoted written out, so the message cannot act on the terminal.
         {"SMI\x01TH,J,2",
-         "line 3: the last name \"SMI\x01TH\" holds a control character, which ADD A PLAYER does not take"},
+         "line 3: the last name \"SMI\\x01TH\" holds a control character, which ADD A PLAYER does not take"},
+        {"\x1b]0;owned\x07\x1b[2J,J,2",
+         "line 3: the last name \"\\x1b]0;owned\\x07\\x1b[2J\" holds a control character, which ADD A PLAYER does "
+         "not take"},
+        {"SMITH,J,\x1b[2J", "line 3: team \"\\x1b[2J\" is not a team of the league (1 to 3)"},
+        {"SMITH,\x07,2", "line 3: the initial \"\\x07\" holds a control character, which ADD A PLAYER does not take"},
+        {std::string("NUL\0,J,2", 8),
+         "line 3: the last name \"NUL\\x00\" holds a control character, which ADD A PLAYER does not take"},
         {"\"SMITH,J,2", "line 3: a quoted field is not closed on its line"},
     };
     for (const Case& c : cases) {
