@@ -62,6 +62,13 @@ std::string name_field(RowCheck& check, const std::string& value, std::string_vi
         check.fail("the " + std::string(what) + (is_utf8(text) ? " " + quoted(text) : "") + " " + refusal);
         return "";
     }
+    // The exports write such a name as text, but a list made for a league
+    // should not hold what a spreadsheet would run.
+    if (begins_like_formula(text)) {
+        check.fail("the " + std::string(what) + " " + quoted(text) + " begins with " + quoted(text.substr(0, 1)) +
+                   ", which a spreadsheet takes as the start of a formula");
+        return "";
+    }
     if (text.size() > width)
         check.fail("the " + std::string(what) + " " + quoted(text) + " is longer than " + std::to_string(width) +
                    (width == 1 ? " character" : " characters"));

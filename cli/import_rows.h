@@ -24,7 +24,8 @@ struct ImportPlan {
 
 // The file's lines (UTF-8, a byte order mark allowed) as new player records:
 // the name and initial in capitals, within their widths of 14 and 1, of the
-// printable ASCII characters the entry form takes; the team a number of one of the league's
+// printable ASCII characters the entry form takes, not beginning like a
+// spreadsheet formula (=, +, -, @); the team a number of one of the league's
 // teams; no more players than the league has room for. Blank lines are
 // skipped. A header row names last_name, initial and team as its first three
 // columns; with more columns (an exported players file) every row has as many

@@ -323,6 +323,18 @@ TEST(Import, ABadRowIsReportedWithItsLineAndNothingIsStored) {
         {std::string("NUL\0,J,2", 8),
          "line 3: the last name \"NUL\\x00\" holds a control character, which ADD A PLAYER does not take"},
         {"\"SMITH,J,2", "line 3: a quoted field is not closed on its line"},
+        // What a spreadsheet would run from an exported file is not taken.
+        {"\"=HYPERLINK(\"\"X\"\")\",J,2",
+         "line 3: the last name \"=HYPERLINK(\"X\")\" begins with \"=\", which a spreadsheet takes as the start of a "
+         "formula"},
+        {"+CMD,J,2",
+         "line 3: the last name \"+CMD\" begins with \"+\", which a spreadsheet takes as the start of a formula"},
+        {"-SMITH,J,2",
+         "line 3: the last name \"-SMITH\" begins with \"-\", which a spreadsheet takes as the start of a formula"},
+        {"  @SUM,J,2",
+         "line 3: the last name \"@SUM\" begins with \"@\", which a spreadsheet takes as the start of a formula"},
+        {"SMITH,=,2",
+         "line 3: the initial \"=\" begins with \"=\", which a spreadsheet takes as the start of a formula"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
