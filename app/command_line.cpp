@@ -64,9 +64,10 @@ constexpr std::string_view commands_text =
     "--format=csv|html|pdf|all (default all) and --output=DIR (an existing folder);\n"
     "it only reads the league, also while a Dugout has it loaded. import reads rows\n"
     "of last_name,initial,team (a header row optional): one bad row and nothing is\n"
-    "added; it is refused while a Dugout has the league loaded. Each command exits\n"
-    "with 0 when done, 1 when a league or file cannot be used, 2 for arguments it\n"
-    "does not take.\n";
+    "added, a player the league or the file holds already being one unless import\n"
+    "takes --allow-duplicates; it is refused while a Dugout has the league loaded.\n"
+    "Each command exits with 0 when done, 1 when a league or file cannot be used,\n"
+    "2 for arguments it does not take.\n";
 
 constexpr const char* program_name = "dugout";
 

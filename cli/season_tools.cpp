@@ -1,5 +1,6 @@
 #include "cli/season_tools.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -111,9 +112,11 @@ void report_problems(const ToolIo& io, const std::string& path, const std::vecto
     for (const ImportProblem& p : problems)
         tool_error(io, path + (p.line > 0 ? " line " + std::to_string(p.line) : "") + ": " + p.text);
     tool_error(io, "nothing was imported");
+    if (std::any_of(problems.begin(), problems.end(), [](const ImportProblem& p) { return p.duplicate; }))
+        tool_error(io, "--allow-duplicates adds a player the league or the file holds already");
 }
 
-int import_players(const ToolIo& io, const std::string& base, const std::string& path) {
+int import_players(const ToolIo& io, const std::string& base, const std::string& path, Duplicates duplicates) {
     PosixFiles files(io.folder);
     const std::string ply = base + ".ply";
     try {
@@ -124,7 +127,7 @@ int import_players(const ToolIo& io, const std::string& base, const std::string&
     }
     try {
         const StoredLeague stored = read_league(files, base);
-        const ImportPlan plan = plan_import(stored.league, import_lines(io, path));
+        const ImportPlan plan = plan_import(stored.league, import_lines(io, path), duplicates);
         if (!plan.problems.empty()) {
             report_problems(io, path, plan.problems);
             return tool_failed;
@@ -171,10 +174,19 @@ int run_new_season(const std::vector<std::string>& args, const ToolIo& io) {
 }
 
 int run_import(const std::vector<std::string>& args, const ToolIo& io) {
-    if (args.size() != 2 || args[1].empty()) return usage(io, import_usage);
-    const std::string base = league_argument(io, args[0]);
+    constexpr std::string_view allow_duplicates = "--allow-duplicates";
+    std::vector<std::string> names;
+    Duplicates duplicates = Duplicates::refused;
+    for (const std::string& arg : args) {
+        if (arg == allow_duplicates && duplicates == Duplicates::refused)
+            duplicates = Duplicates::allowed;
+        else
+            names.push_back(arg);
+    }
+    if (names.size() != 2 || names[1].empty()) return usage(io, import_usage);
+    const std::string base = league_argument(io, names[0]);
     if (base.empty()) return tool_usage;
-    return import_players(io, base, args[1]);
+    return import_players(io, base, names[1], duplicates);
 }
 
 int run_new_season(const std::vector<std::string>& args) {

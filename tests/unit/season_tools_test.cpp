@@ -349,6 +349,48 @@ TEST(Import, ABadRowIsReportedWithItsLineAndNothingIsStored) {
     }
 }
 
+// A player the league has, or an earlier row, again: a bad row, unless asked
+// for. The same player is the same last name, initial and team number.
+TEST(Import, APlayerTheLeagueOrTheFileHoldsAlreadyIsABadRow) {
+    const std::vector<PlayerRecord> players = {player("ADAMS", "A", "01", {4, 1}, 1), player("BAKER", "", " 2", {}, 2)};
+    const std::string csv =
+        "adams,a,1\r\n"       // the league's ADAMS
+        "SMITH,J,2\r\n"       //
+        " smith , j ,02\r\n"  // line 2's player
+        "SMITH,J,3\r\n"       // another team
+        "SMITH,,2\r\n"        // no initial: another player
+        "ADAMS,B,1\r\n"       // another initial
+        "BAKER,,2\r\n"        // the league's BAKER, whose team was typed " 2"
+        "SMITHSON,J,2\r\n";
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS", "LIONS", "BEARS"}, players);
+    folder.write("new.csv", csv);
+    const Stored before = stored(folder, "EAST");
+    const ToolRun refused = run_tool(run_import, folder, {"EAST", "new.csv"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "dugout: new.csv line 1: A ADAMS of team 1 is already in the league\n"
+              "dugout: new.csv line 3: J SMITH of team 2 is on line 2 already\n"
+              "dugout: new.csv line 7: BAKER of team 2 is already in the league\n"
+              "dugout: nothing was imported\n"
+              "dugout: --allow-duplicates adds a player the league or the file holds already\n");
+    EXPECT_EQ(stored(folder, "EAST"), before);
+
+    // Asked for, before the names or after them: every row is a new player.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"EAST", "new.csv", "--allow-duplicates"},
+                                                 std::vector<std::string>{"--allow-duplicates", "EAST", "new.csv"}}) {
+        TempFolder allowed;
+        write_league(allowed, "EAST", "EASTSIDE", {"TIGERS", "LIONS", "BEARS"}, players);
+        allowed.write("new.csv", csv);
+        const ToolRun run = run_tool(run_import, allowed, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "Added 8 players to EAST.ply: it holds 10 now.\n");
+        EXPECT_EQ(allowed.read("EAST.ply")->substr(2 * 78, 78), new_player_record("ADAMS", "A", "01", 3));
+        EXPECT_EQ(allowed.read("EAST.ply")->substr(4 * 78, 78), new_player_record("SMITH", "J", "02", 5));
+    }
+}
+
 TEST(Import, EveryBadRowIsReported) {
     League league;
     load_league(league, "EASTSIDE", {"TIGERS"}, {});
@@ -405,8 +447,12 @@ TEST(Import, MissingFilesAndArgumentsAreNamed) {
     const Case cases[] = {
         {{"EAST", "none.csv"}, 1, "dugout: none.csv: File not found\n"},
         {{"NORTH", "new.csv"}, 1, "dugout: NORTH.ply: File not found\n"},
-        {{"EAST"}, 2, "usage: dugout import NAME FILE.csv\n"},
-        {{"EAST", "new.csv", "more.csv"}, 2, "usage: dugout import NAME FILE.csv\n"},
+        {{"EAST"}, 2, "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
+        {{"EAST", "new.csv", "more.csv"}, 2, "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
+        {{"EAST", "new.csv", "--allow-duplicates", "--allow-duplicates"},
+         2,
+         "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
+        {{"--allow-duplicates", "EAST"}, 2, "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
