@@ -77,6 +77,7 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
 // it; its copy for people shows it as text.
 TEST(ExportKey, ANameThatBeginsLikeAFormulaIsTextInTheLogsCopyOnly) {
     Harness h;
+    const WithPdf pdf(h.tp.folder);
     write_league(h.tp.folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("=SUM(1)", "A", "01", {4, 1}, 1)});
     h.keys("4EAST\rX");
     h.run_program();
