@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
+#include "common/text.h"
 #include "printing/printer_destination.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
@@ -60,7 +61,7 @@ int run_interactive(Printer& printer) {
         status = end.status;
         signal = terminal.ending_signal();
     } catch (const TerminalUnavailable& e) {
-        std::fprintf(stderr, "dugout: %s\n", e.what());
+        std::fprintf(stderr, "dugout: %s\n", escaped_controls(e.what()).c_str());
         return 1;
     }
     // Ended by a signal: end as that signal would have, now that the terminal
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     try {
         printer = make_printer(printer_destination(*line, std::getenv("DUGOUT_PRINTER")));
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "dugout: %s\n", e.what());
+        std::fprintf(stderr, "dugout: %s\n", escaped_controls(e.what()).c_str());
         return 2;
     }
     return run_interactive(*printer);
