@@ -52,7 +52,9 @@ bool begins_like_formula(std::string_view text) {
 }
 
 std::string spreadsheet_field(std::string_view text) {
-    if (!begins_like_formula(text) || plain_number(text)) return csv_field(text);
+    // A sign alone ("-": no figure, the standings' leader) holds nothing a formula could do.
+    const bool sign_alone = text == "-" || text == "+";
+    if (!begins_like_formula(text) || plain_number(text) || sign_alone) return csv_field(text);
     return quoted_field("'" + std::string(text));
 }
 

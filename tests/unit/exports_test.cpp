@@ -46,7 +46,8 @@ TEST(CsvText, AFieldIsQuotedOnlyWhenItHoldsACommaAQuoteOrALineEnd) {
 }
 
 // A field that a spreadsheet would run as a formula is written as text, a
-// single quote before it inside the quotes; a number with a sign stays one.
+// single quote before it inside the quotes; a number with a sign stays one,
+// and so does a sign alone (the standings' "-" for the leader).
 TEST(CsvText, ASpreadsheetFieldThatBeginsLikeAFormulaIsWrittenAsText) {
     const FieldCase cases[] = {
         {"=HYPERLINK(\"http://x\",\"CLICK\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"CLICK\"\")\""},
@@ -56,7 +57,8 @@ TEST(CsvText, ASpreadsheetFieldThatBeginsLikeAFormulaIsWrittenAsText) {
         {"@SUM(A1)", "\"'@SUM(A1)\""},
         {"\tTAB", "\"'\tTAB\""},
         {"\rCR", "\"'\rCR\""},
-        {"-", "\"'-\""},
+        {"-", "-"},
+        {"--", "\"'--\""},
         {"=A,B", "\"'=A,B\""},
         {"-3", "-3"},
         {"+1.5", "+1.5"},
