@@ -55,7 +55,7 @@ TEST(PrinterDestination, FileAndPdfWriteWhereTheyAreTold) {
                           {"pdf:", "", "."},
                           {"pdf:" + folder.file("out"), "", "out"}};
     for (const Case& c : cases) {
-        const std::unique_ptr<Printer> printer = make_printer(c.destination);
+        const std::unique_ptr<Printer> printer = make_printer(c.destination, test_pdf_helper);
         ASSERT_TRUE(printer) << c.destination;
         if (!c.printout_file.empty()) {
             EXPECT_NE(dynamic_cast<FilePrinter*>(printer.get()), nullptr) << c.destination;
@@ -73,13 +73,13 @@ TEST(PrinterDestination, FileAndPdfWriteWhereTheyAreTold) {
 
 TEST(PrinterDestination, LpWithOrWithoutAQueue) {
     for (const char* destination : {"lp", "lp:", "lp:OFFICE"})
-        EXPECT_NE(dynamic_cast<LpPrinter*>(make_printer(destination).get()), nullptr) << destination;
+        EXPECT_NE(dynamic_cast<LpPrinter*>(make_printer(destination, test_pdf_helper).get()), nullptr) << destination;
 }
 
 TEST(PrinterDestination, AnythingElseIsRefusedWithAMessage) {
     for (const char* destination : {"", "printer", "lpr:OFFICE", "PDF", "file-out.txt", ":lp", "pdfs:x"}) {
         try {
-            make_printer(destination);
+            make_printer(destination, test_pdf_helper);
             ADD_FAILURE() << destination << " was taken";
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()), "unknown printer destination \"" + std::string(destination) +

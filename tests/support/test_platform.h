@@ -165,6 +165,9 @@ private:
     std::vector<Fault> faults_;
 };
 
+// The PDF maker of this build (pdf/), which the tests' PDFs are made with.
+inline const std::string test_pdf_helper = DUGOUT_PDF_HELPER;
+
 struct TestPlatform {
     TempFolder folder;
     CellConsole console;
