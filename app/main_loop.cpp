@@ -18,6 +18,7 @@
 #include "players/player_games.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
+#include "reports/print_lines.h"
 #include "reports/report_menu.h"
 #include "screens/screen_library.h"
 #include "sort/sort_menu.h"
@@ -65,6 +66,8 @@ void run_command(Ctx& ctx, const AppState& state, int choice) {
             dispatch_table[static_cast<std::size_t>(choice - 1)](ctx);
     } catch (const Failure& failure) {
         end_on_failure(ctx, failure);
+    } catch (const PrintoutAbandoned&) {
+        // A printout started outside the report menu (a player's games): shown, back to this menu.
     }
 }
 

@@ -71,6 +71,15 @@ TEST(PrinterDestination, FileAndPdfWriteWhereTheyAreTold) {
     }
 }
 
+// The printer file's failures end the program; a print queue's or PDF
+// files' fail only the printout.
+TEST(PrinterDestination, OnlyThePrinterFilesFailuresEndTheProgram) {
+    for (const char* destination : {"file", "file:other.txt"})
+        EXPECT_TRUE(make_printer(destination, test_pdf_helper)->failure_ends_program()) << destination;
+    for (const char* destination : {"lp", "lp:OFFICE", "pdf", "pdf:out"})
+        EXPECT_FALSE(make_printer(destination, test_pdf_helper)->failure_ends_program()) << destination;
+}
+
 TEST(PrinterDestination, LpWithOrWithoutAQueue) {
     for (const char* destination : {"lp", "lp:", "lp:OFFICE"})
         EXPECT_NE(dynamic_cast<LpPrinter*>(make_printer(destination, test_pdf_helper).get()), nullptr) << destination;
