@@ -2,8 +2,9 @@
 # `make install` and `make uninstall`.
 #   install.sh install BUILD PREFIX LIST   installs the stripped programs (dugout
 #                                          in bin, the PDF maker dugout-pdf in
-#                                          libexec/dugout) and the manual page
-#                                          under DESTDIR/PREFIX
+#                                          libexec/dugout), the manual page, the
+#                                          licence and the changelog under
+#                                          DESTDIR/PREFIX
 #   install.sh uninstall LIST              removes exactly the files installed,
 #                                          and the folders named dugout that
 #                                          they leave empty

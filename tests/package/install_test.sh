@@ -1,8 +1,8 @@
 #!/bin/sh
 # `make install` and `make uninstall` (scripts/install.sh) into a DESTDIR:
 # the stripped programs (dugout, and the PDF maker it finds in
-# libexec/dugout) and the manual page under PREFIX, then exactly those
-# removed again, and nothing else touched.
+# libexec/dugout), the manual page, the licence and the changelog under
+# PREFIX, then exactly those removed again, and nothing else touched.
 # usage: install_test.sh BUILD SOURCE
 . "$(dirname "$0")/prelude.sh"
 root="$tmp/root"
@@ -16,6 +16,7 @@ DESTDIR="$root" sh "$source/scripts/install.sh" install "$build" /usr/local "$li
 }
 (cd "$root" && find . -type f | sort) >"$tmp/files"
 printf '%s\n' ./usr/local/bin/dugout ./usr/local/bin/other ./usr/local/libexec/dugout/dugout-pdf \
+    ./usr/local/share/doc/dugout/changelog.gz ./usr/local/share/doc/dugout/copyright \
     ./usr/local/share/man/man1/dugout.1.gz >"$tmp/expected"
 diff -u "$tmp/expected" "$tmp/files" || fail "install put other files in place"
 for program in bin/dugout libexec/dugout/dugout-pdf; do
@@ -44,7 +45,9 @@ sh "$source/scripts/install.sh" uninstall "$list" >"$tmp/log"
 (cd "$root" && find . -type f | sort) >"$tmp/files"
 echo ./usr/local/bin/other >"$tmp/expected"
 diff -u "$tmp/expected" "$tmp/files" || fail "uninstall did not remove exactly what was installed"
-[ ! -e "$root/usr/local/libexec/dugout" ] || fail "uninstall left the folder libexec/dugout"
+for folder in libexec/dugout share/doc/dugout; do
+    [ ! -e "$root/usr/local/$folder" ] || fail "uninstall left the folder $folder"
+done
 [ ! -e "$list" ] || fail "the list of installed files is still there"
 sh "$source/scripts/install.sh" uninstall "$list" | grep -q '^Nothing to uninstall' || fail "a second uninstall did not say so"
 exit $status
