@@ -5,6 +5,7 @@
 # make install (PREFIX, DESTDIR), make uninstall, make deb: see the README.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+PORTABLE_BUILD ?= build-portable
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
@@ -12,7 +13,7 @@ FUZZ_TARGETS = league_file team_file forms game_log
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-fast test-sanitize fuzz install uninstall deb bench clean
+.PHONY: all deps build run test test-fast test-sanitize test-portable fuzz install uninstall deb bench clean
 
 all: build
 
@@ -28,9 +29,10 @@ run: build
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
 	cd leagues && ../$(BUILD)/dugout
 
-# Every test: the normal build, then the unit tests again under ASan and UBSan,
-# then the fuzz targets, after them even under make -j.
-test: test-fast test-sanitize
+# Every test: the normal build, then the unit tests again under ASan and UBSan
+# and with the plain POSIX calls other systems get, then the fuzz targets,
+# after them even under make -j.
+test: test-fast test-sanitize test-portable
 	@$(MAKE) --no-print-directory fuzz
 
 test-fast: build
@@ -40,6 +42,15 @@ test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDUGOUT_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -L unit
+
+# The build other systems get (DUGOUT_PORTABLE=ON: compat/posix.cpp and the
+# test support's POSIX calls) on this one: only what its unit tests and the
+# byte budgets need (the budgets run the program on a pseudo-terminal), then
+# those.
+test-portable: deps
+	cmake -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDUGOUT_PORTABLE=ON >/dev/null
+	cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target dugout_tests dugout_budget_tests
+	ctest --test-dir $(PORTABLE_BUILD) --output-on-failure -j $(JOBS) -L 'unit|budget'
 
 # The benchmarks (not part of `make test`): a Release build with them, run, and
 # one table of figures. -O2 as packaged builds use; g++ 12 at -O3 warns falsely
@@ -81,4 +92,4 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(PORTABLE_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "compat/system.h"
 #include "platform/ending_signal.h"
 #include "platform/failure.h"
 
@@ -23,12 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void on_child_ended(int) {}  // it only wakes the wait
-
-bool newly_pending(const sigset_t& before, int sig) {
-    sigset_t now;
-    sigpending(&now);
-    return sigismember(&now, sig) == 1 && sigismember(&before, sig) != 1;
-}
 
 // While a child runs, SIGCHLD wakes the wait for it; SIGCHLD and the ending
 // signals reach the process only inside that wait, so none can come between
@@ -56,14 +51,8 @@ public:
         for (int sig : ending_signals) sigdelset(&during_wait_, sig);
     }
     ~ChildSignals() {
-        for (int sig : {SIGPIPE, SIGCHLD}) {
-            if (!newly_pending(pending_before_, sig)) continue;
-            sigset_t one;
-            sigemptyset(&one);
-            sigaddset(&one, sig);
-            const timespec now{0, 0};
-            ::sigtimedwait(&one, nullptr, &now);
-        }
+        for (int sig : {SIGPIPE, SIGCHLD})
+            if (sigismember(&pending_before_, sig) != 1) compat::discard_pending_signal(sig);
         ::pthread_sigmask(SIG_SETMASK, &outside_, nullptr);
         ::sigaction(SIGCHLD, &previous_child_, nullptr);
     }
@@ -97,7 +86,7 @@ struct Pipe {
 
 void open_pipe(Pipe& p, const ChildRequest& request, int step) {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
+    if (compat::open_pipe(fds) != 0)
         throw Failure(failure_code_for_errno(errno), step, request.argv.at(0) + ": " + std::strerror(errno));
     p.read = fds[0];
     p.write = fds[1];
@@ -252,7 +241,7 @@ struct Exchange {
                 }
             const timespec timeout = timespec_of(left);
             // With every pipe closed this waits for the child's end alone.
-            if (::ppoll(fds, count, &timeout, &during_wait) < 0) {
+            if (compat::poll_during(fds, count, &timeout, during_wait) < 0) {
                 if (errno != EINTR) break;
                 end_if_signalled();
                 continue;

@@ -1,22 +1,14 @@
 #include "printing/pdf_helper.h"
 
-#include <limits.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <vector>
 
+#include "compat/system.h"
 #include "printing/pdf_page.h"
 
 namespace dugout {
 namespace {
-
-// The running program's own path, through the kernel's link to it.
-std::string running_program(const char* /*argv0*/) {
-    std::vector<char> path(PATH_MAX + 1);
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-    return n > 0 ? std::string(path.data(), static_cast<std::size_t>(n)) : std::string();
-}
 
 std::string folder_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -25,7 +17,7 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-std::string find_pdf_helper(const char* argv0) { return pdf_helper_beside(running_program(argv0)); }
+std::string find_pdf_helper(const char* argv0) { return pdf_helper_beside(compat::running_program_path(argv0)); }
 
 std::string pdf_helper_beside(const std::string& program) {
     const std::string name = pdf_helper_name;
