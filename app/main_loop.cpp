@@ -91,8 +91,8 @@ void paint_main_menu(Ctx& ctx) {
     show_screen(ctx.io.console, Screen::bbmenu);
     show_message(ctx, 5, league.league_name);
     show_message(ctx, 17,
-                 "File: " + league.file_name + " Players:" + number_text(league.player_count) +
-                     " Teams:" + number_text(league.team_count));
+                 "File: " + league.file_name + " Players:" + number_text(static_cast<float>(league.player_count)) +
+                     " Teams:" + number_text(static_cast<float>(league.team_count)));
     if (league.sort_status > 0)
         show_message(ctx, 18, "Sorted " + league.sort_description);
     else

@@ -163,8 +163,7 @@ void apply_and_store_game(benchmark::State& state) {
         PlayerRecord& record = b.league.players[1];
         record.replace(0, original.size(), original);  // the totals never run past their columns
         write_player_totals(record, apply_game(read_player_totals(record), game));
-        store_player_record(b.ctx, record);
-        log_stored_game(b.ctx, record, game);
+        store_game(b.ctx, record, game);
     }
 }
 

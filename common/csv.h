@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace dugout {
@@ -35,6 +36,11 @@ struct CsvRow {
 // quoted field are dropped; the CR of a CR LF line end is no part of a
 // field. A quoted field may hold commas, quotes and line ends; one that the
 // text ends inside makes the last row, with its problem.
+//
+// on_row may return a bool: false for a row it takes for no row (a damaged
+// line). A row of more than one line that it refuses is read again as its
+// first line alone, damaged, and reading goes on from the second: a stray
+// quote costs one line, never the rest of the text.
 template <class OnRow>
 void for_each_csv_row(std::string_view text, OnRow on_row);
 
@@ -64,6 +70,17 @@ inline std::size_t field_end(std::string_view text, std::size_t at) {
 // Reads one field into the row; false when the text ended inside a quoted field.
 bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted);
 
+// Whether the caller took the row: what on_row returns, or true when it returns nothing.
+template <class OnRow>
+bool offer(OnRow& on_row, const CsvRow& row) {
+    if constexpr (std::is_same_v<decltype(on_row(row)), bool>) {
+        return on_row(row);
+    } else {
+        on_row(row);
+        return true;
+    }
+}
+
 }  // namespace csv_detail
 
 template <class OnRow>
@@ -72,6 +89,7 @@ void for_each_csv_row(std::string_view text, OnRow on_row) {
     CsvRow row;
     row.line = 1;
     bool after_comma = false;  // a comma at the very end leaves one empty field
+    std::size_t row_start = 0;
     while (c.at < text.size() || after_comma) {
         std::string_view field;
         bool quoted = false;
@@ -85,14 +103,21 @@ void for_each_csv_row(std::string_view text, OnRow on_row) {
         if (c.at < text.size()) ++c.at;  // the comma or the line feed
         after_comma = !row_ends;
         if (!row_ends) continue;
-        on_row(static_cast<const CsvRow&>(row));
-        if (!closed) return;
+        const std::size_t first_end = csv_detail::offer(on_row, row) ? c.at : text.find('\n', row_start);
+        if (first_end != std::string_view::npos && first_end + 1 < c.at) {
+            // Refused, and more than one line: only the first was damaged; read on after it.
+            c.at = first_end + 1;
+            c.line = row.line;
+        } else if (!closed) {
+            return;
+        }
         ++c.line;
         row.count = 0;
         row.too_many = false;
         row.problem = {};
         row.unclosed = false;
         row.line = c.line;
+        row_start = c.at;
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 // The game log as it is, its lines ended by CR LF as the file holds them; none
 // when the league has no game log.
 std::optional<std::vector<std::string>> game_log_lines(Files& files, const std::string& base_name) {
-    const std::string text = files.read_text(game_log_name(base_name), step::export_read_game_log);
+    const std::string text = files.read_text(game_log_name(base_name), max_game_log_bytes, step::export_read_game_log);
     if (text.empty()) return std::nullopt;
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {

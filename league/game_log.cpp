@@ -11,6 +11,7 @@
 #include "league/record_layout.h"
 #include "league/steps.h"
 #include "platform/cp437.h"
+#include "platform/failure.h"
 #include "stats/batting.h"
 
 namespace dugout {
@@ -205,11 +206,15 @@ std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
     const std::size_t last_end = text.rfind('\n');
     std::vector<GameLogRow> rows;
     if (last_end == std::string_view::npos) return rows;
-    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    // Memory grows with the rows read, never with the lines: a log of blank
+    // lines holds no row.
     for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
         if (csv.count > 0)
             if (const auto entry = whole_number(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
-        if (auto row = row_of(csv)) rows.push_back(std::move(*row));
+        auto row = row_of(csv);
+        if (!row) return false;  // a quoted field run over line ends is a stray quote's damage
+        rows.push_back(std::move(*row));
+        return true;
     });
     return rows;
 }
@@ -224,7 +229,7 @@ std::vector<GameLogRow> parse_game_log(std::string_view text) {
 }
 
 std::vector<GameLogRow> read_game_log(Files& files, const std::string& base_name, int step) {
-    return parse_game_log(files.read_text(game_log_name(base_name), step));
+    return parse_game_log(files.read_text(game_log_name(base_name), max_game_log_bytes, step));
 }
 
 std::string game_log_line(const GameLogRow& row) {
@@ -248,27 +253,64 @@ GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const
     return row;
 }
 
-void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
-    GameLog& log = ctx.league.game_log;
+namespace {
+
+std::string header_line() { return std::string(game_log_header) + std::string(line_end); }
+
+// The rows numbered and dated as an append gives them, and their text.
+std::string numbered_text(const Ctx& ctx, std::vector<GameLogRow>& rows) {
     const std::string today = iso_date(ctx.io.clock.date_text());
     std::string text;
-    int entry = log.next_entry;
+    long long entry = ctx.league.game_log.next_entry;
     for (GameLogRow& row : rows) {
-        row.entry = entry++;
+        row.entry = static_cast<int>(std::min<long long>(entry++, max_entry + 1LL));
         row.date = today;
         text += game_log_line(row);
     }
-    ctx.io.files.append_lines(game_log_name(ctx.league.base_name), std::string(game_log_header) + std::string(line_end),
-                              text, step);
-    log.next_entry = entry;
+    return text;
+}
+
+// What refuses an append of that many rows and bytes, before any is written.
+void check_room(const Ctx& ctx, std::size_t count, std::size_t bytes, int step) {
+    const GameLog& log = ctx.league.game_log;
+    const std::string name = game_log_name(ctx.league.base_name);
+    if (static_cast<long long>(log.next_entry) + static_cast<long long>(count) - 1 > max_entry)
+        throw Failure(
+            code::subscript_out_of_range, step,
+            "Not stored: " + name + " holds entry " + std::to_string(max_entry) + ", the last number a row can take.");
+    const long long grown = log.bytes + static_cast<long long>(bytes) + (log.bytes == 0 ? header_line().size() : 0);
+    if (grown > max_game_log_bytes)
+        throw Failure(code::subscript_out_of_range, step,
+                      "Not stored: " + name + " would grow past " + std::to_string(max_game_log_bytes) +
+                          " bytes, more than Dugout reads.");
+}
+
+}  // namespace
+
+void check_game_log_append(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
+    const std::string text = numbered_text(ctx, rows);
+    check_room(ctx, rows.size(), text.size(), step);
+    ctx.io.files.check_append(game_log_name(ctx.league.base_name), step);
+}
+
+void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
+    GameLog& log = ctx.league.game_log;
+    const std::string text = numbered_text(ctx, rows);
+    check_room(ctx, rows.size(), text.size(), step);
+    ctx.io.files.append_lines(game_log_name(ctx.league.base_name), header_line(), text, step);
+    log.bytes +=
+        static_cast<long long>(text.size()) + (log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0);
+    log.next_entry += static_cast<int>(rows.size());
     log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
 
 void reconcile_game_log(Ctx& ctx) {
     GameLog& log = ctx.league.game_log;
     int highest_entry = 0;
-    log.rows =
-        parse_rows(ctx.io.files.read_text(game_log_name(ctx.league.base_name), step::read_game_log), highest_entry);
+    const std::string text =
+        ctx.io.files.load_text(game_log_name(ctx.league.base_name), max_game_log_bytes, step::read_game_log);
+    log.bytes = static_cast<long long>(text.size());
+    log.rows = parse_rows(text, highest_entry);
     log.next_entry = highest_entry + 1;
     std::vector<GameLogRow> rows = repairs(ctx.league);
     if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);

@@ -39,7 +39,15 @@ struct GameLogRow {
 struct GameLog {
     std::vector<GameLogRow> rows;
     int next_entry = 1;
+    long long bytes = 0;  // the file's length as loaded, and what was appended since
 };
+
+// The log is read whole, so it is bounded as the league file is: a longer
+// one is refused at the load, and no append makes it longer. 8 MiB hold
+// about 100,000 rows, many seasons of the largest league.
+inline constexpr long long max_game_log_bytes = 8LL << 20;
+// The largest entry number a row takes: every entry written is read back.
+inline constexpr int max_entry = 999'999'999;
 
 std::string game_log_name(std::string_view base_name);
 
@@ -64,8 +72,14 @@ GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const
 
 // Appends the rows, in order, to the loaded league's log in one flushed write
 // (the log made with its header when missing) and then to its rows in
-// memory: each gets the next entry number and today's date.
+// memory: each gets the next entry number and today's date. Refused, with
+// nothing written: a log another program replaced or removed since the load,
+// no entry number left, a log that would grow past what is read.
 void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step);
+
+// Raises what append_game_log would refuse the rows for, writing nothing: a
+// change checks this before the first byte of it is written anywhere.
+void check_game_log_append(Ctx& ctx, std::vector<GameLogRow> rows, int step);
 
 // Right after the league file is read: reads the log into the league and
 // makes every record's rows add up to its totals again, with one flushed
@@ -83,10 +97,10 @@ void reconcile_game_log(Ctx& ctx);
 
 // A date of the clock (MM-DD-YYYY) as the log writes it (YYYY-MM-DD); empty
 // for a text that is no such date.
-std::string iso_date(std::string_view clock_date);
+std::string iso_date(std::string_view d);
 // A logged date (YYYY-MM-DD) as the clock writes it; a text of another form
 // is left as it is.
-std::string clock_date(std::string_view iso);
+std::string clock_date(std::string_view d);
 
 // A record's batting average after each of its rows, in the log's order.
 std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record);

@@ -16,6 +16,8 @@ std::string team_name(const League& league, int team) {
     return trim_right(league.teams[static_cast<std::size_t>(team)]);
 }
 
-bool names_a_team(const League& league, float team) { return team >= 1 && team <= league.team_count; }
+bool names_a_team(const League& league, float team) {
+    return team >= 1 && team <= static_cast<float>(league.team_count);
+}
 
 }  // namespace dugout

@@ -46,14 +46,28 @@ public:
     // more "Path/File access error", both with a detail, storing nothing.
     virtual void append_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
     virtual void remove(const std::string& name, int step) = 0;
-    // The whole file as bytes; empty when there is no file of that name.
-    virtual std::string read_text(const std::string& name, int step) = 0;
+    // The whole file as bytes; empty when there is no file of that name. A
+    // file longer than max_bytes is not read: it raises "Subscript out of
+    // range" with a detail that names it.
+    virtual std::string read_text(const std::string& name, long long max_bytes, int step) = 0;
+    // The same, and the file (or that there was none) is remembered: a later
+    // append_lines refuses to write into a file that another program put at
+    // the name since, or to make a file that another program removed.
+    virtual std::string load_text(const std::string& name, long long max_bytes, int step) = 0;
+    // Raises the failure append_lines would raise for a file loaded with
+    // load_text that was replaced or removed since, writing nothing.
+    virtual void check_append(const std::string& name, int step) = 0;
+    // Raises the failure write_record would raise for record n of the given
+    // size (the loaded league's file replaced, removed or cut short since it
+    // was locked), writing nothing.
+    virtual void check_record(const std::string& name, int n, int size, int step) = 0;
     // Appends `text`, whole lines with their line ends, to a text file, made
     // when missing. A last line without its line end, left by a write that
     // never finished, is cut off first; a file that holds no whole line then
     // starts with `first_line` (with its line end). Flushed to the disk before
     // returning. All or nothing: a write that fails part way leaves the file
-    // as it was.
+    // as it was. A file loaded with load_text must still be the one loaded
+    // (see check_append).
     virtual void append_lines(const std::string& name, const std::string& first_line, const std::string& text,
                               int step) = 0;
     // Takes the advisory lock of a league file, so that a second Dugout does not

@@ -1,6 +1,8 @@
 #include "players/game_changes.h"
 
+#include "league/league.h"
 #include "league/record_layout.h"
+#include "platform/failure.h"
 #include "players/player_record.h"
 #include "players/steps.h"
 
@@ -22,8 +24,17 @@ PlayerRecord record_with(const PlayerRecord& record, const PlayerTotals& totals)
 
 }  // namespace
 
-void log_stored_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures) {
-    append_game_log(ctx, {game_log_row(record, game_kind, figures)}, step::log_game);
+void store_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures) {
+    const GameLogRow row = game_log_row(record, game_kind, figures);
+    check_game_log_append(ctx, {row}, step::log_game);
+    store_player_record(ctx, record);
+    try {
+        append_game_log(ctx, {row}, step::log_game);
+    } catch (Failure& failure) {
+        failure.detail = "The game is in the season totals; " + game_log_name(ctx.league.base_name) +
+                         " will be brought up to date at the next load.";
+        throw;
+    }
 }
 
 bool is_undone(const GameLog& log, const GameLogRow& game) {
@@ -35,6 +46,7 @@ bool is_undone(const GameLog& log, const GameLogRow& game) {
 void undo_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game) {
     const GameFigures taken = negated(game.figures);
     const PlayerRecord updated = record_with(record, apply_game(read_player_totals(record), taken));
+    check_player_record_store(ctx, updated);
     append_game_log(ctx, {game_log_row(record, undo_kind, taken, game.entry)}, step::log_undo);
     record = updated;
     store_player_record(ctx, record);
@@ -44,6 +56,7 @@ void edit_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game, const Gam
     const GameFigures taken = negated(game.figures);
     const PlayerTotals without = apply_game(read_player_totals(record), taken);
     const PlayerRecord updated = record_with(record, apply_game(without, corrected));
+    check_player_record_store(ctx, updated);
     append_game_log(
         ctx,
         {game_log_row(record, undo_kind, taken, game.entry), game_log_row(record, game_kind, corrected, game.entry)},

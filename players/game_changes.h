@@ -9,6 +9,10 @@
 // undo row would leave the game looking undoable although its figures had
 // left the totals already. A crash between them leaves a log whose last
 // change the record lacks, which the next load reverses.
+//
+// Everything that can refuse a change (a total that would not fit, a league
+// file or log replaced or removed since the load, a log with no room) is
+// checked before its first byte is written, so a "Not stored" is true.
 #include <stdexcept>
 #include <string>
 
@@ -26,8 +30,11 @@ struct TotalBelowZero : std::runtime_error {
         : std::runtime_error("total below zero in column " + caption), column(std::move(caption)) {}
 };
 
-// After UPDATE A PLAYER stored the record: the game's row.
-void log_stored_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures);
+// UPDATE A PLAYER's game: the record, whose totals hold the game already,
+// stored, then the game's row appended. Should the append fail after the
+// record was stored, the failure says that the game is in the totals and the
+// log is brought up to date at the next load.
+void store_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures);
 
 // Whether an `undo` row of the log reverses the game.
 bool is_undone(const GameLog& log, const GameLogRow& game);

@@ -106,13 +106,18 @@ void write_player_totals(PlayerRecord& record, const PlayerTotals& t) {
 
 namespace {
 
+// A record number outside the league would write before the file or far
+// past its end; only a damaged file can hold one.
+int position_of(std::string_view record) {
+    const int number = record_number_of(record);
+    if (number < 1 || number > max_players) throw Failure(code::bad_file_name_or_number, step::store_player_record);
+    return number;
+}
+
 void store_record(Ctx& ctx, const PlayerRecord& record, bool is_new) {
     std::string bytes = record;
     bytes.resize(record_size, ' ');
-    int number = record_number_of(bytes);
-    // A record number outside the league would write before the file or far
-    // past its end; only a damaged file can hold one.
-    if (number < 1 || number > max_players) throw Failure(code::bad_file_name_or_number, step::store_player_record);
+    const int number = position_of(bytes);
     if (is_new)
         ctx.io.files.append_record(ctx.league.file_name, number, bytes, step::store_player_record);
     else
@@ -122,6 +127,10 @@ void store_record(Ctx& ctx, const PlayerRecord& record, bool is_new) {
 }  // namespace
 
 void store_player_record(Ctx& ctx, const PlayerRecord& record) { store_record(ctx, record, false); }
+
+void check_player_record_store(Ctx& ctx, const PlayerRecord& record) {
+    ctx.io.files.check_record(ctx.league.file_name, position_of(record), record_size, step::store_player_record);
+}
 
 void store_new_player_record(Ctx& ctx, const PlayerRecord& record) { store_record(ctx, record, true); }
 

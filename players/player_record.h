@@ -36,5 +36,8 @@ std::string figure_text(float value);
 // player, as the record after the last.
 void store_player_record(Ctx& ctx, const PlayerRecord& record);
 void store_new_player_record(Ctx& ctx, const PlayerRecord& record);
+// Raises what store_player_record would refuse the record for (the league
+// file replaced, removed or cut short since the load), writing nothing.
+void check_player_record_store(Ctx& ctx, const PlayerRecord& record);
 
 }  // namespace dugout

@@ -44,8 +44,7 @@ void add_game(Ctx& ctx, PlayerRecord& record, const GameEntry& game) {
         return;
     }
     show_updated_line(ctx, record);
-    store_player_record(ctx, record);
-    log_stored_game(ctx, record, game.game_figures);
+    store_game(ctx, record, game.game_figures);
 }
 
 }  // namespace

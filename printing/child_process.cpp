@@ -16,7 +16,8 @@
 #include "platform/ending_signal.h"
 #include "platform/failure.h"
 
-extern char** environ;
+// POSIX leaves declaring it to the program: glibc declares it only with _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace dugout {
 namespace {
@@ -124,6 +125,7 @@ struct StartedChild {
 
 std::vector<char*> pointers_to(std::vector<std::string>& texts) {
     std::vector<char*> out;
+    out.reserve(texts.size() + 1);
     for (std::string& t : texts) out.push_back(t.data());
     out.push_back(nullptr);
     return out;

@@ -77,6 +77,25 @@ long long length_of(int fd, int step) {
     return st.st_size;
 }
 
+[[noreturn]] void raise_too_large(const std::string& name, long long max_bytes, int step) {
+    throw Failure(code::subscript_out_of_range, step,
+                  name + " is larger than " + std::to_string(max_bytes) + " bytes, more than Dugout reads.");
+}
+
+// Never more than max_bytes + 1 bytes are read, however long the file is or
+// grows to meanwhile: a longer file is refused, never held in memory.
+std::string read_at_most(int fd, const std::string& name, long long max_bytes, int step) {
+    if (length_of(fd, step) > max_bytes) raise_too_large(name, max_bytes, step);
+    std::string out;
+    for (off_t at = 0;;) {
+        std::string part = read_at(fd, 8192, at, step);
+        if (part.empty()) return out;
+        at += static_cast<off_t>(part.size());
+        out += part;
+        if (static_cast<long long>(out.size()) > max_bytes) raise_too_large(name, max_bytes, step);
+    }
+}
+
 // A write that stopped part way: put back the bytes that were there and cut
 // off anything appended, so the file never holds a torn record. Best effort:
 // the failure that led here is what gets reported.
@@ -317,17 +336,36 @@ void PosixFiles::remove(const std::string& name, int step) {
     sync_folder();
 }
 
-std::string PosixFiles::read_text(const std::string& name, int step) {
+std::string PosixFiles::read_text(const std::string& name, long long max_bytes, int step) {
+    return read_text_file(name, max_bytes, false, step);
+}
+
+std::string PosixFiles::load_text(const std::string& name, long long max_bytes, int step) {
+    return read_text_file(name, max_bytes, true, step);
+}
+
+std::string PosixFiles::read_text_file(const std::string& name, long long max_bytes, bool remember, int step) {
     struct stat st {};
     // No such file in a folder that is there: nothing was written yet.
     if (::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) {
-        text_files_[name] = std::nullopt;
+        if (remember) text_files_[name] = std::nullopt;
         return "";
     }
     Fd f(open_file(name, O_RDONLY, step));
-    std::string text = read_all(f.fd, step);
-    note_text_file(name, f.fd);
+    std::string text = read_at_most(f.fd, name, max_bytes, step);
+    if (remember) note_text_file(name, f.fd);
     return text;
+}
+
+void PosixFiles::check_append(const std::string& name, int step) { check_text_file_unchanged(name, step); }
+
+void PosixFiles::check_record(const std::string& name, int n, int size, int step) {
+    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+    Fd opened(-1);
+    const int fd = record_file(name, opened.fd, step);
+    const long long length = length_of(fd, step);
+    if (length < static_cast<long long>(n) * size)
+        throw Failure(code::input_past_end, step, cut_short(name, length / size));
 }
 
 void PosixFiles::note_text_file(const std::string& name, int fd) {
@@ -342,9 +380,10 @@ void PosixFiles::check_text_file_unchanged(const std::string& name, int step) co
     struct stat st {};
     const bool exists = ::stat(path_of(name).c_str(), &st) == 0;
     const std::optional<FileId> now = exists ? std::optional<FileId>(FileId{st.st_dev, st.st_ino}) : std::nullopt;
-    if (now != known->second)
-        throw Failure(code::path_file_access_error, step,
-                      "Not stored: " + name + " was replaced by another program since it was loaded.");
+    if (now == known->second) return;
+    const char* what = known->second && !now ? " was removed" : " was replaced";
+    throw Failure(code::path_file_access_error, step,
+                  "Not stored: " + name + what + " by another program since it was loaded.");
 }
 
 // The new lines go where the torn one began, so they never follow half a

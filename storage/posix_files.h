@@ -29,7 +29,10 @@ public:
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
-    std::string read_text(const std::string& name, int step) override;
+    std::string read_text(const std::string& name, long long max_bytes, int step) override;
+    std::string load_text(const std::string& name, long long max_bytes, int step) override;
+    void check_append(const std::string& name, int step) override;
+    void check_record(const std::string& name, int n, int size, int step) override;
     void append_lines(const std::string& name, const std::string& first_line, const std::string& text,
                       int step) override;
     bool lock_league(const std::string& name, int step) override;
@@ -45,6 +48,7 @@ private:
     void sync_folder() const;
     void check_text_file_unchanged(const std::string& name, int step) const;
     void note_text_file(const std::string& name, int fd);
+    std::string read_text_file(const std::string& name, long long max_bytes, bool remember, int step);
     std::string folder_;
     // The text files read whole (the game log): the file each name led to, or
     // nothing when there was none, so an append never lands in a file that

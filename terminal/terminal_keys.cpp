@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <cstdint>
 #include <iterator>
 
 #include "platform/cp437.h"
@@ -53,7 +54,7 @@ void define_key_variants() {
     // and hand on the rest as typed characters; unbound, the whole report
     // reaches the byte decoder, which swallows it.
     const char* mouse = tigetstr("kmous");
-    if (mouse != nullptr && mouse != reinterpret_cast<const char*>(-1)) define_key(mouse, 0);
+    if (mouse != nullptr && reinterpret_cast<std::intptr_t>(mouse) != -1) define_key(mouse, 0);
 }
 
 std::optional<Key> key_of_code(int code) {

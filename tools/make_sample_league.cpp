@@ -3,37 +3,21 @@
 
 #include "league/league.h"
 #include "platform/failure.h"
+#include "platform/headless.h"
 #include "printing/file_printer.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
 #include "tools/sample_league.h"
 
-namespace {
-
-// The sample is written without a terminal: no key is ever asked for.
-struct NoConsole : dugout::CellConsole {};
-struct NoKeys : dugout::Keyboard {
-    std::optional<dugout::Key> poll() override { return std::nullopt; }
-    dugout::Key wait() override { return dugout::key::enter; }
-};
-struct NoSpeaker : dugout::Speaker {
-    void tone(int, int) override {}
-    void bell() override {}
-};
-
-}  // namespace
-
 int main() {
     using namespace dugout;
-    NoConsole console;
-    NoKeys keys;
-    NoSpeaker speaker;
+    // Written without a terminal: no key is ever asked for.
     SystemClock clock;
     PosixFiles files(".");
     FilePrinter printer("printout.txt");
-    Platform io{console, keys, speaker, clock, files, printer};
+    HeadlessPlatform headless(clock, files, printer);
     League league;
-    Ctx ctx{league, io};
+    Ctx ctx{league, headless.io};
     try {
         write_sample_league(ctx);
     } catch (const Failure& f) {

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "e2e_fixture.h"
-#include "process.h"
+#include "tests/support/process.h"
 
 namespace dugout::e2e {
 namespace {
@@ -276,14 +276,14 @@ INSTANTIATE_TEST_SUITE_P(Printing, RefusedPrintout,
                          ::testing::Values(Refusal{"PrintQueue", "lp:NOSUCH",
                                                    "Device unavailable: lp: The printer or class does not exist."},
                                            Refusal{"PdfFolder", "pdf:missing", "File not found: missing/player-list-"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Printing, PrinterDestination,
     ::testing::Values(Destination{"PdfFolder", {"--printer=pdf:sheets"}, "mkdir sheets;"},
                       Destination{"EnvironmentFile", {}, "export DUGOUT_PRINTER=file:other.txt;"},
                       Destination{"OptionWins", {"--printer=file:other.txt"}, "export DUGOUT_PRINTER=pdf;"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dugout::e2e

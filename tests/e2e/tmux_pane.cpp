@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "process.h"
+#include "tests/support/process.h"
 #include "tests/support/test_compat.h"
 
 namespace dugout::e2e {

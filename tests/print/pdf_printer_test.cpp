@@ -16,8 +16,8 @@
 #include "printed_reports.h"
 #include "printing/pdf_helper.h"
 #include "printing/printout_pages.h"
-#include "tests/e2e/process.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/process.h"
 
 namespace dugout::testing {
 namespace {

@@ -157,8 +157,17 @@ bool FaultyFiles::lock_league(const std::string& name, int step) {
     return pass(FileOp::lock_league, step, [&] { return inner_.lock_league(name, step); });
 }
 
-std::string FaultyFiles::read_text(const std::string& name, int step) {
-    return pass(FileOp::read_text, step, [&] { return inner_.read_text(name, step); });
+std::string FaultyFiles::read_text(const std::string& name, long long max_bytes, int step) {
+    return pass(FileOp::read_text, step, [&] { return inner_.read_text(name, max_bytes, step); });
+}
+std::string FaultyFiles::load_text(const std::string& name, long long max_bytes, int step) {
+    return pass(FileOp::load_text, step, [&] { return inner_.load_text(name, max_bytes, step); });
+}
+void FaultyFiles::check_append(const std::string& name, int step) {
+    pass(FileOp::check_append, step, [&] { inner_.check_append(name, step); });
+}
+void FaultyFiles::check_record(const std::string& name, int n, int size, int step) {
+    pass(FileOp::check_record, step, [&] { inner_.check_record(name, n, size, step); });
 }
 void FaultyFiles::append_lines(const std::string& name, const std::string& first_line, const std::string& text,
                                int step) {

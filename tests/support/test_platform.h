@@ -121,6 +121,9 @@ enum class FileOp {
     remove,
     lock_league,
     read_text,
+    load_text,
+    check_append,
+    check_record,
     append_lines
 };
 
@@ -156,7 +159,10 @@ public:
     void remove(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;
     void unlock_league() override { inner_.unlock_league(); }
-    std::string read_text(const std::string& name, int step) override;
+    std::string read_text(const std::string& name, long long max_bytes, int step) override;
+    std::string load_text(const std::string& name, long long max_bytes, int step) override;
+    void check_append(const std::string& name, int step) override;
+    void check_record(const std::string& name, int n, int size, int step) override;
     void append_lines(const std::string& name, const std::string& first_line, const std::string& text,
                       int step) override;
 

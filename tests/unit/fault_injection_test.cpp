@@ -113,7 +113,8 @@ const Cause printer_causes[] = {
     {"out of paper", 0, 27, "Out of paper"},
 };
 
-void expect_ended_by(const Session& run, const Cause& cause, int step, bool general) {
+// game_stored: the failure came after the game's record was stored.
+void expect_ended_by(const Session& run, const Cause& cause, int step, bool general, bool game_stored = false) {
     ASSERT_TRUE(run.ended.has_value()) << "the program did not end";
     EXPECT_EQ(run.ended->status, 1);
     EXPECT_STREQ(failure_text(cause.code), cause.text);
@@ -131,7 +132,17 @@ void expect_ended_by(const Session& run, const Cause& cause, int step, bool gene
         }
     } else {
         const std::string failure = "Failure " + code + " at step " + where;
-        EXPECT_EQ(run.ended->notice,
+        std::vector<std::string> notice = run.ended->notice;
+        // A game's row that could not be logged after its record was stored:
+        // the notice says where the game is, never a bare failure.
+        if (game_stored) {
+            ASSERT_EQ(notice.size(), 2u);
+            EXPECT_TRUE(notice[1].starts_with("The game is in the season totals; ") &&
+                        notice[1].ends_with(".gms will be brought up to date at the next load."))
+                << notice[1];
+            notice.pop_back();
+        }
+        EXPECT_EQ(notice,
                   std::vector<std::string>{"Dugout has stopped: " + std::string(cause.text) + " (" + failure + ")"});
         EXPECT_NE(run.tp.row(10).find("Dugout has stopped: " + std::string(cause.text)), std::string::npos);
         EXPECT_NE(run.tp.row(12).find(failure), std::string::npos);
@@ -339,7 +350,9 @@ void check_file_fault(const Scenario& s, const Session& reference, std::size_t g
     while (handled_locally(steps[m - 1])) ++m;
     ASSERT_LE(m, steps.size());
     EXPECT_EQ(run.file_steps(), std::vector<int>(steps.begin(), steps.begin() + static_cast<long>(m)));
-    expect_ended_by(run, cause, steps[m - 1], m > general_from);
+    const FileCall& failed = run.tp.files.calls.at(m - 1);
+    expect_ended_by(run, cause, steps[m - 1], m > general_from,
+                    failed.op == FileOp::append_lines && failed.step == step::log_game);
     const FolderState after_fault = folder_state(run.tp.folder);
     EXPECT_EQ(after_fault, state_after(s, reference, m - 1));
     // What the program does between two keys is one change, there all or not
@@ -383,7 +396,7 @@ TEST_P(FileFaults, EachOperationFailingInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FileFaults, ::testing::ValuesIn(file_scenarios),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     Session add(east, file_scenarios[5].keys);
@@ -500,7 +513,7 @@ TEST_P(PrinterFaults, EachSendFailingInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrinterFaults, ::testing::ValuesIn(print_scenarios),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // Real faults of the operating system, where they are cheap to provoke.
 
@@ -552,7 +565,7 @@ TEST(RealFaults, AFullDiskWhileLoggingAGameKeepsTheGameAndTheLogAsItWas) {
         FileSizeLimit limit(east_log.size() + 20);  // the game's row would be cut off after 20 bytes
         run.play();
     }
-    expect_ended_by(run, file_causes[0], step::log_game, false);
+    expect_ended_by(run, file_causes[0], step::log_game, false, true);
     FolderState expected = east;
     expected["EAST.ply"] = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {5, 3, 0, 3}, 2);
     EXPECT_EQ(folder_state(run.tp.folder), expected);

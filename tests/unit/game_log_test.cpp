@@ -234,7 +234,7 @@ TEST_P(Reconciliation, EveryRecordsRowsAddUpAfterTheLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reconciliation, ::testing::ValuesIn(reconciled_cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST(GameLog, DatesBothWays) {
     EXPECT_EQ(iso_date("12-23-2026"), "2026-12-23");

@@ -272,14 +272,33 @@ TEST(PosixFiles, AnAppendCutShortLeavesTheFileAsItWas) {
 TEST(PosixFiles, AWholeTextAndAMissingOne) {
     Folder f;
     f.tmp.write("L.gms", std::string("a\r\n\0\xff", 5));
-    EXPECT_EQ(f.files.read_text("L.gms", step_no), std::string("a\r\n\0\xff", 5));
-    EXPECT_EQ(f.files.read_text("NONE.gms", step_no), "");
+    EXPECT_EQ(f.files.read_text("L.gms", 5, step_no), std::string("a\r\n\0\xff", 5));
+    EXPECT_EQ(f.files.read_text("NONE.gms", 5, step_no), "");
     ASSERT_EQ(::mkdir(f.tmp.file("DIR.gms").c_str(), 0755), 0);
-    EXPECT_EQ(code_of([&] { f.files.read_text("DIR.gms", step_no); }), code::path_file_access_error);
+    EXPECT_EQ(code_of([&] { f.files.read_text("DIR.gms", 5, step_no); }), code::path_file_access_error);
     EXPECT_EQ(code_of([&] { f.files.append_lines("DIR.gms", "H\r\n", "a\r\n", step_no); }),
               code::path_file_access_error);
     PosixFiles gone(f.tmp.file("no-such-folder"));
-    EXPECT_EQ(code_of([&] { gone.read_text("A.gms", step_no); }), code::path_not_found);
+    EXPECT_EQ(code_of([&] { gone.read_text("A.gms", 5, step_no); }), code::path_not_found);
+}
+
+// A text file longer than the bound is refused whole, read or loaded, and
+// names itself; the bound itself is read.
+TEST(PosixFiles, ATextLongerThanTheBoundIsRefused) {
+    Folder f;
+    f.tmp.write("L.gms", std::string(6, '\n'));
+    for (const bool load : {false, true}) {
+        try {
+            load ? f.files.load_text("L.gms", 5, step_no) : f.files.read_text("L.gms", 5, step_no);
+            ADD_FAILURE() << "read";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.code, code::subscript_out_of_range);
+            EXPECT_EQ(failure.step, step_no);
+            EXPECT_EQ(failure.detail, "L.gms is larger than 5 bytes, more than Dugout reads.");
+        }
+        EXPECT_EQ(load ? f.files.load_text("L.gms", 6, step_no) : f.files.read_text("L.gms", 6, step_no),
+                  std::string(6, '\n'));
+    }
 }
 
 // A log read at the load and then replaced, removed or made by another
@@ -290,6 +309,7 @@ TEST(PosixFiles, AnAppendRefusesALogReplacedSinceItWasRead) {
         bool there_at_read;
         std::function<void(TempFolder&)> change;
         std::optional<std::string> left;  // the file at the name afterwards
+        const char* what;                 // the detail's word for it
     };
     const std::string head = "H\r\n", ours = head + "a\r\n";
     const std::vector<Case> cases = {
@@ -298,28 +318,37 @@ TEST(PosixFiles, AnAppendRefusesALogReplacedSinceItWasRead) {
              t.write("COPY.gms", head + "theirs\r\n");
              std::filesystem::rename(t.file("COPY.gms"), t.file("L.gms"));
          },
-         head + "theirs\r\n"},
-        {"removed", true, [](TempFolder& t) { std::filesystem::remove(t.file("L.gms")); }, std::nullopt},
+         head + "theirs\r\n", "replaced"},
+        {"removed", true, [](TempFolder& t) { std::filesystem::remove(t.file("L.gms")); }, std::nullopt, "removed"},
         {"made by another program", false, [&](TempFolder& t) { t.write("L.gms", head + "theirs\r\n"); },
-         head + "theirs\r\n"},
+         head + "theirs\r\n", "replaced"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Folder f;
         if (c.there_at_read) f.tmp.write("L.gms", ours);
-        f.files.read_text("L.gms", step_no);
+        f.files.load_text("L.gms", 100, step_no);
         c.change(f.tmp);
-        try {
-            f.files.append_lines("L.gms", head, "b\r\n", step_no);
-            ADD_FAILURE() << "the append went through";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.code, code::path_file_access_error);
-            EXPECT_EQ(failure.detail, "Not stored: L.gms was replaced by another program since it was loaded.");
+        // A plain read (an export's copy) adopts nothing: the check and the append still refuse.
+        f.files.read_text("L.gms", 100, step_no);
+        const std::string detail =
+            std::string("Not stored: L.gms was ") + c.what + " by another program since it was loaded.";
+        for (const bool append : {false, true}) {
+            try {
+                if (append)
+                    f.files.append_lines("L.gms", head, "b\r\n", step_no);
+                else
+                    f.files.check_append("L.gms", step_no);
+                ADD_FAILURE() << "the append went through";
+            } catch (const Failure& failure) {
+                EXPECT_EQ(failure.code, code::path_file_access_error);
+                EXPECT_EQ(failure.detail, detail);
+            }
         }
         EXPECT_EQ(f.tmp.read("L.gms"), c.left);
     }
     Folder f;  // its own appends, the first making the file, are no replacement
-    f.files.read_text("L.gms", step_no);
+    f.files.load_text("L.gms", 100, step_no);
     f.files.append_lines("L.gms", head, "a\r\n", step_no);
     f.files.append_lines("L.gms", head, "b\r\n", step_no);
     EXPECT_EQ(f.tmp.read("L.gms"), head + "a\r\nb\r\n");

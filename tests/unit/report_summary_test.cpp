@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "1\rY ",
                     {"ERROR NUMBER  25", "In Line  602"},
                     Handling::general}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 // A print queue or PDF files that fail: the reason on the bottom row with the
 // low tone, a key, and the menu the report was chosen from again; the
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoingOnCase{"FieldingSummaryUnderTheGeneralHandling", "64NY ", 649, Handling::general, true},
                       GoingOnCase{"PlayerListAfterASummary", "64NN61PP", 613, Handling::general, true},
                       GoingOnCase{"PlayersGames", "GABLE\rA\x1bYP", 661, Handling::none, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace dugout::testing
