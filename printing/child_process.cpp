@@ -264,6 +264,8 @@ void set_nonblocking(int fd) {
 }  // namespace
 
 ChildRun run_child(const ChildRequest& request, int step) {
+    // A signal that came before is not waited past: nothing is started.
+    end_if_signalled();
     ChildRun run;
     {
         ChildSignals signals;

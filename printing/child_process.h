@@ -33,7 +33,7 @@ struct ChildRun {
 // limit, whatever it does with its pipes: one that closes its output and runs
 // on is waited for no longer than one that keeps it open. An ending signal
 // (platform/ending_signal.h) that arrives meanwhile kills and reaps the
-// child, then raises its ProgramEnd. A write to a child that has gone fails
+// child, then raises its ProgramEnd; one noted before starts no child. A write to a child that has gone fails
 // instead of raising SIGPIPE. A pipe that cannot be made raises the Failure
 // of its error at the step, its detail naming the program.
 ChildRun run_child(const ChildRequest& request, int step);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/ending_signal.h"
 #include "platform/program_end.h"
 #include "terminal/terminal_signals.h"
 #include "tests/support/test_platform.h"
@@ -131,6 +132,19 @@ TEST(ChildProcess, AnEndingSignalDuringTheWaitEndsTheProgramAndTheChild) {
     EXPECT_EXIT(std::_Exit(run_child_until_signalled(folder.file("pid"))), ::testing::ExitedWithCode(128 + SIGTERM),
                 "");
     EXPECT_TRUE(gone(pid_in(folder.file("pid"))));
+}
+
+TEST(ChildProcess, AnEndingSignalNotedBeforeStartsNoChild) {
+    TempFolder folder;
+    note_ending_signal(SIGHUP);
+    try {
+        run_child(shell("echo ran >" + folder.file("ran")), 613);
+        ADD_FAILURE() << "the child was run";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 128 + SIGHUP);
+    }
+    forget_ending_signal();
+    EXPECT_FALSE(folder.exists("ran"));
 }
 
 TEST(ChildProcess, OneLineOfWhatItSaid) {
