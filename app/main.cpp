@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
+#include "common/text.h"
 #include "printing/pdf_helper.h"
 #include "printing/printer_destination.h"
 #include "storage/posix_files.h"
@@ -63,7 +64,7 @@ int run_interactive(Printer& printer, const std::string& pdf_helper) {
         status = end.status;
         signal = terminal.ending_signal();
     } catch (const TerminalUnavailable& e) {
-        std::fprintf(stderr, "dugout: %s\n", e.what());
+        std::fprintf(stderr, "dugout: %s\n", escaped_controls(e.what()).c_str());
         return 1;
     }
     // Ended by a signal: end as that signal would have, now that the terminal
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     try {
         printer = make_printer(printer_destination(*line, std::getenv("DUGOUT_PRINTER")), pdf_helper);
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "dugout: %s\n", e.what());
+        std::fprintf(stderr, "dugout: %s\n", escaped_controls(e.what()).c_str());
         return 2;
     }
     return run_interactive(*printer, pdf_helper);

@@ -1,5 +1,7 @@
 #include "cli/export_command.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "cli/league_reader.h"
@@ -50,6 +52,13 @@ std::optional<ExportRequest> parse(const std::vector<std::string>& args) {
     return request;
 }
 
+// Something other than a folder under the path, which no file can be put
+// into; a missing folder is named by the first file that cannot be written.
+bool names_no_folder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 std::string shown_path(const ExportRequest& request, const std::string& name) {
     if (request.output.empty()) return name;
     std::string folder = request.output;
@@ -74,6 +83,8 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
         return tool_error(io, failure_message(game_log_name(base), failure));
     }
     const std::string out_folder = request.output.empty() ? io.folder : path_in(io, request.output);
+    if (!request.output.empty() && names_no_folder(out_folder))
+        return tool_error(io, request.output + ": not a folder (--output names the folder the files go into)");
     PosixFiles out(out_folder);
     for (const ExportFile& file : files) {
         try {
@@ -91,8 +102,7 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
         }
         io.out << shown_path(request, pdf_name(base)) << "\n";
     }
-    io.out.flush();
-    return io.out ? tool_ok : tool_error(io, "export: the list of files could not be written out");
+    return finish_output(io, "export: the list of files");
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
         "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
         "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n";
     EXPECT_NE(help.find(options), std::string::npos) << help;
+    // The commands' own options, after the list.
+    for (const char* option : {"--format=csv|html|pdf|all", "--output=DIR", "--allow-duplicates"})
+        EXPECT_NE(help.find(option, help.find("Commands:")), std::string::npos) << option;
 }
 
 // A command is one row: its word, what its arguments are called, its help
