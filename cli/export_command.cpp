@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <iostream>
 #include <optional>
 
 #include "cli/league_reader.h"
@@ -11,7 +10,6 @@
 #include "exports/pdf_export.h"
 #include "league/game_log.h"
 #include "storage/posix_files.h"
-#include "storage/system_clock.h"
 
 namespace dugout {
 namespace {
@@ -98,7 +96,7 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
     }
     if (request.formats.pdf) {
         try {
-            write_pdf_export(stored.league, io.clock, out_folder);
+            write_pdf_export(stored.league, io.clock, out_folder, io.pdf_helper);
         } catch (const Failure& failure) {
             return tool_error(io, shown_path(request, pdf_name(base)) + ": " + failure_text(failure.code));
         }
@@ -116,11 +114,6 @@ int run_export_command(const std::vector<std::string>& args, const ToolIo& io) {
         return tool_usage;
     }
     return export_league(io, *request);
-}
-
-int run_export_command(const std::vector<std::string>& args) {
-    SystemClock clock;
-    return run_export_command(args, ToolIo{".", clock, std::cout, std::cerr});
 }
 
 }  // namespace dugout

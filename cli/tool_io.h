@@ -15,6 +15,7 @@ struct ToolIo {
     Clock& clock;
     std::ostream& out;
     std::ostream& err;
+    std::string pdf_helper = {};  // the PDF maker (see printing/pdf_helper.h)
 };
 
 // Exit statuses of the tools.
