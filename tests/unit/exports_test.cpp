@@ -161,7 +161,8 @@ TEST(PlayersCsv, ANameThatBeginsLikeAFormulaIsWrittenAsText) {
     league.base_name = "CITY";
     const std::vector<std::string> players = players_csv(league);
     ASSERT_EQ(players.size(), 3u);
-    EXPECT_EQ(players[1], "\"'=1+2\",\"'-\",1,\"'=HYPERLINK(\"\"x\"\")\",4,2,0.500,0,2,0,0,0,0.500,0,0,0,0,0.000");
+    // The initial "-" alone holds no formula and stays as it is.
+    EXPECT_EQ(players[1], "\"'=1+2\",-,1,\"'=HYPERLINK(\"\"x\"\")\",4,2,0.500,0,2,0,0,0,0.500,0,0,0,0,0.000");
     EXPECT_EQ(players[2], "\"'+CMD|' /C X'\",\"'@\",2,\"'@TEAM\",0,0,0.000,0,0,0,0,0,0.000,0,0,0,0,0.000");
     const std::vector<std::string> teams = teams_csv(league);
     ASSERT_EQ(teams.size(), 3u);

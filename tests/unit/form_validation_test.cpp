@@ -191,7 +191,7 @@ TEST(FieldError, OddLengthsCentreHalfToEven) {
         FormHarness h;
         load_single_field(h, game_fields[0], " 0");
         h.key("q");
-        EXPECT_TRUE(h.run_in_form([&](FormRun& form) { show_field_error(form, text); }));
+        EXPECT_TRUE(h.run_in_form([&, shown = text](FormRun& form) { show_field_error(form, shown); }));
         EXPECT_EQ(h.at(25, col, static_cast<int>(std::string_view(text).size())), text) << text;
         EXPECT_EQ(h.at(25, col - 1, 1), " ") << text;
     }
