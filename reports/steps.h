@@ -54,4 +54,15 @@ inline constexpr int games_line = 658;
 inline constexpr int games_page_end = 659;
 inline constexpr int games_end = 660;
 inline constexpr int games_printout_end = 661;
+
+inline constexpr int results_top_blanks = 690;
+inline constexpr int results_gap = 691;
+inline constexpr int results_rule_above = 692;
+inline constexpr int results_columns = 693;
+inline constexpr int results_rule_below = 694;
+inline constexpr int results_head_end = 695;
+inline constexpr int results_line = 696;
+inline constexpr int results_page_end = 697;
+inline constexpr int results_end = 698;
+inline constexpr int results_printout_end = 699;
 }  // namespace dugout::step
