@@ -36,7 +36,8 @@ struct LoadedSample {
     LoadedSample() {
         Harness writer;
         write_sample_league(writer.ctx);
-        for (const char* name : {"SAMPLE.ply", "SAMPLE.tms"}) h.tp.folder.write(name, *writer.tp.folder.read(name));
+        for (const char* name : {"SAMPLE.ply", "SAMPLE.tms", "SAMPLE.gms", "SAMPLE.res"})
+            h.tp.folder.write(name, *writer.tp.folder.read(name));
         h.keys("4SAMPLE\r");
     }
 };
@@ -57,7 +58,6 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(6), centred("Writing the exports of SAMPLE.ply")) << key;
         EXPECT_EQ(s.h.tp.row_trimmed(8), centred("SAMPLE-players.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(9), centred("SAMPLE-teams.csv"));
-        // The sample's totals came before any log: loading gave it its carried rows.
         EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE-games.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE-standings.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(12), centred("SAMPLE-results.csv"));
