@@ -122,6 +122,7 @@ footer{padding:8pt 0 0}
 
 // Each sortable column heading becomes a button; a click sorts the body's rows
 // by that column (numbers high first, names from A), a second click reverses.
+// A link to a game's box score opens it.
 constexpr const char* sort_script = R"js(
 (function(){
 document.querySelectorAll("table.sortable").forEach(function(table){
@@ -140,6 +141,9 @@ rows.sort(function(a,b){var x=a.cells[col].textContent,y=b.cells[col].textConten
 var c=num?(parseFloat(x)||0)-(parseFloat(y)||0):x.localeCompare(y);return c*dir||a.dataset.i-b.dataset.i;});
 rows.forEach(function(r){body.appendChild(r);});});});});
 document.querySelectorAll(".script-note").forEach(function(n){n.hidden=false;});
+function openTarget(){var t=location.hash&&document.getElementById(location.hash.slice(1));
+if(t&&t.tagName==="DETAILS"){t.open=true;t.scrollIntoView();}}
+window.addEventListener("hashchange",openTarget);openTarget();
 })();
 )js";
 
