@@ -26,7 +26,7 @@ build: deps
 run: build
 	@mkdir -p leagues
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
-	cd leagues && ../$(BUILD)/dugout
+	cd leagues && ../$(BUILD)/app/dugout
 
 # Every test: the normal build, then the unit tests again under ASan and UBSan,
 # then the fuzz targets, after them even under make -j.

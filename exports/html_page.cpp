@@ -91,6 +91,7 @@ details.box summary time{font-weight:400;color:var(--muted);margin-right:.5rem;f
 .box-teams{display:grid;grid-template-columns:minmax(0,1fr);gap:.6rem;margin:.5rem 0;max-width:48rem}
 tfoot th,tfoot td{font-weight:600;border-top:2px solid var(--line);border-bottom:0}
 .boxscore th.name{width:12rem}
+.boxscore th[scope=row]{text-align:left}
 .spark .grid{stroke:var(--line);stroke-width:1}
 footer{color:var(--muted);font-size:.85rem;padding:0 1rem 1.5rem}
 @media (max-width:40rem){
@@ -338,45 +339,65 @@ std::optional<float> box_value(const GameLogRow& row, const BoxColumn& c) {
     return c.box ? row.box[c.index] : std::optional<float>(row.figures[c.index]);
 }
 
-void write_team_box(std::ostringstream& out, const GameLog& log, const std::vector<std::size_t>& lines, int game,
-                    std::string_view side, const std::string& team, int runs) {
-    out << "<div class=\"scroll\"><table class=\"boxscore\" id=\"box-" << game << "-" << side << "\">\n<caption>"
-        << html_escaped(team) << " <span class=\"note\">" << side << ", "
-        << counted(static_cast<std::size_t>(runs), "run", "runs")
-        << "</span></caption>\n<thead><tr><th scope=\"col\" class=\"name\">Player</th>";
-    for (const BoxColumn& c : box_columns) out << plain_heading(c.caption, c.words);
-    out << "</tr></thead>\n<tbody>\n";
+// The head of every box score table: the captions alone, which the
+// section's note spells out once (a page of 2,000 games holds 4,000 of them).
+std::string box_head() {
+    std::string head = "<thead><tr><th scope=\"col\" class=\"name\">Player</th>";
+    for (const BoxColumn& c : box_columns) head += "<th scope=\"col\">" + std::string(c.caption) + "</th>";
+    return head + "</tr></thead>\n";
+}
+
+std::string box_legend() {
+    std::string legend;
+    for (const BoxColumn& c : box_columns)
+        legend += (legend.empty() ? "" : ", ") + std::string(c.caption) + " " + std::string(c.words);
+    return legend;
+}
+
+// One team's table of a game, built as one text: the page's longest part.
+std::string team_box(const GameLog& log, const std::vector<std::size_t>& lines, int game, std::string_view side,
+                     const std::string& team, int runs, const std::string& head) {
+    std::string html = "<div class=\"scroll\"><table class=\"boxscore\" id=\"box-" + std::to_string(game) + "-" +
+                       std::string(side) + "\">\n<caption>" + html_escaped(team) + " <span class=\"note\">" +
+                       std::string(side) + ", " + counted(static_cast<std::size_t>(runs), "run", "runs") +
+                       "</span></caption>\n" + head + "<tbody>\n";
     std::array<double, box_column_count> totals{};
     std::array<bool, box_column_count> typed{};
     for (std::size_t i : lines) {
         const GameLogRow& row = log.rows[i];
-        out << "<tr><th scope=\"row\" class=\"name\">" << html_escaped(player_shown(row.last_name, row.initial))
-            << "</th>";
+        html += "<tr><th scope=\"row\">";
+        html += html_escaped(player_shown(row.last_name, row.initial));
+        html += "</th>";
         for (std::size_t k = 0; k < box_column_count; ++k) {
             const std::optional<float> value = box_value(row, box_columns[k]);
             if (value) {
                 totals[k] += *value;
                 typed[k] = true;
             }
-            out << "<td>" << (value ? count_text(*value) : "") << "</td>";
+            html += "<td>";
+            if (value) html += count_text(*value);
+            html += "</td>";
         }
-        out << "</tr>\n";
+        html += "</tr>\n";
     }
     if (lines.empty())
-        out << "<tr><td colspan=\"" << box_column_count + 1 << "\" class=\"name note\">No line kept.</td></tr>\n";
-    out << "</tbody>\n<tfoot><tr><th scope=\"row\" class=\"name\">Totals</th>";
+        html += "<tr><td colspan=\"" + std::to_string(box_column_count + 1) +
+                "\" class=\"name note\">No line kept.</td></tr>\n";
+    html += "</tbody>\n<tfoot><tr><th scope=\"row\">Totals</th>";
     for (std::size_t k = 0; k < box_column_count; ++k)
-        out << "<td>" << (typed[k] || !box_columns[k].box ? count_text(totals[k]) : "") << "</td>";
-    out << "</tr></tfoot>\n</table></div>\n";
+        html += "<td>" + (typed[k] || !box_columns[k].box ? count_text(totals[k]) : "") + "</td>";
+    return html + "</tr></tfoot>\n</table></div>\n";
 }
 
 void write_box_scores(std::ostringstream& out, const League& league, const std::vector<ResultRow>& results) {
     if (results.empty()) return;
     open_section(out, "box-scores", "box-scores", "Box scores",
                  "Each game's lines of both teams as the game log keeps them, with the totals; select a game to "
-                 "open it.");
+                 "open it. " +
+                     box_legend() + ".");
     // One pass over the log for every game's lines.
     const std::unordered_map<int, std::vector<std::size_t>> lines = lines_by_game(league.game_log);
+    const std::string head = box_head();
     out << "<div class=\"boxes\">\n";
     for (const ResultRow& r : results) {
         const std::string visitors = team_shown(r.visitors_name, r.visitors), home = team_shown(r.home_name, r.home);
@@ -390,8 +411,8 @@ void write_box_scores(std::ostringstream& out, const League& league, const std::
         out << "<details class=\"box\" id=\"" << game_anchor(r.game) << "\"><summary>" << time_element(r.date) << " "
             << html_escaped(visitors) << " " << r.visitors_runs << " at " << html_escaped(home) << " " << r.home_runs
             << "</summary>\n<div class=\"box-teams\">\n";
-        write_team_box(out, league.game_log, visitor_lines, r.game, "visitors", visitors, r.visitors_runs);
-        write_team_box(out, league.game_log, home_lines, r.game, "home", home, r.home_runs);
+        out << team_box(league.game_log, visitor_lines, r.game, "visitors", visitors, r.visitors_runs, head)
+            << team_box(league.game_log, home_lines, r.game, "home", home, r.home_runs, head);
         out << "</div>\n</details>\n";
     }
     out << "</div>\n</section>\n";

@@ -94,8 +94,10 @@ std::string decimal_figure(double value) {
 
 std::string count_text(double value) {
     if (value != std::floor(value)) return number_text(static_cast<float>(value)).substr(value < 0 ? 0 : 1);
+    // Whole numbers as integers: the box scores' cells are counted in the hundreds of thousands.
+    if (std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f", value == 0 ? 0.0 : value);
+    std::snprintf(text, sizeof text, "%.0f", value);
     return text;
 }
 
