@@ -29,7 +29,7 @@ build: deps
 run: build
 	@mkdir -p leagues
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
-	cd leagues && ../$(BUILD)/dugout
+	cd leagues && ../$(BUILD)/app/dugout
 
 # Every test, one stage after the other even under make -j: the style, the
 # normal build and all its tests, the same tree built by clang with its unit

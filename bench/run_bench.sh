@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs the core and the terminal benchmarks of a bench build and prints their
-# figures as one table under the machine's CPU model.
+# Runs the core, the terminal and the export benchmarks of a bench build and
+# prints their figures as one table under the machine's CPU model.
 #   bench/run_bench.sh [BUILD-FOLDER]     (default build-bench, as `make bench` uses)
 set -eu
 build="${1:-build-bench}"
@@ -8,9 +8,11 @@ cpu=$(sed -n 's/^model name[[:space:]]*:[[:space:]]*//p' /proc/cpuinfo | head -n
 [ -n "$cpu" ] || cpu=$(uname -m)
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
-echo "Running the core benchmarks, then the terminal benchmark (about a minute) ..." >&2
+program="$build/app/dugout"
+echo "Running the core benchmarks, then the terminal and the export benchmarks (about a minute) ..." >&2
 "$build/bench/dugout_core_bench" >>"$rows"
-"$build/bench/dugout_terminal_bench" "$build/dugout" >>"$rows"
+"$build/bench/dugout_terminal_bench" "$program" >>"$rows"
+"$build/bench/dugout_export_bench" "$program" >>"$rows"
 awk -F '\t' -v cpu="$cpu" -v cpus="$(nproc)" '
     { what[NR] = $1; measured[NR] = $2; goal[NR] = $3
       if (length($1) > w1) w1 = length($1)

@@ -3,5 +3,6 @@
 include_guard(GLOBAL)
 add_library(dugout_bench_support STATIC
     ${CMAKE_SOURCE_DIR}/bench/bench_league.cpp
+    ${CMAKE_SOURCE_DIR}/bench/bench_season.cpp
     ${CMAKE_SOURCE_DIR}/bench/process_figures.cpp)
 target_link_libraries(dugout_bench_support PUBLIC dugout_app dugout_testing dugout_pty)

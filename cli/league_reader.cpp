@@ -2,6 +2,7 @@
 
 #include "cli/steps.h"
 #include "league/game_log.h"
+#include "league/game_results.h"
 #include "league/record_layout.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
@@ -70,6 +71,14 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
         league.game_log.rows = read_game_log(files, base_name, step::tool_read_game_log);
     } catch (const Failure& failure) {
         throw ToolError(failure_message(game_log_name(base_name), failure));
+    }
+    try {
+        int highest = 0;
+        league.results.rows = parse_results(
+            files.read_text(results_name(base_name), max_results_bytes, step::tool_read_results), highest);
+        league.results.next_game = highest + 1;
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(results_name(base_name), failure));
     }
     return stored;
 }

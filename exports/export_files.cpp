@@ -30,6 +30,8 @@ std::optional<std::vector<std::string>> game_log_lines(Files& files, const std::
 std::string players_csv_name(const std::string& base_name) { return base_name + "-players.csv"; }
 std::string teams_csv_name(const std::string& base_name) { return base_name + "-teams.csv"; }
 std::string games_csv_name(const std::string& base_name) { return base_name + "-games.csv"; }
+std::string standings_csv_name(const std::string& base_name) { return base_name + "-standings.csv"; }
+std::string results_csv_name(const std::string& base_name) { return base_name + "-results.csv"; }
 std::string page_name(const std::string& base_name) { return base_name + ".html"; }
 
 std::vector<ExportFile> league_exports(Files& league_folder, const League& league, const std::string& date_text,
@@ -41,6 +43,8 @@ std::vector<ExportFile> league_exports(Files& league_folder, const League& leagu
         files.push_back({teams_csv_name(base), teams_csv(league)});
         if (auto games = game_log_lines(league_folder, base))
             files.push_back({games_csv_name(base), games_csv(std::move(*games))});
+        files.push_back({standings_csv_name(base), standings_csv(league)});
+        files.push_back({results_csv_name(base), results_csv(league)});
     }
     if (formats.html) files.push_back({page_name(base), league_page(league, date_text)});
     return files;

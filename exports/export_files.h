@@ -1,7 +1,7 @@
 #pragma once
 // Writing a league's exports: NAME-players.csv, NAME-teams.csv, a copy of the
-// game log as NAME-games.csv when the league has one, and NAME.html. Each file
-// is replaced whole and atomically.
+// game log as NAME-games.csv when the league has one, NAME-standings.csv,
+// NAME-results.csv and NAME.html. Each file is replaced whole and atomically.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,8 @@ struct ExportFormats {
 std::string players_csv_name(const std::string& base_name);
 std::string teams_csv_name(const std::string& base_name);
 std::string games_csv_name(const std::string& base_name);
+std::string standings_csv_name(const std::string& base_name);
+std::string results_csv_name(const std::string& base_name);
 std::string page_name(const std::string& base_name);
 
 struct ExportFile {

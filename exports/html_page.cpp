@@ -1,12 +1,16 @@
 #include "exports/html_page.h"
 
+#include <array>
+#include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "common/version.h"
 #include "exports/html_text.h"
 #include "exports/leaders.h"
 #include "exports/league_rows.h"
 #include "exports/svg_charts.h"
+#include "league/box_scores.h"
 #include "league/game_log.h"
 #include "platform/cp437.h"
 
@@ -57,7 +61,7 @@ th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
 .pair{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1.35fr);gap:0 1rem;align-items:start}
 @media (max-width:60rem){.pair{grid-template-columns:minmax(0,1fr)}}
-.leaders{display:grid;grid-template-columns:repeat(auto-fit,minmax(14rem,1fr));gap:1.1rem 1.4rem}
+.leaders{display:grid;grid-template-columns:repeat(auto-fit,minmax(14rem,1fr));gap:1.1rem 1.4rem;align-items:start}
 .leader td:first-child{color:var(--muted);width:1.6rem;text-align:left}
 .leader th[scope=row]{white-space:normal}
 .leader .team{display:block;font-weight:400;font-size:.8rem;color:var(--muted)}
@@ -78,6 +82,16 @@ gap:.6rem 1.2rem}
 .spark{display:block;width:100%;max-width:13.5rem;height:auto;margin-top:.15rem}
 .spark .line{fill:none;stroke:var(--accent);stroke-width:2;stroke-linejoin:round;stroke-linecap:round}
 .spark .dot{fill:var(--accent)}
+.spark .start{fill:var(--card);stroke:var(--accent);stroke-width:1.5}
+.won{font-weight:600}
+.boxes{display:grid;gap:.5rem}
+details.box{border-top:1px solid var(--line);padding:.35rem 0 0}
+details.box summary{cursor:pointer;font-weight:600}
+details.box summary time{font-weight:400;color:var(--muted);margin-right:.5rem;font-variant-numeric:tabular-nums}
+.box-teams{display:grid;grid-template-columns:minmax(0,1fr);gap:.6rem;margin:.5rem 0;max-width:48rem}
+tfoot th,tfoot td{font-weight:600;border-top:2px solid var(--line);border-bottom:0}
+.boxscore th.name{width:12rem}
+.boxscore th[scope=row]{text-align:left}
 .spark .grid{stroke:var(--line);stroke-width:1}
 footer{color:var(--muted);font-size:.85rem;padding:0 1rem 1.5rem}
 @media (max-width:40rem){
@@ -96,7 +110,7 @@ body{font-size:9pt}
 nav,.script-note{display:none}
 main{padding:0}
 section{border:0;border-radius:0;padding:0;margin:10pt 0 0}
-.standings,.chart-section,.leaders-section,.games li{break-inside:avoid}
+.standings,.team-statistics,.chart-section,.leaders-section,.games li,details.box{break-inside:avoid}
 .scroll{overflow:visible}
 th,td{padding:1pt 4pt}
 tr{break-inside:avoid}
@@ -109,6 +123,7 @@ footer{padding:8pt 0 0}
 
 // Each sortable column heading becomes a button; a click sorts the body's rows
 // by that column (numbers high first, names from A), a second click reverses.
+// A link to a game's box score opens it.
 constexpr const char* sort_script = R"js(
 (function(){
 document.querySelectorAll("table.sortable").forEach(function(table){
@@ -127,6 +142,9 @@ rows.sort(function(a,b){var x=a.cells[col].textContent,y=b.cells[col].textConten
 var c=num?(parseFloat(x)||0)-(parseFloat(y)||0):x.localeCompare(y);return c*dir||a.dataset.i-b.dataset.i;});
 rows.forEach(function(r){body.appendChild(r);});});});});
 document.querySelectorAll(".script-note").forEach(function(n){n.hidden=false;});
+function openTarget(){var t=location.hash&&document.getElementById(location.hash.slice(1));
+if(t&&t.tagName==="DETAILS"){t.open=true;t.scrollIntoView();}}
+window.addEventListener("hashchange",openTarget);openTarget();
 })();
 )js";
 
@@ -136,10 +154,19 @@ constexpr const char* stat_words[stat_count] = {
     "doubles",          "triples", "walks",           "on-base percentage", "strikeouts",
     "fielding chances", "putouts", "errors",          "fielding percentage"};
 
-std::string team_shown(const TeamRow& t) { return t.name.empty() ? "Team " + std::to_string(t.team) : t.name; }
+std::string_view words_of(RowFigure f) { return f.extra ? extra_columns[f.index].words : stat_words[f.index]; }
 
-std::string player_shown(const PlayerRow& p) {
-    return p.initial.empty() ? p.last_name : p.last_name + ", " + p.initial + ".";
+std::string team_shown(const std::string& name, int team) {
+    return name.empty() ? "Team " + std::to_string(team) : name;
+}
+
+std::string player_shown(const std::string& last_name, const std::string& initial) {
+    return initial.empty() ? last_name : last_name + ", " + initial + ".";
+}
+std::string player_shown(const PlayerRow& p) { return player_shown(p.last_name, p.initial); }
+
+std::string figure_cell(const PlayerRow& p, RowFigure f) {
+    return "<td>" + (is_figure(f) ? shown_figure(text_of(p, f)) : text_of(p, f)) + "</td>";
 }
 
 std::string stat_cells(const StatLine& stats, std::size_t from = 0, std::size_t to = stat_count) {
@@ -149,9 +176,13 @@ std::string stat_cells(const StatLine& stats, std::size_t from = 0, std::size_t 
     return cells;
 }
 
-std::string stat_heading(std::size_t i, std::size_t cell) {
+std::string number_heading(std::string_view caption, std::string_view words, std::size_t cell) {
     return "<th scope=\"col\" data-col=\"" + std::to_string(cell) + "\" data-kind=\"num\"><abbr title=\"" +
-           std::string(stat_words[i]) + "\">" + std::string(column(stat_column(i)).caption) + "</abbr></th>";
+           std::string(words) + "\">" + std::string(caption) + "</abbr></th>";
+}
+
+std::string stat_heading(std::size_t i, std::size_t cell) {
+    return number_heading(column(stat_column(i)).caption, stat_words[i], cell);
 }
 
 std::string stat_headings(std::size_t first_cell) {
@@ -165,7 +196,16 @@ std::string text_heading(std::string_view text, std::size_t cell, std::string_vi
            "\" data-kind=\"text\">" + std::string(text) + "</th>";
 }
 
+std::string plain_heading(std::string_view caption, std::string_view words) {
+    return "<th scope=\"col\"><abbr title=\"" + std::string(words) + "\">" + std::string(caption) + "</abbr></th>";
+}
+
 constexpr std::string_view sort_note = "<span class=\"script-note\" hidden> Select a heading to sort.</span>";
+
+// A logged date (YYYY-MM-DD) as the screens show it, in a time element.
+std::string time_element(const std::string& iso) {
+    return "<time datetime=\"" + html_escaped(iso) + "\">" + html_escaped(clock_date(iso)) + "</time>";
+}
 
 void write_head(std::ostringstream& out, const std::string& title) {
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -175,20 +215,31 @@ void write_head(std::ostringstream& out, const std::string& title) {
         << "<title>" << title << " \xC2\xB7 season statistics</title>\n<style>" << page_style << "</style>\n</head>\n";
 }
 
-std::string counted(int n, std::string_view one, std::string_view many) {
+std::string counted(std::size_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
-void write_banner(std::ostringstream& out, const League& league, const std::string& title, const std::string& date) {
+// What the page holds beyond its fixed sections.
+struct PageParts {
+    std::size_t games = 0;  // the games that stand
+    bool game_by_game = false;
+};
+
+void write_banner(std::ostringstream& out, const League& league, const std::string& title, const std::string& date,
+                  const PageParts& parts) {
     const std::string iso = iso_date(date);
     out << "<header class=\"top\"><div class=\"wrap\">\n<h1>" << title << "</h1>\n<p class=\"sub\">Season statistics"
-        << " \xC2\xB7 " << counted(league.team_count, "team", "teams") << " \xC2\xB7 "
-        << counted(league.player_count, "player", "players") << " \xC2\xB7 as of "
+        << " \xC2\xB7 " << counted(static_cast<std::size_t>(league.team_count), "team", "teams") << " \xC2\xB7 "
+        << counted(static_cast<std::size_t>(league.player_count), "player", "players")
+        << (parts.games > 0 ? " \xC2\xB7 " + counted(parts.games, "game", "games") : "") << " \xC2\xB7 as of "
         << (iso.empty() ? "<time>" : "<time datetime=\"" + iso + "\">") << html_escaped(date) << "</time></p>\n"
         << "<nav aria-label=\"Sections\"><ul><li><a href=\"#standings\">Standings</a></li>"
+        << "<li><a href=\"#results\">Results</a></li>"
+        << "<li><a href=\"#team-statistics\">Team statistics</a></li>"
         << "<li><a href=\"#team-average\">Team average</a></li><li><a href=\"#leaders\">Leaders</a></li>"
         << "<li><a href=\"#players\">All players</a></li>"
-        << (league.game_log.rows.empty() ? "" : "<li><a href=\"#games\">Game by game</a></li>")
+        << (parts.games > 0 ? "<li><a href=\"#box-scores\">Box scores</a></li>" : "")
+        << (parts.game_by_game ? "<li><a href=\"#games\">Game by game</a></li>" : "")
         << "</ul></nav>\n</div></header>\n";
 }
 
@@ -198,14 +249,183 @@ void open_section(std::ostringstream& out, std::string_view id, std::string_view
         << "-h\">" << heading << "</h2>\n<p class=\"note\">" << note << "</p>\n";
 }
 
+// The standings' columns after the team's name.
+struct Heading {
+    std::string_view caption, words;
+};
+constexpr Heading standing_headings[] = {{"G", "games"},        {"W", "won"},          {"L", "lost"},
+                                         {"T", "tied"},         {"PCT", "percentage"}, {"GB", "games behind"},
+                                         {"RS", "runs scored"}, {"RA", "runs allowed"}};
+
+void write_standings(std::ostringstream& out, const std::vector<StandingRow>& rows) {
+    open_section(out, "standings", "standings", "Standings",
+                 "Won, lost and tied in the games that stand; PCT counts a tie as half a win, GB is games behind "
+                 "the leader." +
+                     std::string(sort_note));
+    out << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"standings-table\">\n<thead>\n<tr>"
+        << text_heading("Team", 0, " rowhead");
+    std::size_t cell = 1;
+    for (const Heading& h : standing_headings) out << number_heading(h.caption, h.words, cell++);
+    out << "<th scope=\"col\" class=\"name\" data-col=\"" << cell << "\" data-kind=\"text\"><abbr title=\"streak\">"
+        << "STRK</abbr></th></tr>\n</thead>\n<tbody>\n";
+    for (const StandingRow& r : rows) {
+        const Standing& s = r.standing;
+        out << "<tr><th scope=\"row\" class=\"name rowhead\">" << html_escaped(team_shown(r.name, s.team))
+            << "</th><td>" << s.games << "</td><td>" << s.wins << "</td><td>" << s.losses << "</td><td>" << s.ties
+            << "</td><td>" << r.percentage << "</td><td>" << r.games_behind << "</td><td>" << s.runs_scored
+            << "</td><td>" << s.runs_allowed << "</td><td class=\"name\">" << r.streak << "</td></tr>\n";
+    }
+    out << "</tbody>\n</table></div>\n</section>\n";
+}
+
+std::string game_anchor(int game) { return "game-" + std::to_string(game); }
+
+// A team's cells of a result: its name and runs, in bold for the winner.
+std::string team_and_runs(const std::string& team, int runs, bool won) {
+    const std::string mark = won ? " class=\"won\"" : "";
+    return "<td class=\"name" + std::string(won ? " won" : "") + "\">" + html_escaped(team) + "</td><td" + mark + ">" +
+           std::to_string(runs) + "</td>";
+}
+
+void write_results(std::ostringstream& out, const std::vector<ResultRow>& results) {
+    open_section(out, "results", "results", "Results",
+                 "The games that stand, in the order they were played; the winner in bold." + std::string(sort_note));
+    if (results.empty()) {
+        out << "<p class=\"note\">No game has been entered as a box score yet.</p>\n</section>\n";
+        return;
+    }
+    out << "<div class=\"scroll\"><table class=\"sortable\" id=\"results-table\">\n<thead>\n<tr>"
+        << text_heading("Date", 0) << text_heading("Visitors", 1) << number_heading("R", "runs", 2)
+        << text_heading("Home", 3) << number_heading("R", "runs", 4)
+        << "<th scope=\"col\" class=\"name\">Box score</th></tr>\n</thead>\n<tbody>\n";
+    for (const ResultRow& r : results) {
+        const bool visitors_won = r.visitors_runs > r.home_runs, home_won = r.home_runs > r.visitors_runs;
+        out << "<tr><td class=\"name\">" << time_element(r.date) << "</td>"
+            << team_and_runs(team_shown(r.visitors_name, r.visitors), r.visitors_runs, visitors_won)
+            << team_and_runs(team_shown(r.home_name, r.home), r.home_runs, home_won) << "<td class=\"name\"><a href=\"#"
+            << game_anchor(r.game) << "\">Game " << r.game << "</a></td></tr>\n";
+    }
+    out << "</tbody>\n</table></div>\n</section>\n";
+}
+
+// A box score's columns, in the order of the box score form: the eleven
+// figures of a game (their place in GameFigures) and R, RBI and SB (their
+// place in BoxFigures, marked box).
+struct BoxColumn {
+    std::string_view caption, words;
+    bool box;
+    std::size_t index;
+};
+constexpr BoxColumn box_columns[] = {
+    {"AB", "at-bats", false, figure::at_bats},
+    {"R", "runs", true, box_figure::runs},
+    {"HIT", "hits", false, figure::hits},
+    {"RBI", "runs batted in", true, box_figure::runs_batted_in},
+    {"HR", "home runs", false, figure::home_runs},
+    {"1B", "singles", false, figure::singles},
+    {"2B", "doubles", false, figure::doubles},
+    {"3B", "triples", false, figure::triples},
+    {"BB", "walks", false, figure::walks},
+    {"SO", "strikeouts", false, figure::strikeouts},
+    {"SB", "stolen bases", true, box_figure::stolen_bases},
+    {"CH", "fielding chances", false, figure::chances},
+    {"PO", "putouts", false, figure::putouts},
+    {"ER", "errors", false, figure::errors},
+};
+constexpr std::size_t box_column_count = std::size(box_columns);
+
+// A column's figure of a line; absent where R, RBI or SB was not typed.
+std::optional<float> box_value(const GameLogRow& row, const BoxColumn& c) {
+    return c.box ? row.box[c.index] : std::optional<float>(row.figures[c.index]);
+}
+
+// The head of every box score table: the captions alone, which the
+// section's note spells out once (a page of 2,000 games holds 4,000 of them).
+std::string box_head() {
+    std::string head = "<thead><tr><th scope=\"col\" class=\"name\">Player</th>";
+    for (const BoxColumn& c : box_columns) head += "<th scope=\"col\">" + std::string(c.caption) + "</th>";
+    return head + "</tr></thead>\n";
+}
+
+std::string box_legend() {
+    std::string legend;
+    for (const BoxColumn& c : box_columns)
+        legend += (legend.empty() ? "" : ", ") + std::string(c.caption) + " " + std::string(c.words);
+    return legend;
+}
+
+// One team's table of a game, built as one text: the page's longest part.
+std::string team_box(const GameLog& log, const std::vector<std::size_t>& lines, int game, std::string_view side,
+                     const std::string& team, int runs, const std::string& head) {
+    std::string html = "<div class=\"scroll\"><table class=\"boxscore\" id=\"box-" + std::to_string(game) + "-" +
+                       std::string(side) + "\">\n<caption>" + html_escaped(team) + " <span class=\"note\">" +
+                       std::string(side) + ", " + counted(static_cast<std::size_t>(runs), "run", "runs") +
+                       "</span></caption>\n" + head + "<tbody>\n";
+    std::array<double, box_column_count> totals{};
+    std::array<bool, box_column_count> typed{};
+    for (std::size_t i : lines) {
+        const GameLogRow& row = log.rows[i];
+        html += "<tr><th scope=\"row\">";
+        html += html_escaped(player_shown(row.last_name, row.initial));
+        html += "</th>";
+        for (std::size_t k = 0; k < box_column_count; ++k) {
+            const std::optional<float> value = box_value(row, box_columns[k]);
+            if (value) {
+                totals[k] += *value;
+                typed[k] = true;
+            }
+            html += "<td>";
+            if (value) html += count_text(*value);
+            html += "</td>";
+        }
+        html += "</tr>\n";
+    }
+    if (lines.empty())
+        html += "<tr><td colspan=\"" + std::to_string(box_column_count + 1) +
+                "\" class=\"name note\">No line kept.</td></tr>\n";
+    html += "</tbody>\n<tfoot><tr><th scope=\"row\">Totals</th>";
+    for (std::size_t k = 0; k < box_column_count; ++k)
+        html += "<td>" + (typed[k] || !box_columns[k].box ? count_text(totals[k]) : "") + "</td>";
+    return html + "</tr></tfoot>\n</table></div>\n";
+}
+
+void write_box_scores(std::ostringstream& out, const League& league, const std::vector<ResultRow>& results) {
+    if (results.empty()) return;
+    open_section(out, "box-scores", "box-scores", "Box scores",
+                 "Each game's lines of both teams as the game log keeps them, with the totals; select a game to "
+                 "open it. " +
+                     box_legend() + ".");
+    // One pass over the log for every game's lines.
+    const std::unordered_map<int, std::vector<std::size_t>> lines = lines_by_game(league.game_log);
+    const std::string head = box_head();
+    out << "<div class=\"boxes\">\n";
+    for (const ResultRow& r : results) {
+        const std::string visitors = team_shown(r.visitors_name, r.visitors), home = team_shown(r.home_name, r.home);
+        std::vector<std::size_t> visitor_lines, home_lines;
+        if (const auto found = lines.find(r.game); found != lines.end())
+            for (std::size_t i : found->second) {
+                const int team = team_of_row(league.game_log.rows[i]);
+                if (team == r.visitors) visitor_lines.push_back(i);
+                if (team == r.home) home_lines.push_back(i);
+            }
+        out << "<details class=\"box\" id=\"" << game_anchor(r.game) << "\"><summary>" << time_element(r.date) << " "
+            << html_escaped(visitors) << " " << r.visitors_runs << " at " << html_escaped(home) << " " << r.home_runs
+            << "</summary>\n<div class=\"box-teams\">\n";
+        out << team_box(league.game_log, visitor_lines, r.game, "visitors", visitors, r.visitors_runs, head)
+            << team_box(league.game_log, home_lines, r.game, "home", home, r.home_runs, head);
+        out << "</div>\n</details>\n";
+    }
+    out << "</div>\n</section>\n";
+}
+
 // Batting is AB to SO, fielding CH to FPC.
 constexpr std::size_t fielding_from = stat_index(Col::chances);
 
-void write_standings(std::ostringstream& out, const std::vector<TeamRow>& teams) {
+void write_team_statistics(std::ostringstream& out, const std::vector<TeamRow>& teams) {
     open_section(
-        out, "standings", "standings", "Team standings",
+        out, "team-statistics", "team-statistics", "Team statistics",
         "Each team's season totals and figures, as the team summaries work them out." + std::string(sort_note));
-    out << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"standings-table\">\n"
+    out << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"team-statistics-table\">\n"
         << "<colgroup><col></colgroup><colgroup span=\"" << fielding_from << "\"></colgroup><colgroup span=\""
         << stat_count - fielding_from << "\"></colgroup>\n<thead>\n<tr>"
         << "<th scope=\"col\" rowspan=\"2\" class=\"name rowhead\" data-col=\"0\" data-kind=\"text\">Team</th>"
@@ -213,7 +433,7 @@ void write_standings(std::ostringstream& out, const std::vector<TeamRow>& teams)
         << stat_count - fielding_from << "\">Fielding</th></tr>\n<tr>" << stat_headings(1)
         << "</tr>\n</thead>\n<tbody>\n";
     for (const TeamRow& t : teams)
-        out << "<tr><th scope=\"row\" class=\"name rowhead\">" << html_escaped(team_shown(t)) << "</th>"
+        out << "<tr><th scope=\"row\" class=\"name rowhead\">" << html_escaped(team_shown(t.name, t.team)) << "</th>"
             << stat_cells(t.stats) << "</tr>\n";
     out << "</tbody>\n</table></div>\n</section>\n";
 }
@@ -225,30 +445,27 @@ void write_chart(std::ostringstream& out, const std::vector<TeamRow>& teams) {
 }
 
 // Competition ranking: players tied on the figure share the better place.
-std::vector<int> ranks(const std::vector<const PlayerRow*>& board, std::size_t figure) {
+std::vector<int> ranks(const std::vector<const PlayerRow*>& board, RowFigure figure) {
     std::vector<int> out;
     for (std::size_t i = 0; i < board.size(); ++i)
-        out.push_back(i > 0 && board[i]->stats.text[figure] == board[i - 1]->stats.text[figure]
-                          ? out.back()
-                          : static_cast<int>(i) + 1);
+        out.push_back(i > 0 && text_of(*board[i], figure) == text_of(*board[i - 1], figure) ? out.back()
+                                                                                            : static_cast<int>(i) + 1);
     return out;
 }
 
 void write_leader_table(std::ostringstream& out, const std::vector<PlayerRow>& players, const LeaderRule& rule) {
-    const std::size_t figure = stat_index(rule.figure);
     const auto board = leaders(players, rule);
-    const auto place = ranks(board, figure);
-    std::string id(column(rule.figure).caption);
+    const auto place = ranks(board, rule.figure);
+    std::string id(caption_of(rule.figure));
     for (char& c : id) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     out << "<table class=\"leader\" id=\"leaders-" << id << "\">\n<caption>" << rule.title << " <span class=\"note\">"
         << rule.note << "</span></caption>\n<thead><tr><th scope=\"col\"><abbr title=\"place\">#</abbr></th>"
         << "<th scope=\"col\" class=\"name\">Player</th>"
-        << "<th scope=\"col\"><abbr title=\"" << stat_words[figure] << "\">" << column(rule.figure).caption
-        << "</abbr></th></tr></thead>\n<tbody>\n";
+        << plain_heading(caption_of(rule.figure), words_of(rule.figure)) << "</tr></thead>\n<tbody>\n";
     for (std::size_t i = 0; i < board.size(); ++i)
         out << "<tr><td>" << place[i] << "</td><th scope=\"row\" class=\"name\">"
             << html_escaped(player_shown(*board[i])) << " <span class=\"team\">" << html_escaped(board[i]->team_name)
-            << "</span></th>" << stat_cells(board[i]->stats, figure, figure + 1) << "</tr>\n";
+            << "</span></th>" << figure_cell(*board[i], rule.figure) << "</tr>\n";
     if (board.empty()) out << "<tr><td colspan=\"3\" class=\"name note\">No player qualifies yet.</td></tr>\n";
     out << "</tbody>\n</table>\n";
 }
@@ -261,37 +478,54 @@ void write_leaders(std::ostringstream& out, const std::vector<PlayerRow>& player
     out << "</div>\n</section>\n";
 }
 
+// The extra columns of the player table: G after the team, the rest after FPC.
+constexpr Extra trailing_extras[] = {Extra::runs, Extra::runs_batted_in, Extra::stolen_bases, Extra::slugging,
+                                     Extra::on_base_plus_slugging};
+
 void write_players(std::ostringstream& out, const std::vector<PlayerRow>& players) {
     open_section(out, "players", "players", "All players",
-                 "Every player of the league in the order of the league file." + std::string(sort_note));
+                 "Every player of the league in the order of the league file; G counts the games of the log that "
+                 "stand." +
+                     std::string(sort_note));
     out << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"players-table\">\n<thead>\n<tr>"
         << text_heading("Last name", 0, " rowhead") << text_heading("<abbr title=\"first initial\">FI</abbr>", 1)
-        << text_heading("Team", 2) << stat_headings(3) << "</tr>\n</thead>\n<tbody>\n";
-    for (const PlayerRow& p : players)
+        << text_heading("Team", 2) << number_heading("G", extra_column(Extra::games).words, 3) << stat_headings(4);
+    std::size_t cell = 4 + stat_count;
+    for (Extra e : trailing_extras) out << number_heading(extra_column(e).caption, extra_column(e).words, cell++);
+    out << "</tr>\n</thead>\n<tbody>\n";
+    for (const PlayerRow& p : players) {
         out << "<tr><th scope=\"row\" class=\"name rowhead\">" << html_escaped(p.last_name)
             << "</th><td class=\"name\">" << html_escaped(p.initial) << "</td><td class=\"name\">"
-            << html_escaped(p.team_name) << "</td>" << stat_cells(p.stats) << "</tr>\n";
+            << html_escaped(p.team_name) << "</td>" << figure_cell(p, figure_of(Extra::games)) << stat_cells(p.stats);
+        for (Extra e : trailing_extras) out << figure_cell(p, figure_of(e));
+        out << "</tr>\n";
+    }
     out << "</tbody>\n</table></div>\n";
     if (players.empty()) out << "<p class=\"note\">No players yet.</p>\n";
     out << "</section>\n";
 }
 
-// Each player's average after every row of the game log, when the league keeps one.
-void write_game_by_game(std::ostringstream& out, const League& league, const std::vector<PlayerRow>& players) {
-    if (league.game_log.rows.empty()) return;
+// Each player's average after every game that counts, when any player has one.
+void write_game_by_game(std::ostringstream& out, const std::vector<PlayerRow>& players,
+                        const std::vector<GameSeries>& series) {
+    auto series_of = [&series](const PlayerRow& p) -> const GameSeries* {
+        return p.record >= 1 && static_cast<std::size_t>(p.record) < series.size()
+                   ? &series[static_cast<std::size_t>(p.record)]
+                   : nullptr;
+    };
     open_section(out, "games", "games-section", "Game by game",
-                 "Each player's batting average after every game of the log, the season so far on the right.");
+                 "Each player's batting average after every game that counts, by the date it was played, the "
+                 "season so far on the right; a hollow dot is the totals carried in before the first.");
     out << "<ul class=\"games\">\n";
     int id = 0;
     for (const PlayerRow& p : players) {
-        const std::vector<float> rounds = averages_after_rows(league.game_log.rows, p.record);
-        const std::vector<double> averages(rounds.begin(), rounds.end());
-        if (averages.empty()) continue;
+        const GameSeries* s = series_of(p);
+        if (!s || s->games.empty()) continue;
         const std::string name = player_shown(p);
         out << "<li><div class=\"who\">" << html_escaped(name) << " <span>" << html_escaped(p.team_name)
-            << "</span></div>" << player_average_chart(averages, name, ++id) << "<div class=\"fig note\">"
-            << averages.size() << (averages.size() == 1 ? " row" : " rows") << " \xC2\xB7 AVG "
-            << shown_figure(decimal_figure(averages.back())) << "</div></li>\n";
+            << "</span></div>" << player_average_chart(*s, name, ++id) << "<div class=\"fig note\">"
+            << games_counted(s->games.size()) << " \xC2\xB7 AVG "
+            << shown_figure(decimal_figure(s->games.back().average)) << "</div></li>\n";
     }
     out << "</ul>\n</section>\n";
 }
@@ -307,28 +541,53 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+// "CITY.ply and CITY.tms", and the log and the results when the league has them.
+std::string sources(const League& league) {
+    const std::string base = html_escaped(cp437_to_utf8(league.base_name));
+    std::vector<std::string> files = {base + ".ply", base + ".tms"};
+    if (!league.game_log.rows.empty()) files.push_back(base + ".gms");
+    if (!league.results.rows.empty()) files.push_back(base + ".res");
+    std::string text;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + files[i];
+    return text;
+}
+
+bool any_game(const std::vector<PlayerRow>& players, const std::vector<GameSeries>& series) {
+    for (const PlayerRow& p : players)
+        if (p.record >= 1 && static_cast<std::size_t>(p.record) < series.size() &&
+            !series[static_cast<std::size_t>(p.record)].games.empty())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> league_page(const League& league, const std::string& date_text) {
     const std::vector<PlayerRow> players = player_rows(league);
     const std::vector<TeamRow> teams = team_rows(league);
+    const std::vector<ResultRow> results = result_rows(league);
+    const std::vector<GameSeries> series = game_series_by_record(league);
+    const PageParts parts{results.size(), any_game(players, series)};
     std::string title = html_escaped(league_title(league));
     if (title.empty()) title = html_escaped(cp437_to_utf8(league.base_name));
     std::ostringstream out;
     write_head(out, title);
     out << "<body>\n";
-    write_banner(out, league, title, date_text);
+    write_banner(out, league, title, date_text, parts);
     out << "<main class=\"wrap\">\n";
-    write_standings(out, teams);
+    write_standings(out, standing_rows(league));
+    write_results(out, results);
+    write_team_statistics(out, teams);
     out << "<div class=\"pair\">\n";
     write_chart(out, teams);
     write_leaders(out, players);
     out << "</div>\n";
     write_players(out, players);
-    write_game_by_game(out, league, players);
-    out << "</main>\n<footer class=\"wrap\">Written by dugout " << program_version << " from "
-        << html_escaped(cp437_to_utf8(league.base_name)) << ".ply and " << html_escaped(cp437_to_utf8(league.base_name))
-        << ".tms.</footer>\n<script>" << sort_script << "</script>\n</body>\n</html>\n";
+    write_box_scores(out, league, results);
+    if (parts.game_by_game) write_game_by_game(out, players, series);
+    out << "</main>\n<footer class=\"wrap\">Written by dugout " << program_version << " from " << sources(league)
+        << ".</footer>\n<script>" << sort_script << "</script>\n</body>\n</html>\n";
     return lines_of(out.str());
 }
 

@@ -5,10 +5,12 @@
 #include <cstdio>
 
 #include "common/numbers.h"
+#include "league/box_scores.h"
 #include "platform/cp437.h"
 #include "players/player_record.h"
 #include "reports/number_mask.h"
 #include "reports/team_totals.h"
+#include "stats/batting.h"
 
 namespace dugout {
 namespace {
@@ -50,6 +52,27 @@ double team_value(const TeamTotals& t, Col c) {
     }
 }
 
+// The record's counts as the slugging figures take them, and the log's
+// season of the player.
+ExtraLine extra_line(const PlayerRecord& record, const PlayerSeason& season) {
+    const auto count = [&](Col c) { return column_number(record, c); };
+    const float bases =
+        total_bases(count(Col::singles), count(Col::doubles), count(Col::triples), count(Col::home_runs));
+    const float slg = slugging(bases, count(Col::at_bats));
+    const float obp = player_on_base(count(Col::hits), count(Col::walks), count(Col::at_bats));
+    ExtraLine line;
+    line.value = {static_cast<double>(season.games),
+                  season.runs,
+                  season.runs_batted_in,
+                  season.stolen_bases,
+                  bases,
+                  slg,
+                  on_base_plus_slugging(obp, slg, count(Col::at_bats))};
+    for (std::size_t i = 0; i < extra_count; ++i)
+        line.text[i] = extra_columns[i].figure ? decimal_figure(line.value[i]) : count_text(line.value[i]);
+    return line;
+}
+
 std::string utf8_trimmed(std::string_view cp437) { return cp437_to_utf8(trim_right(cp437)); }
 
 std::vector<const PlayerRecord*> in_file_order_of(const League& league) {
@@ -71,8 +94,10 @@ std::string decimal_figure(double value) {
 
 std::string count_text(double value) {
     if (value != std::floor(value)) return number_text(static_cast<float>(value)).substr(value < 0 ? 0 : 1);
+    // Whole numbers as integers: the box scores' cells are counted in the hundreds of thousands.
+    if (std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f", value == 0 ? 0.0 : value);
+    std::snprintf(text, sizeof text, "%.0f", value);
     return text;
 }
 
@@ -88,6 +113,7 @@ League in_file_order(const League& league) {
 std::string league_title(const League& league) { return utf8_trimmed(league.league_name); }
 
 std::vector<PlayerRow> player_rows(const League& league) {
+    const std::vector<PlayerSeason> seasons = seasons_by_record(league.game_log);
     std::vector<PlayerRow> rows;
     for (const PlayerRecord* record : in_file_order_of(league)) {
         PlayerRow row;
@@ -100,6 +126,8 @@ std::vector<PlayerRow> player_rows(const League& league) {
             row.team_name = utf8_trimmed(league.teams[static_cast<std::size_t>(row.team)]);
         row.stats = record_stats(*record);
         row.record = record_number_of(*record);
+        const bool logged = row.record >= 1 && static_cast<std::size_t>(row.record) < seasons.size();
+        row.extra = extra_line(*record, logged ? seasons[static_cast<std::size_t>(row.record)] : PlayerSeason{});
         rows.push_back(std::move(row));
     }
     return rows;
@@ -114,6 +142,42 @@ std::vector<TeamRow> team_rows(const League& league) {
             values[i] = team_value(totals[static_cast<std::size_t>(team)], stat_column(i));
         rows.push_back({team, utf8_trimmed(league.teams[static_cast<std::size_t>(team)]), stat_line(values)});
     }
+    return rows;
+}
+
+double value_of(const PlayerRow& row, RowFigure f) {
+    return f.extra ? row.extra.value[f.index] : row.stats.value[f.index];
+}
+
+const std::string& text_of(const PlayerRow& row, RowFigure f) {
+    return f.extra ? row.extra.text[f.index] : row.stats.text[f.index];
+}
+
+std::string_view caption_of(RowFigure f) {
+    return f.extra ? extra_columns[f.index].caption : column(stat_column(f.index)).caption;
+}
+
+bool is_figure(RowFigure f) { return f.extra ? extra_columns[f.index].figure : is_figure(f.index); }
+
+std::string team_title(const League& league, int team) {
+    return team >= 1 && team <= league.team_count ? utf8_trimmed(league.teams[static_cast<std::size_t>(team)]) : "";
+}
+
+std::vector<StandingRow> standing_rows(const League& league) {
+    const std::vector<Standing> table = league_standings(league);
+    std::vector<StandingRow> rows;
+    if (table.empty()) return rows;
+    for (const Standing& s : table)
+        rows.push_back(
+            {s, team_title(league, s.team), percentage_text(s), games_behind_text(table.front(), s), streak_text(s)});
+    return rows;
+}
+
+std::vector<ResultRow> result_rows(const League& league) {
+    std::vector<ResultRow> rows;
+    for (const GameResult* r : games_that_stand(league.results))
+        rows.push_back({r->game, r->date, r->visitors, r->home, team_title(league, r->visitors),
+                        team_title(league, r->home), r->visitors_runs, r->home_runs});
     return rows;
 }
 

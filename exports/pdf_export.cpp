@@ -3,6 +3,7 @@
 #include "exports/league_rows.h"
 #include "platform/headless.h"
 #include "reports/player_list.h"
+#include "reports/results_printout.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
 #include "reports/team_totals.h"
@@ -26,6 +27,7 @@ void print_reports(Ctx& ctx) {
     const TeamTotalsTable totals = league_team_totals(ctx.league);
     print_batting_summary(ctx, totals);
     print_fielding_summary(ctx, totals);
+    print_results(ctx);
 }
 
 }  // namespace

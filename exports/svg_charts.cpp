@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exports/html_text.h"
+#include "league/game_log.h"
 
 namespace dugout {
 namespace {
@@ -32,8 +33,13 @@ constexpr int spark_width = 180, spark_height = 44, spark_margin = 4;
 
 }  // namespace
 
-std::string player_average_chart(const std::vector<double>& averages, const std::string& player, int id) {
-    if (averages.empty()) return "";
+std::string games_counted(std::size_t games) { return std::to_string(games) + (games == 1 ? " game" : " games"); }
+
+std::string player_average_chart(const GameSeries& series, const std::string& player, int id) {
+    if (series.games.empty()) return "";
+    std::vector<double> averages;  // the points from left to right
+    if (series.has_start) averages.push_back(series.start);
+    for (const SeriesPoint& g : series.games) averages.push_back(g.average);
     double scale_top = 0.5;  // the scale reaches .500, or higher for a player above it
     for (double a : averages) scale_top = std::max(scale_top, std::ceil(a * 10 - 1e-9) / 10);
     const double inner_w = spark_width - 2 * spark_margin, inner_h = spark_height - 2 * spark_margin;
@@ -43,19 +49,25 @@ std::string player_average_chart(const std::vector<double>& averages, const std:
                                    : inner_w * static_cast<double>(i) / static_cast<double>(averages.size() - 1));
     };
     auto y_of = [&](double a) { return spark_margin + inner_h * (1 - std::clamp(a, 0.0, scale_top) / scale_top); };
+    const std::string first = clock_date(series.games.front().date), last = clock_date(series.games.back().date);
     const std::string title_id = "avg-" + std::to_string(id);
     std::string svg = "<svg class=\"spark\" viewBox=\"0 0 " + std::to_string(spark_width) + " " +
                       std::to_string(spark_height) + "\" role=\"img\" aria-labelledby=\"" + title_id +
                       "\">\n<title id=\"" + title_id + "\">" + html_escaped(player) +
-                      ": batting average after each of " + std::to_string(averages.size()) +
-                      (averages.size() == 1 ? " row" : " rows") + " of the game log, last " +
-                      shown_figure(decimal_figure(averages.back())) + "</title>\n";
+                      ": batting average after each of " + games_counted(series.games.size()) +
+                      (first.empty() ? "" : ", " + html_escaped(first == last ? first : first + " to " + last)) +
+                      (series.has_start ? ", from " + shown_figure(decimal_figure(series.start)) + " carried in" : "") +
+                      ", last " + shown_figure(decimal_figure(averages.back())) + "</title>\n";
     svg += "<line class=\"grid\" x1=\"" + num(spark_margin) + "\" y1=\"" + num(y_of(0)) + "\" x2=\"" +
            num(spark_width - spark_margin) + "\" y2=\"" + num(y_of(0)) + "\"/>\n<polyline class=\"line\" points=\"";
     for (std::size_t i = 0; i < averages.size(); ++i)
         svg += (i == 0 ? "" : " ") + num(x_of(i)) + "," + num(y_of(averages[i]));
-    svg += "\"/>\n<circle class=\"dot\" cx=\"" + num(x_of(averages.size() - 1)) + "\" cy=\"" +
-           num(y_of(averages.back())) + "\" r=\"2.5\"/>\n</svg>";
+    svg += "\"/>\n";
+    if (series.has_start)
+        svg += "<circle class=\"start\" cx=\"" + num(x_of(0)) + "\" cy=\"" + num(y_of(averages.front())) +
+               "\" r=\"2.5\"/>\n";
+    svg += "<circle class=\"dot\" cx=\"" + num(x_of(averages.size() - 1)) + "\" cy=\"" + num(y_of(averages.back())) +
+           "\" r=\"2.5\"/>\n</svg>";
     return svg;
 }
 

@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "exports/game_series.h"
 #include "exports/league_rows.h"
-#include "league/game_log.h"
 
 namespace dugout {
 
 // A horizontal bar for each team's batting average, the best first.
 std::string team_average_chart(const std::vector<TeamRow>& teams);
 
-// A small line chart of a player's averages after each row of the game log, labelled for screen readers with the
-// player's name; empty when there are none.
-std::string player_average_chart(const std::vector<double>& averages, const std::string& player, int id);
+// A small line chart of a player's average after each game that counts, from
+// the totals carried in (a hollow dot) when there are any, labelled for
+// screen readers with the player's name, the number of games and their
+// dates; empty without a game.
+std::string player_average_chart(const GameSeries& series, const std::string& player, int id);
+
+// "3 games", "1 game".
+std::string games_counted(std::size_t games);
 
 }  // namespace dugout

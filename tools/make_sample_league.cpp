@@ -1,4 +1,5 @@
-// Writes the sample league SAMPLE.ply / SAMPLE.tms into the current folder.
+// Writes the sample league SAMPLE.ply, SAMPLE.tms, SAMPLE.gms and SAMPLE.res
+// into the current folder.
 #include <cstdio>
 
 #include "league/league.h"
@@ -24,6 +25,8 @@ int main() {
         std::fprintf(stderr, "make_sample_league: %s\n", failure_text(f.code));
         return 1;
     }
-    std::printf("Wrote SAMPLE.ply (%d players) and SAMPLE.tms (%d teams)\n", league.player_count, league.team_count);
+    std::printf(
+        "Wrote SAMPLE.ply (%d players), SAMPLE.tms (%d teams), SAMPLE.gms (%zu rows) and SAMPLE.res (%zu games)\n",
+        league.player_count, league.team_count, league.game_log.rows.size(), league.results.rows.size());
     return 0;
 }

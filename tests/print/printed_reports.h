@@ -11,6 +11,7 @@
 #include "players/player_games.h"
 #include "reports/games_printout.h"
 #include "reports/player_list.h"
+#include "reports/results_printout.h"
 #include "reports/steps.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
@@ -41,6 +42,8 @@ inline const PrintedReport printed_reports[] = {
      "P "
      "\x1b",
      1, step::games_printout_end, "Games of A P001"},
+    // The R screen's P prints it; here it is called as the R screen calls it.
+    {"results", print_results, "", 2, step::results_printout_end, "Standings and results of CITY LEAGUE"},
 };
 
 inline void PrintTo(const PrintedReport& r, std::ostream* os) { *os << r.title; }
@@ -54,7 +57,8 @@ std::string report_test_name(const Info& info) {
 }
 
 // 50 players, so the full list takes two sheets; code page 437 letters and
-// box drawing in the names, so the conversion shows.
+// box drawing in the names, so the conversion shows; 50 games, so the
+// standings and results take two sheets too.
 inline void load_print_league(League& league) {
     std::vector<PlayerRecord> players;
     for (int i = 1; i <= 49; ++i) {
@@ -65,6 +69,11 @@ inline void load_print_league(League& league) {
     }
     players.push_back(player("M\x9aLLER", "\x90", " 1", {4, 2, 1, 1, 0, 0}, 50));
     load_league(league, "CITY LEAGUE", {"CAF\x90 \xC9\xCD\xBB", "REDS", "TIGERS"}, players);
+    for (int game = 1; game <= 50; ++game) {
+        const std::string day = std::to_string(game % 28 + 1);
+        league.results.rows.push_back({game, "2026-06-" + std::string(2 - day.size(), '0') + day, game % 3 + 1,
+                                       (game + 1) % 3 + 1, game % 7, game % 5, "game", 0});
+    }
 }
 
 // Passes everything on to both printers.

@@ -36,7 +36,8 @@ struct LoadedSample {
     LoadedSample() {
         Harness writer;
         write_sample_league(writer.ctx);
-        for (const char* name : {"SAMPLE.ply", "SAMPLE.tms"}) h.tp.folder.write(name, *writer.tp.folder.read(name));
+        for (const char* name : {"SAMPLE.ply", "SAMPLE.tms", "SAMPLE.gms", "SAMPLE.res"})
+            h.tp.folder.write(name, *writer.tp.folder.read(name));
         h.keys("4SAMPLE\r");
     }
 };
@@ -57,16 +58,19 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(6), centred("Writing the exports of SAMPLE.ply")) << key;
         EXPECT_EQ(s.h.tp.row_trimmed(8), centred("SAMPLE-players.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(9), centred("SAMPLE-teams.csv"));
-        // The sample's totals came before any log: loading gave it its carried rows.
         EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE-games.csv"));
-        EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE.html"));
-        EXPECT_EQ(s.h.tp.row_trimmed(12), centred("SAMPLE.pdf"));
-        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("Written to the folder of the league files."));
+        EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE-standings.csv"));
+        EXPECT_EQ(s.h.tp.row_trimmed(12), centred("SAMPLE-results.csv"));
+        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("SAMPLE.html"));
+        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("SAMPLE.pdf"));
+        EXPECT_EQ(s.h.tp.row_trimmed(16), centred("Written to the folder of the league files."));
         EXPECT_EQ(s.h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
         Harness fresh;
         write_sample_league(fresh.ctx);
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-players.csv"), crlf_lines(players_csv(fresh.league)));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-teams.csv"), crlf_lines(teams_csv(fresh.league)));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-standings.csv"), crlf_lines(standings_csv(fresh.league)));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-results.csv"), crlf_lines(results_csv(fresh.league)));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.html"), crlf_lines(league_page(s.h.league, "12-23-2026")));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-games.csv"), s.h.tp.folder.read("SAMPLE.gms"));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.pdf")->substr(0, 5), "%PDF-");

@@ -142,11 +142,11 @@ struct SmallLeague {
 TEST(PlayersCsv, OneRowPerPlayerInTheLeagueFilesOrderWithTheRecordsFigures) {
     const SmallLeague s;
     const std::vector<std::string> expected = {
-        "last_name,initial,team,team_name,AB,HIT,AVG,HR,1B,2B,3B,BB,OBP,SO,CH,PO,ER,FPC",
-        "ALVAREZ,G,1,RAMS,4,2,0.500,0,2,0,0,1,0.600,0,3,2,1,0.667",
-        "M\xC3\x9CLLER,,2,\"OWLS, THE\",16,1,0.063,0,1,0,0,0,0.063,5,0,0,0,0.000",
-        "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,0.000,0,0,0,0,0.000",
-        "BAKER,H,1,RAMS,3,0,0.000,0,0,0,0,0,0.000,3,2,2,0,1.000",
+        "last_name,initial,team,team_name,AB,HIT,AVG,HR,1B,2B,3B,BB,OBP,SO,CH,PO,ER,FPC,G,R,RBI,SB,TB,SLG,OPS",
+        "ALVAREZ,G,1,RAMS,4,2,0.500,0,2,0,0,1,0.600,0,3,2,1,0.667,0,0,0,0,2,0.500,1.100",
+        "M\xC3\x9CLLER,,2,\"OWLS, THE\",16,1,0.063,0,1,0,0,0,0.063,5,0,0,0,0.000,0,0,0,0,1,0.063,0.125",
+        "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,0.000,0,0,0,0,0.000,0,0,0,0,4,4.000,4.000",
+        "BAKER,H,1,RAMS,3,0,0.000,0,0,0,0,0,0.000,3,2,2,0,1.000,0,0,0,0,0,0.000,0.000",
     };
     EXPECT_EQ(players_csv(s.league), expected);
 }
@@ -162,8 +162,11 @@ TEST(PlayersCsv, ANameThatBeginsLikeAFormulaIsWrittenAsText) {
     const std::vector<std::string> players = players_csv(league);
     ASSERT_EQ(players.size(), 3u);
     // The initial "-" alone holds no formula and stays as it is.
-    EXPECT_EQ(players[1], "\"'=1+2\",-,1,\"'=HYPERLINK(\"\"x\"\")\",4,2,0.500,0,2,0,0,0,0.500,0,0,0,0,0.000");
-    EXPECT_EQ(players[2], "\"'+CMD|' /C X'\",\"'@\",2,\"'@TEAM\",0,0,0.000,0,0,0,0,0,0.000,0,0,0,0,0.000");
+    EXPECT_EQ(players[1],
+              "\"'=1+2\",-,1,\"'=HYPERLINK(\"\"x\"\")\",4,2,0.500,0,2,0,0,0,0.500,0,0,0,0,0.000,0,0,0,0,2,"
+              "0.500,1.000");
+    EXPECT_EQ(players[2],
+              "\"'+CMD|' /C X'\",\"'@\",2,\"'@TEAM\",0,0,0.000,0,0,0,0,0,0.000,0,0,0,0,0.000,0,0,0,0,0,0.000,0.000");
     const std::vector<std::string> teams = teams_csv(league);
     ASSERT_EQ(teams.size(), 3u);
     EXPECT_EQ(teams[1].substr(0, teams[1].find(",4,")), "1,\"'=HYPERLINK(\"\"x\"\")\"");
@@ -230,7 +233,10 @@ TEST(Leaders, EnoughBehindTheFigureBestFirstTiesWithTheFifthKept) {
     std::vector<std::string> names;
     for (const PlayerRow* p : leaders(rows, leader_rules[0])) names.push_back(p->last_name);
     EXPECT_EQ(names, (std::vector<std::string>{"TWO", "ONE", "THREE", "FOUR", "FIVE", "SIX"}));
-    EXPECT_TRUE(leaders(rows, leader_rules[2]).empty());  // no home run, no home-run leader
+    const auto home_runs = std::find_if(std::begin(leader_rules), std::end(leader_rules),
+                                        [](const LeaderRule& r) { return r.title == "Home runs"; });
+    ASSERT_NE(home_runs, std::end(leader_rules));
+    EXPECT_TRUE(leaders(rows, *home_runs).empty());  // no home run, no home-run leader
 }
 
 TEST(WebPage, NamesAreEscapedAndNothingOutsideThePageIsReferenced) {
@@ -342,9 +348,10 @@ TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
         const char* out;
     };
     const Case cases[] = {
-        {{"EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\nEAST.pdf\n"},
-        {{"EAST.ply", "--format=all"}, "EAST-players.csv\nEAST-teams.csv\nEAST.html\nEAST.pdf\n"},
-        {{"--format=csv", "EAST"}, "EAST-players.csv\nEAST-teams.csv\n"},
+        {{"EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST.pdf\n"},
+        {{"EAST.ply", "--format=all"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST.pdf\n"},
+        {{"--format=csv", "EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\n"},
         {{"EAST", "--format=html", "--output=site/"}, "site/EAST.html\n"},
         {{"EAST", "--output=site", "--format=pdf"}, "site/EAST.pdf\n"},
     };
@@ -369,7 +376,7 @@ TEST(ExportCommand, TheGameLogIsCopiedAsItIs) {
     const std::string log = "date,last_name,initial,AB\r\n2026-05-02,ADAMS,A,4\r\n";
     folder.write("EAST.gms", log);
     const ToolRun run = run_tool(run_export_command, folder, {"EAST", "--format=csv"});
-    EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\n");
+    EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\n");
     EXPECT_EQ(folder.read("EAST-games.csv"), log);
 }
 
@@ -407,7 +414,7 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     ::mkdir(folder.file("EAST.html").c_str(), 0755);  // a folder where the page goes
     const ToolRun run = run_tool(run_export_command, folder, {"EAST"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\n");
+    EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\n");
     EXPECT_EQ(run.err, "dugout: EAST.html: Path/File access error\n");
     const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", "--output=missing"});
     EXPECT_EQ(nowhere.status, 1);
@@ -481,8 +488,7 @@ TEST(GameByGame, ThePageShowsALineForEachPlayerWithRows) {
     ASSERT_NE(page.find("<section id=\"games\""), std::string::npos);
     EXPECT_NE(page.find("href=\"#games\""), std::string::npos);
     EXPECT_EQ(page.find("ABLE, A.: batting average"), std::string::npos) << "a player without rows has no line";
-    EXPECT_NE(page.find("BAKER, B.: batting average after each of 2 rows of the game log, last .500"),
-              std::string::npos);
+    EXPECT_NE(page.find("BAKER, B.: batting average after each of 2 games, last .500"), std::string::npos);
     EXPECT_NE(page.find("<polyline class=\"line\" points=\"4,22 176,4\"/>"), std::string::npos) << page;
 }
 

@@ -1,7 +1,7 @@
 """The built dugout's exports checked from outside: the CSV files parsed with
 a CSV reader, the web page loaded in headless Chromium, its DOM compared with
-figures worked out here from the league files, and screenshots taken for a
-person to look at. Also the lock: the exports read a league that a Dugout
+figures worked out here from the league files, its log and its results, and
+screenshots taken for a person to look at. Also the lock: the exports read a league that a Dugout
 holds, an import is refused.
 
 Run by ctest: exports_e2e_test.py DUGOUT SAMPLE_GENERATOR ARTIFACT_FOLDER [TestCase ...]"""
@@ -20,9 +20,13 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import league_bytes as lb  # noqa: E402
+import league_games as lg  # noqa: E402
 
 DUGOUT, SAMPLE_GENERATOR, ARTIFACTS = sys.argv[1:4]
 STATS = ("AB", "HIT", "AVG", "HR", "1B", "2B", "3B", "BB", "OBP", "SO", "CH", "PO", "ER", "FPC")
+EXTRAS = ("G", "R", "RBI", "SB", "TB", "SLG", "OPS")
+# The player table of the web page: G after the team, these after FPC.
+PAGE_EXTRAS = ("R", "RBI", "SB", "SLG", "OPS")
 BROWSER_SECONDS = 60
 SKIPPED = 77
 
@@ -67,16 +71,20 @@ def team_expectations(records, teams):
     return out
 
 
-def player_expectations(records, teams):
-    """Each record's name, team, counts, and figures worked out from its counts."""
+def player_expectations(records, teams, games=lg.Games([], [])):
+    """Each record's name, team, counts, figures worked out from its counts,
+    and its games and box figures from the log."""
     out = []
-    for r in records:
+    for number, r in enumerate(records, 1):
         c = lb.record_counts(r)
         team = int(r[17:19].decode().strip() or 0)
         row = {k: str(v) for k, v in c.items()}
         row["AVG"] = lb.plain(lb.average(c["HIT"], c["AB"]))
         row["OBP"] = lb.plain(lb.player_on_base(c))
         row["FPC"] = lb.plain(lb.fielding(c["CH"], c["ER"]))
+        row.update({k: str(v) for k, v in games.season(number).items()})
+        tb, slg, ops = lg.slugging(c)
+        row.update({"TB": str(tb), "SLG": lb.plain(slg), "OPS": lb.plain(ops)})
         team_name = lb.text(teams[team - 1]) if 1 <= team <= len(teams) else ""
         out.append((lb.text(r[0:15]), lb.text(r[15:16]), str(team), team_name, row))
     return out
@@ -111,15 +119,18 @@ class CsvExport(LeagueFolder):
         return list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
 
     def test_players_and_teams_files_hold_the_figures_of_the_records(self):
-        for base in ("CITY", "SAMPLE"):
+        for base, games in (("CITY", []), ("SAMPLE", ["SAMPLE-games.csv"])):
             with self.subTest(base):
-                self.assertEqual(self.export(base, "--format=csv"), [f"{base}-players.csv", f"{base}-teams.csv"])
+                self.assertEqual(self.export(base, "--format=csv"),
+                                 [f"{base}-players.csv", f"{base}-teams.csv"] + games +
+                                 [f"{base}-standings.csv", f"{base}-results.csv"])
                 records, _, teams = lb.read_league(self.folder, base)
                 players = self.rows(f"{base}-players.csv")
-                self.assertEqual(players[0], ["last_name", "initial", "team", "team_name"] + list(STATS))
+                self.assertEqual(players[0], ["last_name", "initial", "team", "team_name"] + list(STATS + EXTRAS))
                 self.assertEqual(len(players), len(records) + 1)
-                for got, (last, initial, team, team_name, want) in zip(players[1:], player_expectations(records, teams)):
-                    self.assertEqual(got, [last, initial, team, team_name] + [want[k] for k in STATS])
+                want_players = player_expectations(records, teams, lg.Games.read(self.folder, base))
+                for got, (last, initial, team, team_name, want) in zip(players[1:], want_players):
+                    self.assertEqual(got, [last, initial, team, team_name] + [want[k] for k in STATS + EXTRAS])
                 team_rows = self.rows(f"{base}-teams.csv")
                 self.assertEqual(team_rows[0], ["team", "team_name"] + list(STATS))
                 self.assertEqual(len(team_rows), len(teams) + 1)
@@ -131,7 +142,9 @@ class CsvExport(LeagueFolder):
         self.addCleanup(shutil.rmtree, elsewhere, True)
         done = run(["-C", self.folder, "export", "SAMPLE", "--format=csv"], elsewhere)
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(done.stdout.decode().splitlines(), ["SAMPLE-players.csv", "SAMPLE-teams.csv"])
+        self.assertEqual(done.stdout.decode().splitlines(),
+                         ["SAMPLE-players.csv", "SAMPLE-teams.csv", "SAMPLE-games.csv", "SAMPLE-standings.csv",
+                          "SAMPLE-results.csv"])
         self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
         self.assertEqual(os.listdir(elsewhere), [])
 
@@ -142,6 +155,42 @@ class CsvExport(LeagueFolder):
         self.assertEqual(self.rows("CITY-players.csv")[2][6], "0.063")  # 1 in 16, the half going up
         self.assertEqual(self.rows("CITY-teams.csv")[3], ["3", "EMPTY NINE"] + ["0"] * 2 + ["0.000"] +
                          ["0"] * 5 + ["0.000"] + ["0"] * 4 + ["0.000"])
+
+
+    def test_standings_and_results_of_the_sample_season(self):
+        self.export("SAMPLE", "--format=csv")
+        records, _, teams = lb.read_league(self.folder, "SAMPLE")
+        games = lg.Games.read(self.folder, "SAMPLE")
+        standing = games.standing()
+        self.assertGreaterEqual(len(standing), 24, "a season of games")
+        table = self.rows("SAMPLE-standings.csv")
+        self.assertEqual(table[0], ["team", "team_name", "G", "W", "L", "T", "PCT", "GB", "RS", "RA"])
+        self.assertEqual(table[1:], lg.standings(standing, len(teams), teams))
+        results = self.rows("SAMPLE-results.csv")
+        self.assertEqual(results[0], ["game", "date", "visitors", "visitors_name", "visitors_runs", "home",
+                                      "home_name", "home_runs"])
+        name = {str(n): lb.text(t) for n, t in enumerate(teams, 1)}
+        self.assertEqual(results[1:], [[g["game"], g["date"], g["visitors"], name[g["visitors"]], g["visitors_runs"],
+                                        g["home"], name[g["home"]], g["home_runs"]] for g in standing])
+        for g in standing:  # the players' runs make the score
+            lines = games.lines(g["game"])
+            for side in ("visitors", "home"):
+                runs = sum(int(r["R"]) for r in lines if int(r["team"]) == int(g[side]))
+                self.assertEqual(runs, int(g[side + "_runs"]), (g["game"], side))
+
+    def test_a_game_undone_and_one_edited_leave_the_standings_and_results(self):
+        # Game 1 taken back, game 2 edited into game 33 (an undo and the corrected game).
+        with open(os.path.join(self.folder, "SAMPLE.res"), "ab") as f:
+            f.write(b"33,2026-12-20,1,8,1,9,undo,1\r\n34,2026-12-20,7,2,3,5,undo,2\r\n"
+                    b"35,2026-05-02,7,2,9,5,game,2\r\n")
+        self.export("SAMPLE", "--format=csv")
+        games = [r[0] for r in self.rows("SAMPLE-results.csv")[1:]]
+        self.assertNotIn("1", games)
+        self.assertNotIn("2", games)
+        self.assertEqual(games[:4], ["3", "4", "35", "5"], "the corrected game where it was played")
+        _, _, teams = lb.read_league(self.folder, "SAMPLE")
+        self.assertEqual(self.rows("SAMPLE-standings.csv")[1:],
+                         lg.standings(lg.Games.read(self.folder, "SAMPLE").standing(), len(teams), teams))
 
 
 class Table(html.parser.HTMLParser):
@@ -176,6 +225,11 @@ class Table(html.parser.HTMLParser):
         self.text.append(data)
         if self._cell is not None:
             self._cell.append(data)
+
+
+def lb_date(iso):
+    """A logged date as the page shows it: MM-DD-YYYY."""
+    return f"{iso[5:7]}-{iso[8:10]}-{iso[0:4]}"
 
 
 def shown(decimal):
@@ -219,12 +273,13 @@ class WebPageInChromium(LeagueFolder):
                 records, league_name, teams = lb.read_league(self.folder, base)
                 self.assertIn(lb.text(league_name), dom.text)
                 players = dom.tables["players-table"]
-                self.assertEqual(players[0], ["Last name", "FI", "Team"] + list(STATS))
-                want = player_expectations(records, teams)
+                self.assertEqual(players[0], ["Last name", "FI", "Team", "G"] + list(STATS + PAGE_EXTRAS))
+                want = player_expectations(records, teams, lg.Games.read(self.folder, base))
                 self.assertEqual(len(players) - 1, len(want))
                 for got, (last, initial, _, team_name, figures) in zip(players[1:], want):
-                    self.assertEqual(got, [last, initial, team_name] + [shown(figures[k]) for k in STATS])
-                standings = dom.tables["standings-table"]
+                    self.assertEqual(got, [last, initial, team_name, figures["G"]] +
+                                     [shown(figures[k]) for k in STATS + PAGE_EXTRAS])
+                standings = dom.tables["team-statistics-table"]
                 self.assertEqual(standings[1], list(STATS))
                 want_teams = team_expectations(records, teams)
                 self.assertEqual(len(standings) - 2, len(want_teams))
@@ -255,33 +310,88 @@ class WebPageInChromium(LeagueFolder):
         widths = [float(a["width"]) for a in bars]
         self.assertEqual(widths, sorted(widths, reverse=True), "the best average first")
 
-    def test_each_player_with_games_has_a_line_of_averages(self):
-        # Two games of record 1 and one of record 2, as a Dugout logs them.
-        rows = ["1,2026-05-01,1,ALVAREZ,G,01,4,2,0,2,0,0,0,0,0,0,0,game,",
-                "2,2026-05-01,2,BAKER,H,02,3,0,0,0,0,0,0,0,0,0,0,game,",
-                "3,2026-05-08,1,ALVAREZ,G,01,4,1,0,1,0,0,0,0,0,0,0,game,"]
-        header = "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of"
-        with open(os.path.join(self.folder, "SAMPLE.gms"), "w", newline="") as f:
-            f.write("\r\n".join([header] + rows) + "\r\n")
+    def test_standings_results_and_a_box_score_for_each_game(self):
+        dom, url = self.page("SAMPLE")
+        _, _, teams = lb.read_league(self.folder, "SAMPLE")
+        games = lg.Games.read(self.folder, "SAMPLE")
+        standing = games.standing()
+        table = dom.tables["standings-table"]
+        self.assertEqual(table[0], ["Team", "G", "W", "L", "T", "PCT", "GB", "RS", "RA", "STRK"])
+        self.assertEqual([row[:9] for row in table[1:]],
+                         [[r[1]] + r[2:] for r in lg.standings(standing, len(teams), teams)])
+        name = {str(n): lb.text(t) for n, t in enumerate(teams, 1)}
+        self.assertEqual(dom.tables["results-table"][1:],
+                         [[lb_date(g["date"]), name[g["visitors"]], g["visitors_runs"], name[g["home"]],
+                           g["home_runs"], "Game " + g["game"]] for g in standing])
+        details = [a for tag, a in dom.elements if tag == "details"]
+        self.assertEqual([a["id"] for a in details], ["game-" + g["game"] for g in standing])
+        self.assertFalse(any("open" in a for a in details), "closed until chosen")
+        for g in standing:
+            lines = games.lines(g["game"])
+            for side in ("visitors", "home"):
+                box = dom.tables[f"box-{g['game']}-{side}"]
+                mine = [r for r in lines if int(r["team"]) == int(g[side])]
+                self.assertEqual(box[0], ["Player"] + list(lg.BOX_COLUMNS))
+                self.assertEqual([row[0] for row in box[1:-1]], [f"{r['last_name']}, {r['initial']}." for r in mine])
+                self.assertEqual(box[-1], ["Totals"] + lg.box_totals(mine))
+                self.assertEqual(box[-1][2], g[side + "_runs"], "the runs of the totals are the score")
+        # A link to a box score opens it, when scripts run.
+        opened = Table()
+        opened.feed(self.chromium("--dump-dom", url + "#game-" + standing[3]["game"]).decode("utf-8"))
+        self.assertEqual([a["id"] for t, a in opened.elements if t == "details" and "open" in a],
+                         ["game-" + standing[3]["game"]])
+
+    def test_slugging_ops_and_runs_batted_in_leaders(self):
         dom, _ = self.page("SAMPLE")
+        records, _, teams = lb.read_league(self.folder, "SAMPLE")
+        want = player_expectations(records, teams, lg.Games.read(self.folder, "SAMPLE"))
+        for table, figure, least, qualifier in (("leaders-slg", "SLG", 10, "AB"), ("leaders-ops", "OPS", 10, "AB"),
+                                                ("leaders-rbi", "RBI", 1, "RBI")):
+            with self.subTest(table):
+                best = sorted((Fraction(p[4][figure]) for p in want if int(p[4][qualifier]) >= least), reverse=True)
+                rows = dom.tables[table]
+                self.assertEqual(rows[0], ["#", "Player", figure])
+                self.assertEqual([Fraction("0" + r[2] if r[2].startswith(".") else r[2]) for r in rows[1:6]],
+                                 best[:5])
+
+    def test_the_game_by_game_lines_count_the_games_that_count(self):
+        # ALVAREZ: totals carried in, a game, an undone game and its undo, a
+        # game, and an edit of the first game: two games in the chart.
+        rows = ["1,2026-04-30,1,ALVAREZ,G,01,20,6,0,6,0,0,0,0,0,0,0,carried,,,,,",
+                "2,2026-05-01,1,ALVAREZ,G,01,4,2,0,2,0,0,0,0,0,0,0,game,,,,,",
+                "3,2026-05-01,2,\"SMITH, JR\",B,02,3,0,0,0,0,0,0,0,0,0,0,game,,,,,",
+                "4,2026-05-08,1,ALVAREZ,G,01,4,1,0,1,0,0,0,0,0,0,0,game,,,,,",
+                "5,2026-05-09,1,ALVAREZ,G,01,-4,-1,0,-1,0,0,0,0,0,0,0,undo,4,,,,",
+                "6,2026-05-15,1,ALVAREZ,G,01,4,4,0,4,0,0,0,0,0,0,0,game,,,,,",
+                "7,2026-05-20,1,ALVAREZ,G,01,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2,,,,",
+                "8,2026-05-20,1,ALVAREZ,G,01,4,3,0,3,0,0,0,0,0,0,0,game,2,,,,"]
+        header = "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB"
+        with open(os.path.join(self.folder, "CITY.gms"), "w", newline="") as f:
+            f.write("\r\n".join([header] + rows) + "\r\n")
+        dom, url = self.page("CITY")
         text = "".join(dom.text)
-        self.assertIn("ALVAREZ, G.: batting average after each of 2 rows of the game log, last .375", text)
-        self.assertIn("BAKER, H.: batting average after each of 1 row of the game log, last .000", text)
+        # From 6 for 20, the corrected first game (9 for 24), then 13 for 28.
+        self.assertIn("ALVAREZ, G.: batting average after each of 2 games, 05-01-2026 to 05-15-2026, from .300 "
+                      "carried in, last .464", text)
+        self.assertIn("SMITH, JR, B.: batting average after each of 1 game, 05-01-2026, last .000", text)
+        self.assertIn("2 games \u00b7 AVG .464", text)
         lines = [a for tag, a in dom.elements if tag == "polyline"]
-        self.assertEqual(len(lines), 2, "one line for each player with rows")
-        self.assertEqual(len(lines[0]["points"].split()), 2)
+        self.assertEqual(len(lines), 2, "one line for each player with a game")
+        self.assertEqual(len(lines[0]["points"].split()), 3, "the start and two games")
         os.makedirs(ARTIFACTS, exist_ok=True)
-        url = "file://" + os.path.join(self.folder, "SAMPLE.html")
-        self.chromium(f"--screenshot={os.path.join(ARTIFACTS, 'SAMPLE-games.png')}", "--window-size=1280,3400", url)
+        self.chromium(f"--screenshot={os.path.join(ARTIFACTS, 'CITY-games.png')}", "--window-size=1280,3400", url)
 
     def test_screenshots_on_a_desktop_and_a_phone(self):
         _, url = self.page("SAMPLE")
         os.makedirs(ARTIFACTS, exist_ok=True)
-        for name, width, height in (("desktop", 1280, 2200), ("phone", 390, 3600)):
+        # The whole page, its first box score opened through its link (the
+        # window taller than the page, so the screenshot need not scroll).
+        for name, width, height, fragment in (("desktop", 1280, 2200, ""), ("phone", 390, 3600, ""),
+                                              ("box-score", 1280, 9600, "#game-1")):
             path = os.path.join(ARTIFACTS, f"SAMPLE-{name}.png")
             if os.path.exists(path):
                 os.remove(path)
-            self.chromium(f"--screenshot={path}", f"--window-size={width},{height}", url)
+            self.chromium(f"--screenshot={path}", f"--window-size={width},{height}", url + fragment)
             self.assertEqual(png_size(path), (width, height))
             self.assertGreater(os.path.getsize(path), 20000, "a page, not an empty window")
 
@@ -296,7 +406,8 @@ class LeagueInUse(LeagueFolder):
 
     def test_the_export_reads_it_and_an_import_is_refused(self):
         self.hold("CITY")
-        self.assertEqual(self.export("CITY"), ["CITY-players.csv", "CITY-teams.csv", "CITY.html", "CITY.pdf"])
+        self.assertEqual(self.export("CITY"), ["CITY-players.csv", "CITY-teams.csv", "CITY-standings.csv",
+                                               "CITY-results.csv", "CITY.html", "CITY.pdf"])
         with open(os.path.join(self.folder, "new.csv"), "w") as f:
             f.write("last_name,initial,team\nkent,c,1\n")
         before = self.league_bytes("CITY")
