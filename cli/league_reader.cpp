@@ -2,6 +2,7 @@
 
 #include "cli/steps.h"
 #include "league/game_log.h"
+#include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
@@ -70,6 +71,11 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
         league.game_log.rows = read_game_log(files, base_name, step::tool_read_game_log);
     } catch (const Failure& failure) {
         throw ToolError(failure_message(game_log_name(base_name), failure));
+    }
+    try {
+        league.pitching.rows = read_pitching(files, base_name, step::tool_read_pitching);
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(pitching_name(base_name), failure));
     }
     return stored;
 }

@@ -21,7 +21,8 @@ struct StoredLeague {
     std::vector<std::string> records;  // the league file's records, byte for byte
 };
 
-// Reads base_name.ply and base_name.tms with the program's own loading rules.
+// Reads base_name.ply and base_name.tms with the program's own loading rules,
+// and the game log and the pitching lines beside them.
 // Raises ToolError for a missing file, a league file that is not whole 78-byte
 // records or holds more than 220, and a team file that does not load.
 StoredLeague read_league(Files& files, const std::string& base_name);

@@ -19,4 +19,6 @@ inline constexpr int read_game_log = 215;
 inline constexpr int reconcile_game_log = 216;
 inline constexpr int bring_game_log_forward = 217;
 inline constexpr int read_results = 218;
+// The pitching lines keep their own numbers, apart from the box scores' store.
+inline constexpr int read_pitching = 240;
 }  // namespace dugout::step
