@@ -54,4 +54,15 @@ inline constexpr int games_line = 658;
 inline constexpr int games_page_end = 659;
 inline constexpr int games_end = 660;
 inline constexpr int games_printout_end = 661;
+
+inline constexpr int pitching_top_blanks = 670;
+inline constexpr int pitching_gap = 671;
+inline constexpr int pitching_rule_above = 672;
+inline constexpr int pitching_columns = 673;
+inline constexpr int pitching_rule_below = 674;
+inline constexpr int pitching_head_end = 675;
+inline constexpr int pitching_line = 676;
+inline constexpr int pitching_page_end = 677;
+inline constexpr int pitching_end = 678;
+inline constexpr int pitching_printout_end = 679;
 }  // namespace dugout::step

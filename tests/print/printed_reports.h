@@ -10,6 +10,7 @@
 
 #include "players/player_games.h"
 #include "reports/games_printout.h"
+#include "reports/pitching_list.h"
 #include "reports/player_list.h"
 #include "reports/steps.h"
 #include "reports/team_roster.h"
@@ -41,6 +42,7 @@ inline const PrintedReport printed_reports[] = {
      "P "
      "\x1b",
      1, step::games_printout_end, "Games of A P001"},
+    {"pitching-list", run_pitching_list, "P \x1b", 2, step::pitching_printout_end, "Pitching: CITY LEAGUE"},
 };
 
 inline void PrintTo(const PrintedReport& r, std::ostream* os) { *os << r.title; }
@@ -65,6 +67,20 @@ inline void load_print_league(League& league) {
     }
     players.push_back(player("M\x9aLLER", "\x90", " 1", {4, 2, 1, 1, 0, 0}, 50));
     load_league(league, "CITY LEAGUE", {"CAF\x90 \xC9\xCD\xBB", "REDS", "TIGERS"}, players);
+    // A game's line for every player, so the pitching list takes two sheets too.
+    for (int i = 1; i <= 50; ++i)
+        league.pitching.rows.push_back({i,
+                                        "2026-06-14",
+                                        1,
+                                        i,
+                                        "P",
+                                        "A",
+                                        "1",
+                                        {3 + i % 5, i % 4, i % 3, i % 3, 1, 2, 0},
+                                        Decision::none,
+                                        true,
+                                        "game",
+                                        0});
 }
 
 // Passes everything on to both printers.

@@ -10,22 +10,15 @@
 #include "cli/league_reader.h"
 #include "league/league.h"
 #include "league/steps.h"
+#include "pitching_fixture.h"
 #include "platform/failure.h"
-#include "tests/support/harness.h"
-#include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
 namespace {
 
+// The header written out here, not taken from the code.
 const std::string head =
     "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
-
-// A row's line: "record,last_name,initial,team" and "outs,H,R,ER,BB,SO,HR".
-std::string pit_row(int entry, int game, const std::string& who, const std::string& counts, const std::string& rest,
-                    const std::string& date = "2026-06-14") {
-    return std::to_string(entry) + "," + date + "," + std::to_string(game) + "," + who + "," + counts + "," + rest +
-           "\r\n";
-}
 
 const std::string jones = "1,JONES,B,1", kim = "2,KIM,C,1", ruiz = "3,RUIZ,D,2";
 
