@@ -6,6 +6,7 @@
 #include "exports/html_text.h"
 #include "exports/leaders.h"
 #include "exports/league_rows.h"
+#include "exports/pitching_page.h"
 #include "exports/svg_charts.h"
 #include "league/game_log.h"
 #include "platform/cp437.h"
@@ -187,7 +188,7 @@ void write_banner(std::ostringstream& out, const League& league, const std::stri
         << (iso.empty() ? "<time>" : "<time datetime=\"" + iso + "\">") << html_escaped(date) << "</time></p>\n"
         << "<nav aria-label=\"Sections\"><ul><li><a href=\"#standings\">Standings</a></li>"
         << "<li><a href=\"#team-average\">Team average</a></li><li><a href=\"#leaders\">Leaders</a></li>"
-        << "<li><a href=\"#players\">All players</a></li>"
+        << "<li><a href=\"#players\">All players</a></li>" << pitching_nav_item(league)
         << (league.game_log.rows.empty() ? "" : "<li><a href=\"#games\">Game by game</a></li>")
         << "</ul></nav>\n</div></header>\n";
 }
@@ -325,6 +326,7 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     write_leaders(out, players);
     out << "</div>\n";
     write_players(out, players);
+    out << pitching_sections(league);
     write_game_by_game(out, league, players);
     out << "</main>\n<footer class=\"wrap\">Written by dugout " << program_version << " from "
         << html_escaped(cp437_to_utf8(league.base_name)) << ".ply and " << html_escaped(cp437_to_utf8(league.base_name))

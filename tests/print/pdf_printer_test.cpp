@@ -262,11 +262,12 @@ TEST(PdfPrinter, AFailureCarriesTheCodeOfItsErrorAndLeavesNoFile) {
 namespace dugout::testing {
 namespace {
 
-// The export's PDF: the player list, all rosters and both summaries, each as
-// the printer gets it, in one file whose pages read as the printed pages.
+// The export's PDF: the player list, all rosters, both summaries and the
+// pitching list, each as the printer gets it, in one file whose pages read as
+// the printed pages.
 TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     std::string stream;
-    for (const char* title : {"player-list", "all-rosters", "batting-summary", "fielding-summary"}) {
+    for (const char* title : {"player-list", "all-rosters", "batting-summary", "fielding-summary", "pitching-list"}) {
         const auto report = std::find_if(std::begin(printed_reports), std::end(printed_reports),
                                          [&](const PrintedReport& r) { return std::string(r.title) == title; });
         CapturePrinter capture;
@@ -280,7 +281,7 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     write_pdf_export(h.league, h.tp.clock, folder.path());
     ASSERT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
     const auto expected = printed_pages(stream);
-    EXPECT_EQ(expected.size(), 7u);  // 2 sheets of players, 3 rosters, 2 summaries
+    EXPECT_EQ(expected.size(), 9u);  // 2 sheets of players, 3 rosters, 2 summaries, 2 sheets of pitchers
     EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
 
     // Written again over the first: replaced whole, no scratch folder left.
