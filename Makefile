@@ -1,10 +1,12 @@
 # The two commands that do everything on a fresh Debian machine:
 #   make run    installs what is missing, builds, starts Dugout in leagues/
-#   make test   installs what is missing, builds, runs every test through ctest,
-#               then each fuzz target for a bounded time
+#   make test   installs what is missing, checks the style (make lint), builds,
+#               runs every test through ctest, builds with clang too, then each
+#               fuzz target for a bounded time
 # make install (PREFIX, DESTDIR), make uninstall, make deb: see the README.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+CLANG_BUILD ?= build-clang
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
@@ -12,7 +14,7 @@ FUZZ_TARGETS = league_file team_file forms game_log
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-fast test-sanitize fuzz install uninstall deb bench clean
+.PHONY: all deps build run lint test test-fast test-clang test-sanitize fuzz install uninstall deb bench clean
 
 all: build
 
@@ -28,13 +30,32 @@ run: build
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
 	cd leagues && ../$(BUILD)/dugout
 
-# Every test: the normal build, then the unit tests again under ASan and UBSan,
-# then the fuzz targets, after them even under make -j.
-test: test-fast test-sanitize
+# Every test, one stage after the other even under make -j: the style, the
+# normal build and all its tests, the same tree built by clang with its unit
+# tests, the unit tests again under ASan and UBSan, then the fuzz targets.
+# Every build treats warnings as errors (DUGOUT_WERROR, on by default).
+test: lint
+	@$(MAKE) --no-print-directory test-fast
+	@$(MAKE) --no-print-directory test-clang
+	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz
+
+# clang-format's verdict on every tracked source, then clang-tidy over the
+# product's sources with the compile commands of the clang tree (configured
+# only; building it is test-clang's).
+lint:
+	@./scripts/install-deps.sh --clang
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@./scripts/lint.sh $(CLANG_BUILD) $(JOBS)
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-clang:
+	@./scripts/install-deps.sh --clang
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -L unit
 
 test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDUGOUT_SANITIZE=ON >/dev/null
@@ -81,4 +102,4 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(CLANG_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

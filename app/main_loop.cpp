@@ -13,11 +13,14 @@
 #include "league/select_league.h"
 #include "league/team_setup.h"
 #include "players/add_player.h"
+#include "players/box_score_entry.h"
 #include "players/correct_player.h"
 #include "players/player_games.h"
+#include "players/results_screen.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
 #include "reports/report_menu.h"
+#include "reports/results_printout.h"
 #include "screens/screen_library.h"
 #include "sort/sort_menu.h"
 
@@ -36,9 +39,11 @@ struct LetterCommand {
     Command command;
     std::string_view hint;
 };
-constexpr std::array<LetterCommand, 2> letter_commands = {{
-    // The games screen prints through the reports' games printout.
+constexpr std::array<LetterCommand, 4> letter_commands = {{
+    {'B', enter_box_scores, "B  Box score"},
+    // The games and results screens print through the reports' printouts.
     {'G', [](Ctx& ctx) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
+    {'R', [](Ctx& ctx) { run_results(ctx, print_results); }, "R  Results"},
     {'X', export_loaded_league, "X  Exports"},
 }};
 constexpr int hint_row = 20;
@@ -89,8 +94,8 @@ void paint_main_menu(Ctx& ctx) {
     show_screen(ctx.io.console, Screen::bbmenu);
     show_message(ctx, 5, league.league_name);
     show_message(ctx, 17,
-                 "File: " + league.file_name + " Players:" + number_text(league.player_count) +
-                     " Teams:" + number_text(league.team_count));
+                 "File: " + league.file_name + " Players:" + number_text(static_cast<float>(league.player_count)) +
+                     " Teams:" + number_text(static_cast<float>(league.team_count)));
     if (league.sort_status > 0)
         show_message(ctx, 18, "Sorted " + league.sort_description);
     else

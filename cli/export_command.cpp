@@ -42,7 +42,7 @@ std::optional<ExportRequest> parse(const std::vector<std::string>& args) {
         } else if (arg.rfind("--output=", 0) == 0 && !output_given && arg.size() > 9) {
             request.output = arg.substr(9);
             output_given = true;
-        } else if (arg.rfind("-", 0) != 0 && request.league.empty() && !arg.empty()) {
+        } else if (arg.rfind('-', 0) != 0 && request.league.empty() && !arg.empty()) {
             request.league = arg;
         } else {
             return std::nullopt;

@@ -10,7 +10,7 @@ int tool_error(const ToolIo& io, std::string_view text, int status) {
 }
 
 std::string league_argument(const ToolIo& io, std::string_view argument) {
-    const std::string base = form_base_name(argument);
+    std::string base = form_base_name(argument);
     if (const char* problem = base_name_problem(base)) {
         tool_error(io, std::string(argument) + ": " + problem, tool_usage);
         return "";

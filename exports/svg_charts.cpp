@@ -34,15 +34,15 @@ constexpr int spark_width = 180, spark_height = 44, spark_margin = 4;
 
 std::string player_average_chart(const std::vector<double>& averages, const std::string& player, int id) {
     if (averages.empty()) return "";
-    double top = 0.5;  // the scale reaches .500, or higher for a player above it
-    for (double a : averages) top = std::max(top, std::ceil(a * 10 - 1e-9) / 10);
+    double scale_top = 0.5;  // the scale reaches .500, or higher for a player above it
+    for (double a : averages) scale_top = std::max(scale_top, std::ceil(a * 10 - 1e-9) / 10);
     const double inner_w = spark_width - 2 * spark_margin, inner_h = spark_height - 2 * spark_margin;
     auto x_of = [&](std::size_t i) {
         return spark_margin + (averages.size() == 1
                                    ? inner_w / 2
                                    : inner_w * static_cast<double>(i) / static_cast<double>(averages.size() - 1));
     };
-    auto y_of = [&](double a) { return spark_margin + inner_h * (1 - std::clamp(a, 0.0, top) / top); };
+    auto y_of = [&](double a) { return spark_margin + inner_h * (1 - std::clamp(a, 0.0, scale_top) / scale_top); };
     const std::string title_id = "avg-" + std::to_string(id);
     std::string svg = "<svg class=\"spark\" viewBox=\"0 0 " + std::to_string(spark_width) + " " +
                       std::to_string(spark_height) + "\" role=\"img\" aria-labelledby=\"" + title_id +
@@ -61,10 +61,11 @@ std::string player_average_chart(const std::vector<double>& averages, const std:
 
 std::string team_average_chart(const std::vector<TeamRow>& teams) {
     std::vector<const TeamRow*> order;
+    order.reserve(teams.size());
     for (const TeamRow& t : teams) order.push_back(&t);
-    const std::size_t avg = stat_index(Col::average);
+    constexpr std::size_t avg = stat_index(Col::average);
     std::stable_sort(order.begin(), order.end(),
-                     [avg](const TeamRow* a, const TeamRow* b) { return a->stats.value[avg] > b->stats.value[avg]; });
+                     [](const TeamRow* a, const TeamRow* b) { return a->stats.value[avg] > b->stats.value[avg]; });
     const double end = axis_end(order);
     const double bar_room = chart_width - value_room;
     const int height = top + static_cast<int>(order.size()) * row_height + axis_room;

@@ -7,6 +7,7 @@
 #include "common/csv.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "league/box_score_change.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
@@ -174,7 +175,8 @@ std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::
     if (rows.empty()) return {};
     const GameLogRow& last = rows.back();
     const int number = last.record;
-    if (number > max_players || last.of == 0) return {};
+    // A whole game's undo is the results' change, settled with them.
+    if (number > max_players || last.of == 0 || is_box_score_change_row(league.results, last)) return {};
     const GameLogRow* undo = nullptr;
     if (last.kind == undo_kind) {
         undo = &last;
@@ -217,8 +219,9 @@ std::vector<GameLogRow> repairs(const League& league) {
 }
 
 // The rows, and the highest entry number of any whole line, rows left out
-// included: a new row never takes the number of a line a hand edit damaged.
-std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
+// included: a new row never takes the number of a line a hand edit damaged;
+// with row_lines, the line each row starts on.
+std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>* row_lines = nullptr) {
     const std::size_t last_end = text.rfind('\n');
     std::vector<GameLogRow> rows;
     if (last_end == std::string_view::npos) return rows;
@@ -230,6 +233,7 @@ std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
         auto row = row_of(csv);
         if (!row) return false;  // a quoted field run over line ends is a stray quote's damage
         rows.push_back(std::move(*row));
+        if (row_lines) row_lines->push_back(csv.line);
         return true;
     });
     return rows;
@@ -350,9 +354,11 @@ void reconcile_game_log(Ctx& ctx) {
         for (const std::string& line : *lines) text += line + std::string(line_end);
     }
     int highest_entry = 0;
-    log.bytes = static_cast<long long>(text.size());
-    log.rows = parse_rows(text, highest_entry);
+    std::vector<int> row_lines;
+    log.rows = parse_rows(text, highest_entry, &row_lines);
     log.next_entry = highest_entry + 1;
+    settle_box_score_change(ctx, text, row_lines);
+    log.bytes = static_cast<long long>(text.size());
     std::vector<GameLogRow> rows = repairs(ctx.league);
     if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);
 }

@@ -118,10 +118,10 @@ void reconcile_game_log(Ctx& ctx);
 
 // A date of the clock (MM-DD-YYYY) as the log writes it (YYYY-MM-DD); empty
 // for a text that is no such date.
-std::string iso_date(std::string_view clock_date);
+std::string iso_date(std::string_view d);
 // A logged date (YYYY-MM-DD) as the clock writes it; a text of another form
 // is left as it is.
-std::string clock_date(std::string_view iso);
+std::string clock_date(std::string_view d);
 
 // A record's batting average after each of its rows, in the log's order.
 std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record);

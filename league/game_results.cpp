@@ -91,8 +91,9 @@ void append_results(Ctx& ctx, const std::vector<GameResult>& rows, int step) {
     GameResults& results = ctx.league.results;
     std::string text;
     for (const GameResult& row : rows) text += result_line(row);
-    ctx.io.files.append_lines(results_name(ctx.league.base_name), std::string(results_header) + std::string(line_end),
-                              text, step);
+    const std::string header = std::string(results_header) + std::string(line_end);
+    ctx.io.files.append_lines(results_name(ctx.league.base_name), header, text, step);
+    results.bytes += static_cast<long long>(text.size() + (results.bytes == 0 ? header.size() : 0));
     for (const GameResult& row : rows) {
         results.rows.push_back(row);
         results.next_game = std::max(results.next_game, row.game + 1);

@@ -32,7 +32,8 @@ struct GameResult {
 // The results of the loaded league: the rows read at the load and those appended since.
 struct GameResults {
     std::vector<GameResult> rows;
-    int next_game = 1;  // above every number read, damaged lines included
+    int next_game = 1;    // above every number read, damaged lines included
+    long long bytes = 0;  // the file's length as loaded, and what was appended since
 };
 
 // The largest game number a row can hold, as the log's entries.

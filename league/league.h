@@ -36,6 +36,11 @@ std::optional<int> team_slot(float team);
 // The name of team 1 to 12, trailing blanks removed; empty for any other number.
 std::string team_name(const League& league, int team);
 
+// The table's entry of a record number (its position in the league file),
+// whatever the table's order; nullptr when the table holds none.
+const PlayerRecord* player_numbered(const League& league, int record_number);
+PlayerRecord* player_numbered(League& league, int record_number);
+
 // Whether a typed team number names one of the league's teams.
 bool names_a_team(const League& league, float team);
 

@@ -12,7 +12,7 @@ void clear_team_list(League& league) {
 void copy_in_team_list(const League& league, FieldValues& values) {
     values[1] = league.league_name;
     for (int t = 1; t <= max_teams; ++t)
-        values[static_cast<std::size_t>(1 + t)] = league.teams[static_cast<std::size_t>(t)];
+        values[static_cast<std::size_t>(t) + 1] = league.teams[static_cast<std::size_t>(t)];
 }
 
 void after_paint_team_list(Ctx& ctx, const League&) {
@@ -23,7 +23,7 @@ void after_paint_team_list(Ctx& ctx, const League&) {
 void copy_out_team_list(const FieldValues& values, League& league) {
     league.league_name = values[1];
     for (int t = 1; t <= max_teams; ++t)
-        league.teams[static_cast<std::size_t>(t)] = values[static_cast<std::size_t>(1 + t)];
+        league.teams[static_cast<std::size_t>(t)] = values[static_cast<std::size_t>(t) + 1];
 }
 
 }  // namespace dugout

@@ -85,7 +85,7 @@ public:
     void locate(int row, int col) override;
     using Console::set_colour;
     void set_colour(int fg, int bg) override;
-    void write(std::string_view cp437) override;
+    void write(std::string_view text) override;
     void new_line() override;
     void show_cursor(bool visible) override { cursor_visible_ = visible; }
     void block_cursor() override { block_cursor_ = true; }

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t figure_width = 4, mark_width = 12;
 constexpr int page_row = 5, page_column = 68;
 
-std::string right_aligned(std::string text, std::size_t width) {
+std::string right_aligned(const std::string& text, std::size_t width) {
     if (text.size() > width) return std::string(width, '*');
     return std::string(width - text.size(), ' ') + text;
 }

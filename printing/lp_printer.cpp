@@ -17,7 +17,8 @@
 #include "platform/failure.h"
 #include "printing/printout_pages.h"
 
-extern char** environ;
+// POSIX leaves declaring it to the program: glibc declares it only with _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace dugout {
 namespace {
@@ -83,6 +84,7 @@ std::vector<std::string> lp_environment() {
 
 std::vector<char*> pointers_to(std::vector<std::string>& texts) {
     std::vector<char*> out;
+    out.reserve(texts.size() + 1);
     for (std::string& t : texts) out.push_back(t.data());
     out.push_back(nullptr);
     return out;

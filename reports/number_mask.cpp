@@ -70,7 +70,7 @@ void increment(DecimalDigits& d) {
 // decimals digits.
 DecimalDigits rounded(double magnitude, int decimals) {
     DecimalDigits d = decimal_digits(magnitude);
-    const std::size_t keep = static_cast<std::size_t>(d.point + decimals);
+    const std::size_t keep = static_cast<std::size_t>(d.point) + static_cast<std::size_t>(decimals);
     if (d.digits.size() < keep + 1) d.digits.resize(keep + 1, '0');
     const bool up = d.digits[keep] >= '5';
     d.digits.resize(keep);

@@ -55,14 +55,27 @@ inline constexpr int games_page_end = 659;
 inline constexpr int games_end = 660;
 inline constexpr int games_printout_end = 661;
 
-inline constexpr int pitching_top_blanks = 670;
-inline constexpr int pitching_gap = 671;
-inline constexpr int pitching_rule_above = 672;
-inline constexpr int pitching_columns = 673;
-inline constexpr int pitching_rule_below = 674;
-inline constexpr int pitching_head_end = 675;
-inline constexpr int pitching_line = 676;
-inline constexpr int pitching_page_end = 677;
-inline constexpr int pitching_end = 678;
-inline constexpr int pitching_printout_end = 679;
+inline constexpr int results_top_blanks = 670;
+inline constexpr int results_gap = 671;
+inline constexpr int results_rule_above = 672;
+inline constexpr int results_standings_captions = 673;
+inline constexpr int results_rule_below = 674;
+inline constexpr int results_standing_line = 675;
+inline constexpr int results_games_gap = 676;
+inline constexpr int results_games_captions = 677;
+inline constexpr int results_game_line = 678;
+inline constexpr int results_page_end = 679;
+inline constexpr int results_end = 680;
+inline constexpr int results_printout_end = 681;
+
+inline constexpr int pitching_top_blanks = 690;
+inline constexpr int pitching_gap = 691;
+inline constexpr int pitching_rule_above = 692;
+inline constexpr int pitching_columns = 693;
+inline constexpr int pitching_rule_below = 694;
+inline constexpr int pitching_head_end = 695;
+inline constexpr int pitching_line = 696;
+inline constexpr int pitching_page_end = 697;
+inline constexpr int pitching_end = 698;
+inline constexpr int pitching_printout_end = 699;
 }  // namespace dugout::step

@@ -59,7 +59,7 @@ float ask_team_number(Ctx& ctx) {
         con.locate(7, 40);
         con.write("Show Team Number: ");
         const float team = text_number(read_line(ctx));
-        if (team >= 1 && team <= ctx.league.team_count) return team;
+        if (team >= 1 && team <= static_cast<float>(ctx.league.team_count)) return team;
         attention_tone(ctx);
     }
 }

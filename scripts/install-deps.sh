@@ -13,6 +13,8 @@ packages="$packages libcairo2-dev fonts-dejavu-core cups-client poppler-utils cu
 packages="$packages chromium"
 if [ "${1:-}" = "--bench" ]; then packages="$packages libbenchmark-dev"; fi
 if [ "${1:-}" = "--fuzz" ]; then packages="$packages clang libclang-rt-14-dev"; fi
+# make lint and the clang build of make test.
+if [ "${1:-}" = "--clang" ]; then packages="$packages clang clang-format clang-tidy"; fi
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

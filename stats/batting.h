@@ -32,7 +32,7 @@ float on_base_plus_slugging(float on_base, float slugging, float at_bats);
 void work_out_player_figures(PlayerTotals& totals);
 
 // The game's eleven figures added, the three figures worked out again.
-PlayerTotals apply_game(const PlayerTotals& totals, const GameFigures& game);
+PlayerTotals apply_game(const PlayerTotals& old, const GameFigures& game);
 
 // The rules one game's figures keep, in the order they are checked.
 enum class GameRule {

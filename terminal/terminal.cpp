@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +42,7 @@ GlyphSet use_users_locale() {
 // A terminal description's string, without its padding ("$<5>").
 std::string terminal_string(const char* name) {
     const char* s = tigetstr(name);
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+    if (s == nullptr || reinterpret_cast<std::intptr_t>(s) == -1) return {};  // -1: no string capability
     std::string out;
     for (; *s != '\0'; ++s) {
         if (s[0] == '$' && s[1] == '<') {

@@ -44,8 +44,8 @@ short TerminalScreen::pair_for(short fg, short bg) {
     short& pair = pairs_[fg + 1][bg + 1];
     if (pair != 0 || next_pair_ >= COLOR_PAIRS) return pair;  // pair 0 once all pairs are used
     // A terminal that cannot combine its own colours gets the classic ones.
-    const short pair_fg = fg == own_colour && !own_colours_ ? COLOR_WHITE : fg;
-    const short pair_bg = bg == own_colour && !own_colours_ ? COLOR_BLACK : bg;
+    const short pair_fg = fg == own_colour && !own_colours_ ? static_cast<short>(COLOR_WHITE) : fg;
+    const short pair_bg = bg == own_colour && !own_colours_ ? static_cast<short>(COLOR_BLACK) : bg;
     if (init_pair(next_pair_, pair_fg, pair_bg) == OK) pair = next_pair_++;
     return pair;
 }
@@ -56,7 +56,7 @@ void TerminalScreen::draw_cell(int row, int col, const Cell& cell) {
     if (look.bold) attrs |= A_BOLD;
     if (look.blink) attrs |= A_BLINK;
     if (look.reverse) attrs |= A_REVERSE;
-    const short pair = colours_ == ColourSupport::none ? 0 : pair_for(look.fg, look.bg);
+    const short pair = colours_ == ColourSupport::none ? short{0} : pair_for(look.fg, look.bg);
     const Glyph glyph = look.hidden ? Glyph{} : glyphs_[cell.ch];
     const wchar_t text[2] = {glyph.ch, L'\0'};
     cchar_t shown;

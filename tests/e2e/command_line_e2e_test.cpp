@@ -9,7 +9,7 @@
 
 #include "city_league.h"
 #include "e2e_fixture.h"
-#include "process.h"
+#include "tests/support/process.h"
 
 namespace dugout::e2e {
 namespace {

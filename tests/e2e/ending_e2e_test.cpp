@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "e2e_fixture.h"
-#include "process.h"
+#include "tests/support/process.h"
 
 namespace dugout::e2e {
 namespace {
@@ -58,7 +58,7 @@ TEST_P(WayOut, RestoresTheTerminalAndLeavesTheNoticeInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, WayOut, ::testing::ValuesIn(endings),
-                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Ending>& p) { return std::string(p.param.name); });
 
 // A signal that comes while the program is not waiting for a key (here in
 // the pause of the opening screen) ends it at its next wait.
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, StoppedAndContinued,
                          ::testing::Values(Stop{"SigstopThenFg", StopWay::sigstop_then_fg},
                                            Stop{"CtrlZThenFg", StopWay::ctrl_z_then_fg},
                                            Stop{"SigstopThenSigcont", StopWay::sigstop_then_sigcont}),
-                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Stop>& p) { return std::string(p.param.name); });
 
 TEST(CommandLine, VersionHelpAndBadArguments) {
     const std::string usage =

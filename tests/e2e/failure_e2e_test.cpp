@@ -107,7 +107,7 @@ TEST_P(NotARegularFile, AsThePrinterFileEndsWithDeviceUnavailable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, ::testing::ValuesIn(not_files),
-                         [](const ::testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<NotAFile>& p) { return std::string(p.param.name); });
 
 // A file-size limit (a full disk, in effect) while a record is written: the
 // notice, and no torn record left behind.
@@ -206,7 +206,7 @@ TEST_P(SignalInAForm, EndsWithTheNoticeAndTheFilesHoldWhatWasConfirmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SignalInAForm, ::testing::ValuesIn(form_signals),
-                         [](const ::testing::TestParamInfo<FormSignal>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FormSignal>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dugout::e2e

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "e2e_fixture.h"
-#include "process.h"
+#include "tests/support/process.h"
 
 namespace dugout::e2e {
 namespace {
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Destination{"PdfFolder", {"--printer=pdf:sheets"}, "mkdir sheets;"},
                       Destination{"EnvironmentFile", {}, "export DUGOUT_PRINTER=file:other.txt;"},
                       Destination{"OptionWins", {"--printer=file:other.txt"}, "export DUGOUT_PRINTER=pdf;"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dugout::e2e

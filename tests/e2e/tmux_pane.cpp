@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "process.h"
+#include "tests/support/process.h"
 
 namespace dugout::e2e {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/failure.h"
 #include "printed_reports.h"
 #include "printing/printout_pages.h"
-#include "tests/e2e/process.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/process.h"
 
 namespace dugout::testing {
 namespace {

@@ -414,7 +414,7 @@ TEST_P(FileFaults, EachOperationFailingInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FileFaults, ::testing::ValuesIn(file_scenarios),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     Session add(east, file_scenarios[5].keys);
@@ -537,7 +537,7 @@ TEST_P(PrinterFaults, EachSendFailingInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrinterFaults, ::testing::ValuesIn(print_scenarios),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // Real faults of the operating system, where they are cheap to provoke.
 

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"DigitAfterRefusedMinusStillReplaces", 12, {"-", "x", "3"}, 1, " 3", 1, 8, 15},
         NumberCase{"RefusedLeaveTakesTheFieldUpAfresh", 0, {"-", "5", "x", "3"}, 1, " 3", 1, 8, 15},
         NumberCase{"DeleteKeepsFreshEntry", 15, {key::del, "4"}, 1, " 4", 1, 8, 15}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NumberField, MinusThenDigitBelowTheMinimumIsTakenUpAgain) {
     FormHarness h;
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"InsertInTheDecimalsPushesRight", " 2.75", {".", key::insert}, " 2.07", 23, false},
                       DecimalCase{"InsertInTheIntegerPartShiftsLeft", " 2.75", {key::insert}, "20.75", 21, false},
                       DecimalCase{"LeftFromTheDecimalsSkipsThePoint", " 2.75", {".", key::left}, " 2.75", 21, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Screen 4: the last name is field 1 at row 9, columns 28-41; the initial
 // field 2 at column 43.
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"AnInitialMovesOnAfterOneKey", "SMITH", {key::enter, "j"}, 2, "J", 1, 28},
         TextCase{"LeftOnTheFirstPositionGoesToThePreviousField", "SMITH", {key::left}, 1, padded("SMITH", 14), 2, 43},
         TextCase{"TabAndFunctionKeysDoNothing", "SMITH", {key::tab, key::f(5), "b"}, 1, padded("BMITH", 14), 1, 29}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TextField, EscEndsTheFormFromAnyPosition) {
     FormHarness h;
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"InsertPushesOnlyItsRun", "12/25/85", {key::insert}, " 1/25/85", 20},
         LiteralCase{"InsertInTheLastRunIsAPlainInsert", "12/25/85", {key::end, key::left, key::insert}, "12/25/ 8", 26},
         LiteralCase{"EndGoesToTheLastPosition", "12/25/85", {key::end}, "12/25/85", 27}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LiteralField, TypingTheLastDigitChecksAndLeaves) {
     FormHarness h;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ValuePreparation,
                                            PrepareCase{"DateDigitsKeepTheirPlaces", date_field, "1225", "12/5 /  "},
                                            PrepareCase{"OnlyLiteralCountLiteralsAreWritten", one_literal, "ABCDEFGH",
                                                        "AB-DEFGH"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FormRun, ShowsEveryFieldInItsColoursAndEndsOnEsc) {
     FormHarness h;
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldingCase{"LeavingErrorsChecksAtOnce", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, {key::up, "1", key::enter}, true},
         FieldingCase{"EqualToTheChancesPasses", {0, 0, 0, 0, 0, 0, 0, 0, 5, 3, 2}, {key::esc}, false},
         FieldingCase{"AssistsMakeUpTheRest", {0, 0, 0, 0, 0, 0, 0, 0, 9, 3, 1}, {key::esc}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FieldingRule, FixedChancesEndTheForm) {
     FormHarness h;

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"YesNoRefusesOthers", 'Y', "X", " ", 1, 'j', std::nullopt, only_y_n, 13},
                       KeyCase{"DateTakesBlanks", 'D', "XX", "  ", 1, ' ', ' ', "", 0},
                       KeyCase{"DateRefusesSlash", 'D', "XX", "  ", 1, '/', std::nullopt, numeric_or_blank, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // One field's value through the field check: it passes, or the message on
 // the bottom row says why not.
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(NumberLimits, FieldCheck,
                                            FieldCheckCase{"NinePassesInHomeRuns", home_runs, "9", "", 0},
                                            FieldCheckCase{"TwelveIsAboveTheMaximumOfHomeRuns", home_runs, "12",
                                                           " The maximum value allowed in this field is  9", 18}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A date field as a catalogue entry could define it: limits the first and
 // the last day of year 85.
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(DateRules, FieldCheck,
                                            FieldCheckCase{"NoLimits", date_any, "07/04/99", "", 0},
                                            FieldCheckCase{"WrappingRangeSetsNoLimit", date_wrapping, "07/04/50", "",
                                                           0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FieldError, ToneMessageCursorAndKeyWait) {
     FormHarness h;
@@ -175,7 +175,7 @@ TEST(FieldError, OddLengthsCentreHalfToEven) {
         FormHarness h;
         load_single_field(h, game_fields[0], " 0");
         h.key("q");
-        EXPECT_TRUE(h.run_in_form([&](FormRun& form) { show_field_error(form, text); }));
+        EXPECT_TRUE(h.run_in_form([shown = text](FormRun& form) { show_field_error(form, shown); }));
         EXPECT_EQ(h.at(25, col, static_cast<int>(std::string_view(text).size())), text) << text;
         EXPECT_EQ(h.at(25, col - 1, 1), " ") << text;
     }

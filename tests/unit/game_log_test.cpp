@@ -242,7 +242,7 @@ TEST_P(Reconciliation, EveryRecordsRowsAddUpAfterTheLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reconciliation, ::testing::ValuesIn(reconciled_cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST(GameLog, ALogOfTheEarlierFormIsBroughtForwardOnceWithNothingLost) {
     const std::string damaged = "3,2026-12-03,1,ADAMS,A,01,x,0,0,0,0,0,0,0,0,0,0,game,";

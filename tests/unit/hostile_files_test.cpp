@@ -247,9 +247,9 @@ std::vector<Hostile> loading_cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileFiles, ::testing::ValuesIn(hostile_cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 INSTANTIATE_TEST_SUITE_P(Cases, LoadedHostileFiles, ::testing::ValuesIn(loading_cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST(HostileFiles, AnUpdateGoesWhereTheRecordWasReadEvenWithADamagedPositionByte) {
     // Record 2 claims in column 78 to be record 1.

@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CaseCase{"MixedCase", {"Sample"}, "SAMPLE", "Sample"},
                       CaseCase{"ExactNameWins", {"SAMPLE", "sample"}, "sample", "sample"},
                       CaseCase{"TwoCandidatesLeaveTheTypedName", {"SAMPLE", "Sample"}, "sAMPLE", "sAMPLE"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct LoadCase {
     int players;
@@ -264,8 +264,8 @@ TEST_P(LoadLeague, FillsTheTablesAndTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Sizes, LoadLeague,
                          ::testing::Values(LoadCase{0, 3}, LoadCase{1, 1}, LoadCase{37, 8}, LoadCase{220, 12},
                                            LoadCase{2, 0}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.players) + "Players" + std::to_string(info.param.teams) +
+                         [](const auto& p) {
+                             return std::to_string(p.param.players) + "Players" + std::to_string(p.param.teams) +
                                     "Teams";
                          });
 
@@ -448,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
                                code::subscript_out_of_range},
                       BadFiles{"TooManyRecords", records(221), team_file("L", 2), code::subscript_out_of_range},
                       BadFiles{"NoTeamFileTwoRecords", records(2), std::nullopt, code::file_not_found}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 TEST(BadLeagueFiles, AnUnhandledFailureEndsTheProgram) {
     Harness h;

@@ -221,7 +221,7 @@ TEST_P(ChangedUnderIt, NothingIsStoredAndTheFailureSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedUnderIt, ::testing::ValuesIn(changes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LeagueLock, RecordsGoThroughTheLockedFileWhileItIsInPlace) {
     TempFolder folder;
@@ -285,7 +285,7 @@ TEST_P(ConfirmedAfterAChange, EndsWithTheNoticeAndStoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ConfirmedAfterAChange, ::testing::ValuesIn(confirmed),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A Dugout killed while it holds the lock leaves no lock behind.
 TEST(LeagueLock, EndsWithItsProcessEvenWhenKilled) {

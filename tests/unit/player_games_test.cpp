@@ -116,7 +116,7 @@ TEST(GamesScreen, ShowsThePlayersRowsOldestFirstWithTheNewestGameHighlighted) {
 TEST(GamesScreen, OnTheMainMenuAndBackAgain) {
     East menu({season_adams, season_smith}, season_log);
     menu.play();
-    EXPECT_EQ(menu.h.tp.row_trimmed(20), centred("G  A player's games     X  Exports"));
+    EXPECT_EQ(menu.h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
 
     Harness none;  // no league loaded: the message every command gives
     none.keys("g");

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"MoreHitsThanAtBats", game(3, 4, 0, 4, 0, 0, 0), " 1.33", " 1.33", "0.000"},
         FigureCase{"FourAtBatsTwoHitsOneWalk", game(4, 2, 0, 2, 0, 0, 1), " .500", " .600", "0.000"},
         FigureCase{"MoreErrorsThanChances", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 12), "0.000", "0.000", "-.200"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 TEST(PlayerRecord, FormatColumnRounding) {
     struct Case {

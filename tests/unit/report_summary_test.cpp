@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "1\rY ",
                     {"ERROR NUMBER  25", "In Line  602"},
                     Handling::general}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace dugout::testing

@@ -55,7 +55,7 @@ TEST_P(MenuBarMoves, MoveTheHighlight) {
     const MenuCase& c = GetParam();
     Harness h;
     for (const Key& k : c.keys) h.key(k);
-    EXPECT_FALSE(h.run([](Ctx& c) { run_menu_bar(c); }));
+    EXPECT_FALSE(h.run([](Ctx& ctx) { run_menu_bar(ctx); }));
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(highlighted(h, i), i == c.highlight) << "item " << i;
     EXPECT_EQ(h.tp.bell_count(), c.bells);
 }
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuBarMoves,
                                            MenuCase{"NineAndZeroRing", {"9", "0"}, 1, 2},
                                            MenuCase{"OtherKeysRing", {key::esc, " ", "x", key::f(1), key::home}, 1, 5},
                                            MenuCase{"ExtendedScanInRangeMoves", {extended_key(53)}, 5, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST(MenuBar, DigitChoosesAtOnceAndEnterTakesTheHighlight) {
     Harness h;

@@ -1,0 +1,200 @@
+#include "league/box_score_change.h"
+
+#include <algorithm>
+#include <map>
+
+#include "league/league.h"
+#include "league/record_layout.h"
+#include "league/record_totals.h"
+#include "league/steps.h"
+#include "platform/failure.h"
+#include "stats/batting.h"
+#include "stats/log_sums.h"
+
+namespace dugout {
+namespace {
+
+void check_results_room(const Ctx& ctx, const std::vector<GameResult>& results, int step) {
+    const std::string name = results_name(ctx.league.base_name);
+    std::size_t bytes = 0;
+    for (const GameResult& r : results) {
+        if (r.game < 1 || r.game > largest_game_number)
+            throw Failure(code::subscript_out_of_range, step,
+                          "Not stored: " + name + " holds game " + std::to_string(largest_game_number) +
+                              ", the last number a game can take.");
+        bytes += result_line(r).size();
+    }
+    const long long header = ctx.league.results.bytes == 0 ? static_cast<long long>(results_header.size()) + 2 : 0;
+    if (ctx.league.results.bytes + header + static_cast<long long>(bytes) > max_results_bytes)
+        throw Failure(code::subscript_out_of_range, step,
+                      "Not stored: " + name + " would grow past " + std::to_string(max_results_bytes) +
+                          " bytes, more than Dugout reads.");
+}
+
+int record_position(const PlayerRecord& record, int step) {
+    const int number = record_number_of(record);
+    if (number < 1 || number > max_players) throw Failure(code::bad_file_name_or_number, step);
+    return number;
+}
+
+void store_record(Ctx& ctx, const PlayerRecord& record, int step) {
+    std::string bytes = record;
+    bytes.resize(record_size, ' ');
+    const int number = record_position(bytes, step);
+    ctx.io.files.write_record(ctx.league.file_name, number, bytes, step);
+    if (PlayerRecord* entry = player_numbered(ctx.league, number)) *entry = bytes;
+}
+
+// The result rows of the last change in NAME.res: its last row, or, for an
+// edit, the undo and the corrected game written together.
+std::vector<const GameResult*> last_change(const GameResults& results) {
+    const std::vector<GameResult>& rows = results.rows;
+    if (rows.empty()) return {};
+    const GameResult& last = rows.back();
+    if (last.kind == result_game_kind && last.of > 0 && rows.size() >= 2) {
+        const GameResult& before = rows[rows.size() - 2];
+        if (before.kind == result_undo_kind && before.of == last.of) return {&before, &last};
+    }
+    return {&last};
+}
+
+// A log row's part in a change of the result row: a game's line, or the
+// undo of one of a game taken back whole.
+bool part_of(const GameResult& result, const GameLogRow& row) {
+    if (row.game != result.game) return false;
+    if (result.kind == result_undo_kind) return row.kind == undo_kind;
+    return row.kind == game_kind && row.of == 0;
+}
+
+FigureSums record_sums(const GameLog& log, int number) {
+    FigureSums sums{};
+    for (const GameLogRow& row : log.rows)
+        if (row.record == number) add_sums(sums, sums_of(row.figures));
+    return sums;
+}
+
+FigureSums totals_of(const PlayerRecord& record) {
+    const PlayerTotals totals = read_player_totals(record);
+    FigureSums sums{};
+    for (std::size_t k = 0; k < sums.size(); ++k) sums[k] = hundredths(totals.*game_totals[k]);
+    return sums;
+}
+
+// The rows of a change cut off the end of the log text: from the line the
+// first of them starts on. The rewrite is whole and atomic.
+void cut_rows(Ctx& ctx, std::string& text, std::size_t first_row, const std::vector<int>& row_lines) {
+    std::size_t offset = 0;
+    for (int line = 1; line < row_lines[first_row]; ++line) offset = text.find('\n', offset) + 1;
+    text.resize(offset);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    ctx.io.files.replace_text_file(game_log_name(ctx.league.base_name), lines, step::cut_unstored_change);
+    text.clear();
+    for (const std::string& line : lines) text += line + "\r\n";
+    ctx.league.game_log.rows.resize(first_row);
+}
+
+// The records of the change's rows at the end of the log that lack them:
+// each written as the store would have written it.
+void complete_records(Ctx& ctx, std::size_t first_row) {
+    const GameLog& log = ctx.league.game_log;
+    const std::vector<GameLogRow> rows(log.rows.begin() + static_cast<long>(first_row), log.rows.end());
+    std::map<int, FigureSums> net;
+    for (const GameLogRow& row : rows) add_sums(net[row.record], sums_of(row.figures));
+    for (const auto& [number, change] : net) {
+        const PlayerRecord* entry = player_numbered(ctx.league, number);
+        if (!entry) continue;
+        const FigureSums totals = totals_of(*entry), sums = record_sums(log, number);
+        FigureSums before = sums;
+        add_sums(before, change, -1);
+        if (totals == sums || totals != before) continue;  // written, or a difference of another kind
+        std::vector<GameLogRow> own;
+        for (const GameLogRow& row : rows)
+            if (row.record == number) own.push_back(row);
+        for (const PlayerRecord& record : records_after(ctx.league, own))
+            store_record(ctx, record, step::complete_stored_change);
+    }
+}
+
+}  // namespace
+
+int next_game_number(const League& league) {
+    int next = league.results.next_game;
+    for (const GameLogRow& row : league.game_log.rows) next = std::max(next, row.game + 1);
+    return next;
+}
+
+std::vector<PlayerRecord> records_after(const League& league, const std::vector<GameLogRow>& rows) {
+    std::map<int, PlayerRecord> after;
+    for (const GameLogRow& row : rows) {
+        auto at = after.find(row.record);
+        if (at == after.end()) {
+            const PlayerRecord* entry = player_numbered(league, row.record);
+            if (!entry) continue;
+            at = after.emplace(row.record, *entry).first;
+        }
+        write_player_totals(at->second, apply_game(read_player_totals(at->second), row.figures));
+    }
+    std::vector<PlayerRecord> records;
+    for (auto& [number, record] : after) records.push_back(std::move(record));
+    return records;
+}
+
+void check_box_score_change(Ctx& ctx, const BoxScoreChange& change) {
+    if (!change.rows.empty()) check_game_log_append(ctx, change.rows, step::store_box_score_rows);
+    check_results_room(ctx, change.results, step::store_box_score_result);
+    ctx.io.files.check_append(results_name(ctx.league.base_name), step::store_box_score_result);
+    for (const PlayerRecord& record : change.records)
+        ctx.io.files.check_record(ctx.league.file_name, record_position(record, step::store_box_score_record),
+                                  record_size, step::store_box_score_record);
+}
+
+void write_box_score_change(Ctx& ctx, const BoxScoreChange& change) {
+    check_box_score_change(ctx, change);
+    const std::string& base = ctx.league.base_name;
+    if (!change.rows.empty()) append_game_log(ctx, change.rows, step::store_box_score_rows);
+    try {
+        append_results(ctx, change.results, step::store_box_score_result);
+    } catch (Failure& failure) {
+        if (!change.rows.empty())
+            failure.detail = "Not stored: its rows in " + game_log_name(base) + " are cut off at the next load.";
+        throw;
+    }
+    try {
+        for (const PlayerRecord& record : change.records) store_record(ctx, record, step::store_box_score_record);
+    } catch (Failure& failure) {
+        failure.detail = "Stored in " + results_name(base) + "; the players' records are completed at the next load.";
+        throw;
+    }
+}
+
+void settle_box_score_change(Ctx& ctx, std::string& text, std::vector<int>& row_lines) {
+    const GameLog& log = ctx.league.game_log;
+    const GameResults& results = ctx.league.results;
+    std::size_t first = log.rows.size();
+    while (first > 0 && log.rows[first - 1].game > 0 && !result_numbered(results, log.rows[first - 1].game)) --first;
+    if (first < log.rows.size()) {
+        cut_rows(ctx, text, first, row_lines);
+        row_lines.resize(first);
+        return;  // the change before it was complete, or the load after it would have completed it
+    }
+    const std::vector<const GameResult*> change = last_change(results);
+    if (change.empty()) return;
+    auto in_change = [&](const GameLogRow& row) {
+        return std::any_of(change.begin(), change.end(), [&](const GameResult* r) { return part_of(*r, row); });
+    };
+    while (first > 0 && in_change(log.rows[first - 1])) --first;
+    if (first < log.rows.size()) complete_records(ctx, first);
+}
+
+bool is_box_score_change_row(const GameResults& results, const GameLogRow& row) {
+    if (row.game == 0) return false;
+    const GameResult* result = result_numbered(results, row.game);
+    return result && part_of(*result, row);
+}
+
+}  // namespace dugout
