@@ -86,6 +86,19 @@ std::optional<GridPlace> moved(const Grid& g, const Key& k) {
     return to;
 }
 
+// Left (or Backspace) that the field editor would not move with: on a
+// number's blank or sign, or on a field's first position. In a grid of
+// mostly blank numbers it goes back a field, as Shift-Tab does.
+bool left_leaves_field(const FormRun& run, const Key& k) {
+    if (k != key::left && k != key::backspace) return false;
+    const FieldDef& f = run.fields[run.current_field];
+    const std::string& value = run.field_values[run.current_field];
+    const char under = value.size() >= static_cast<std::size_t>(run.cursor_pos)
+                           ? value[static_cast<std::size_t>(run.cursor_pos - 1)]
+                           : ' ';
+    return run.cursor_pos <= 1 || (f.type == 'N' && (under == ' ' || under == '+' || under == '-'));
+}
+
 bool moves_in_grid(const Key& k) {
     return k == key::up || k == key::down || k == key::tab || k == key::shift_tab ||
            k == extended_key(key::scan_page_up) || k == extended_key(key::scan_page_down);
@@ -155,7 +168,8 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
     ctx.io.console.block_cursor();
     go_to(g, g.at);
     for (;;) {
-        const Key k = ctx.io.keyboard.wait();
+        Key k = ctx.io.keyboard.wait();
+        if (left_leaves_field(run, k)) k = key::shift_tab;
         if (moves_in_grid(k)) {
             clear_field_error(run);
             if (!validate_field(run)) {
@@ -172,7 +186,12 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
         }
         edit_key(run, k);
         values[g.at.line] = run.field_values;
-        if (steps.values_changed) steps.values_changed();
+        if (steps.values_changed) {
+            steps.values_changed();
+            // Back to the field the totals were written away from.
+            const FieldDef& f = run.fields[run.current_field];
+            ctx.io.console.locate(f.row, f.column + run.cursor_pos - 1);
+        }
         if (run.leave_form) {
             run.leave_form = false;
             if (const auto problem = first_problem(g)) {

@@ -4,7 +4,8 @@
 // each field as in any form: a number is typed from the right and a full one
 // moves on. The grid moves between the fields: Enter, Tab and Right past a
 // field's end to the next field, the last field of a line to the first of
-// the next line; Left from a field's first position and Shift-Tab back; Up
+// the next line; Left from a field's first position (or from a number's
+// blank, where the field editor would not move) and Shift-Tab back; Up
 // and Down to the same field of the line above or below; PgUp and PgDn a page
 // up or down; Esc ends the grid once every field passes its check. Leaving a
 // field runs its check first, as in a form.

@@ -100,9 +100,11 @@ std::optional<std::string> any_problem(Ctx& ctx, const FormRun& run, int field) 
     return game_problem(ctx, run.field_values, field);
 }
 
+// The refusal with the cursor where the field is taken up: a number's units
+// place, a text's first.
 void refuse_field(FormRun& run, int field, const std::string& message) {
     run.current_field = field;
-    run.cursor_pos = 1;
+    run.cursor_pos = run.fields[field].type == 'N' ? run.fields[field].length : 1;
     show_field_error(run, message);
 }
 

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
+#include "league/box_scores.h"
 #include "league/record_layout.h"
 #include "players/player_record.h"
 #include "screens/screen_library.h"
@@ -59,6 +60,38 @@ std::string game_line(const GameLogRow& row, float average_after, RowState state
     return blank_filled(line, game_line_width);
 }
 
+namespace {
+
+// "at LIONS" or "vs TIGERS": the other team of a box score's game, from the
+// team the row names; empty for a row of no game.
+std::string opponent_of(const League& league, const GameLogRow& row) {
+    const GameResult* result = row.game > 0 ? result_numbered(league.results, row.game) : nullptr;
+    if (!result) return "";
+    const int team = team_of_row(row);
+    if (team == result->visitors) return "at " + team_name(league, result->home);
+    if (team == result->home) return "vs " + team_name(league, result->visitors);
+    return "";
+}
+
+std::string box_figure_of(const std::optional<float>& value) { return value ? figure_of(*value) : ""; }
+
+}  // namespace
+
+std::string box_game_line(const League& league, const GameLogRow& row, RowState state) {
+    std::string line = right_aligned(std::to_string(row.entry), 5) + " " + blank_filled(clock_date(row.date), 10);
+    line += right_aligned(row.game > 0 ? std::to_string(row.game) : "", 6) + "  " +
+            blank_filled(opponent_of(league, row), 24);
+    for (const std::optional<float>& figure : row.box) line += right_aligned(box_figure_of(figure), figure_width);
+    line += " " + blank_filled(mark_of(row, state), mark_width);
+    return blank_filled(line, game_line_width);
+}
+
+void add_box_lines(const League& league, const GameLog& log, GamesView& view) {
+    view.box_lines.clear();
+    for (std::size_t n = 0; n < view.rows.size(); ++n)
+        view.box_lines.push_back(box_game_line(league, log.rows[view.rows[n]], view.states[n]));
+}
+
 GamesView games_view(const GameLog& log, int record_number) {
     GamesView view;
     std::set<int> undone;
@@ -79,10 +112,12 @@ GamesView games_view(const GameLog& log, int record_number) {
     return view;
 }
 
-void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view) {
+void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view, bool box_columns) {
     clear_screen(ctx);
     show_screen(ctx.io.console, Screen::pgames);
     write_at(ctx, 3, 2, colours::reverse, shown_part(record));
+    const bool box = box_columns && view.box_lines.size() == view.lines.size();
+    if (box) write_at(ctx, page_row, 2, ColourPair{colour::yellow, colour::black}, blank_filled(box_game_captions, 66));
     const std::size_t count = view.lines.size();
     if (count == 0) {
         show_message(ctx, first_game_row, "No games of this player in the log yet.");
@@ -92,7 +127,7 @@ void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view) {
     const std::size_t first = page * per_page, last = std::min(first + per_page, count);
     for (std::size_t i = first; i < last; ++i)
         write_at(ctx, first_game_row + static_cast<int>(i - first), 2,
-                 i == view.highlight ? colours::reverse : colours::resting, view.lines[i]);
+                 i == view.highlight ? colours::reverse : colours::resting, box ? view.box_lines[i] : view.lines[i]);
     const std::size_t pages = (count + per_page - 1) / per_page;
     if (pages > 1)
         write_at(ctx, page_row, page_column, colours::resting,

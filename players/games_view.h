@@ -8,6 +8,7 @@
 
 #include "common/context.h"
 #include "league/game_log.h"
+#include "league/league.h"
 #include "league/tables.h"
 
 namespace dugout {
@@ -23,11 +24,17 @@ struct GamesView {
     std::vector<std::size_t> rows;   // the player's rows in the log, oldest first
     std::vector<RowState> states;    // of each row
     std::vector<std::string> lines;  // of each row: entry, date, the eleven figures, the AVG after it, its mark
-    std::size_t highlight = 0;       // the highlighted row; none while there is no row
+    // Of each row, the second page of columns: entry, date, the row's game,
+    // the opponent of a box score's game, its R, RBI and SB, its mark.
+    std::vector<std::string> box_lines;
+    std::size_t highlight = 0;  // the highlighted row; none while there is no row
 };
 
 // The captions above the rows (row 5 of the screen, from column 2).
 inline constexpr std::string_view game_captions = "ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG";
+
+// The captions of the second page of columns, written over row 5's.
+inline constexpr std::string_view box_game_captions = "ENTRY DATE         GAME OPPONENT                 R RBI  SB";
 
 inline constexpr int first_game_row = 6;  // screen rows 6 to 21
 inline constexpr int games_per_page = 16;
@@ -42,9 +49,18 @@ GamesView games_view(const GameLog& log, int record_number);
 // the mark ("undone", "carried", "undoes 12", "fixes 12").
 std::string game_line(const GameLogRow& row, float average_after, RowState state);
 
+// The line of one row on the second page of columns: entry (5 columns),
+// date, the game's number (6), the opponent ("at LIONS" for the visitors,
+// "vs TIGERS" for the home team; 24), R, RBI and SB (4 each, blank where not
+// typed), a blank and the mark.
+std::string box_game_line(const League& league, const GameLogRow& row, RowState state);
+// The second page of columns of every row of the view.
+void add_box_lines(const League& league, const GameLog& log, GamesView& view);
+
 // Clears the screen and paints it: the season line on row 3 in reverse video,
 // the page of rows holding the highlight, and "page 2/3" on row 5 when there
-// is more than one page.
-void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view);
+// is more than one page; with box_columns the second page of columns under
+// its own captions.
+void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view, bool box_columns = false);
 
 }  // namespace dugout

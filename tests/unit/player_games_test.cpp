@@ -101,7 +101,7 @@ TEST(GamesScreen, ShowsThePlayersRowsOldestFirstWithTheNewestGameHighlighted) {
               "║                                                                              ║\n"
               "║                                                                              ║\n"
               "╟──────────────────────────────────────────────────────────────────────────────╢\n"
-              "║    ↑ ↓ choose   PgUp PgDn N page   U undo   E edit   P print   Esc M menu    ║\n"
+              "║ ↑ ↓ choose  PgUp PgDn N page  Tab more  U undo  E edit  P print  Esc M menu  ║\n"
               "╚══════════════════════════════════════════════════════════════════════════════╝\n"
               "                                                                                \n");
     // The season line as the game form shows it, in reverse video; the newest
