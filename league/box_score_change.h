@@ -1,5 +1,5 @@
 #pragma once
-// A change of the box scores written to the league's three files as one: a
+// A change of the box scores written to the league's four files as one: a
 // game stored, a game taken back, or a game edited (taken back and stored
 // corrected). A SIGKILL, or a failing disk, at any moment of it leaves, once
 // the league is loaded again, the whole change or none of it.
@@ -8,13 +8,15 @@
 //  1. Every log row of the change, in one flushed append: the rows carry the
 //     change's game numbers (a new game's rows its own number, a taken-back
 //     game's undo rows the undo's number).
-//  2. The result rows, in one flushed append. This is the commit point: a
+//  2. Every pitching row of the change in NAME.pit, in one flushed append,
+//     numbered the same way.
+//  3. The result rows, in one flushed append. This is the commit point: a
 //     change whose result rows are in NAME.res is stored, one without them
 //     is not.
-//  3. The player records, one flushed write each.
+//  4. The player records, one flushed write each.
 // Before the commit point the league file holds nothing of the change, so a
 // change that never reached it is taken back at the next load by cutting its
-// rows off the end of the log, as a write that never finished leaves no
+// rows off the end of the log and of NAME.pit, as a write that never finished leaves no
 // line behind (the log rewritten whole and atomically); nothing in the league
 // file has to be put back, which no kill could then interrupt. After the
 // commit point every record the change had not reached is written at the next
@@ -33,6 +35,7 @@
 #include "common/context.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/pitching_file.h"
 #include "league/tables.h"
 
 namespace dugout {
@@ -43,6 +46,7 @@ struct BoxScoreChange {
     std::vector<GameLogRow> rows;       // in the order written; entries are given when written
     std::vector<GameResult> results;    // numbered
     std::vector<PlayerRecord> records;  // each record the rows change, as the change leaves it
+    std::vector<PitchingRow> pitching;  // in the order written; entries are given when written
 };
 
 // The number the next result row takes: past every game number of the

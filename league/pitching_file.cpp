@@ -127,11 +127,8 @@ void check_room(const Ctx& ctx, std::size_t count, std::size_t bytes, int step) 
                           " bytes, more than Dugout reads.");
 }
 
-}  // namespace
-
-std::string pitching_name(std::string_view base_name) { return std::string(base_name) + ".pit"; }
-
-std::vector<PitchingRow> parse_pitching(std::string_view text, int& highest_entry) {
+// The rows, and the line each starts on.
+std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>& row_lines) {
     std::vector<PitchingRow> rows;
     const std::size_t last_end = text.rfind('\n');
     if (last_end == std::string_view::npos) return rows;
@@ -141,9 +138,45 @@ std::vector<PitchingRow> parse_pitching(std::string_view text, int& highest_entr
         auto row = row_of(csv);
         if (!row) return false;  // a quoted field run over line ends is a stray quote's damage
         rows.push_back(std::move(*row));
+        row_lines.push_back(csv.line);
         return true;
     });
     return rows;
+}
+
+// The rows at the end of the file whose game the results don't hold: a box
+// score's change killed before its result row, its commit point, was
+// written. Cut off with every line after the first of them, the file
+// rewritten whole and atomically, as a write that never finished leaves no
+// line behind.
+void cut_unstored_rows(Ctx& ctx, std::string& text, std::vector<int>& row_lines) {
+    std::vector<PitchingRow>& rows = ctx.league.pitching.rows;
+    std::size_t first = rows.size();
+    while (first > 0 && !result_numbered(ctx.league.results, rows[first - 1].game)) --first;
+    if (first == rows.size()) return;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (int line = 1; line < row_lines[first]; ++line) {
+        const std::size_t end = text.find('\n', start);
+        std::string kept = text.substr(start, end - start);
+        if (!kept.empty() && kept.back() == '\r') kept.pop_back();
+        lines.push_back(std::move(kept));
+        start = end + 1;
+    }
+    ctx.io.files.replace_text_file(pitching_name(ctx.league.base_name), lines, step::cut_unstored_pitching);
+    text.clear();
+    for (const std::string& line : lines) text += line + std::string(line_end);
+    rows.resize(first);
+    row_lines.resize(first);
+}
+
+}  // namespace
+
+std::string pitching_name(std::string_view base_name) { return std::string(base_name) + ".pit"; }
+
+std::vector<PitchingRow> parse_pitching(std::string_view text, int& highest_entry) {
+    std::vector<int> row_lines;
+    return parse_rows(text, highest_entry, row_lines);
 }
 
 std::string pitching_line(const PitchingRow& row) {
@@ -185,11 +218,13 @@ PitchingLine line_of(const PitchingRow& row) { return {row.record, row.figures, 
 
 void read_league_pitching(Ctx& ctx) {
     PitchingLog& log = ctx.league.pitching;
-    const std::string text =
+    std::string text =
         ctx.io.files.load_text(pitching_name(ctx.league.base_name), max_pitching_bytes, step::read_pitching);
     int highest = 0;
-    log.rows = parse_pitching(text, highest);
+    std::vector<int> row_lines;
+    log.rows = parse_rows(text, highest, row_lines);
     log.next_entry = highest + 1;
+    cut_unstored_rows(ctx, text, row_lines);
     log.bytes = static_cast<long long>(text.size());
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/context.h"
+#include "league/game_results.h"
 #include "league/tables.h"
 #include "stats/pitching.h"
 
@@ -80,6 +81,10 @@ PitchingLine line_of(const PitchingRow& row);
 // Reads NAME.pit into the loaded league (none when there is no file yet),
 // remembering the file, so that an append never lands in one another
 // program put there since. A file larger than max_pitching_bytes is refused.
+// The league's results read first: rows at the end whose game they don't
+// hold (a box score's change that never reached its commit point, see
+// league/box_score_change.h) are cut off, the file rewritten whole and
+// atomically. The next entry stays above the rows cut off.
 void read_league_pitching(Ctx& ctx);
 
 // The rows of NAME.pit of the base name, read without remembering the file
