@@ -45,25 +45,22 @@ void store_record(Ctx& ctx, const PlayerRecord& record, int step) {
     if (PlayerRecord* entry = player_numbered(ctx.league, number)) *entry = bytes;
 }
 
-// The result rows of the last change in NAME.res: its last row, or, for an
-// edit, the undo and the corrected game written together.
-std::vector<const GameResult*> last_change(const GameResults& results) {
-    const std::vector<GameResult>& rows = results.rows;
-    if (rows.empty()) return {};
-    const GameResult& last = rows.back();
-    if (last.kind == result_game_kind && last.of > 0 && rows.size() >= 2) {
-        const GameResult& before = rows[rows.size() - 2];
-        if (before.kind == result_undo_kind && before.of == last.of) return {&before, &last};
-    }
-    return {&last};
+// The game of the row an undo row reverses, or 0.
+int game_undone_by(const GameLog& log, const GameLogRow& undo) {
+    for (std::size_t i = log.rows.size(); i-- > 0;)
+        if (log.rows[i].entry == undo.of && log.rows[i].record == undo.record) return log.rows[i].game;
+    return 0;
 }
 
-// A log row's part in a change of the result row: a game's line, or the
-// undo of one of a game taken back whole.
-bool part_of(const GameResult& result, const GameLogRow& row) {
+// A log row's part in the change of a result row: a game's line; the undo
+// of a line of the game an edit replaces; the undo of a line of a game taken
+// back whole. A change made on the games screen to one line of a game keeps
+// the game's number but is none of these.
+bool part_of(const GameLog& log, const GameResult& result, const GameLogRow& row) {
     if (row.game != result.game) return false;
     if (result.kind == result_undo_kind) return row.kind == undo_kind;
-    return row.kind == game_kind && row.of == 0;
+    if (row.kind == game_kind) return row.of == 0;
+    return row.kind == undo_kind && result.of > 0 && game_undone_by(log, row) == result.of;
 }
 
 FigureSums record_sums(const GameLog& log, int number) {
@@ -189,19 +186,16 @@ void settle_box_score_change(Ctx& ctx, std::string& text, std::vector<int>& row_
         row_lines.resize(first);
         return;  // the change before it was complete, or the load after it would have completed it
     }
-    const std::vector<const GameResult*> change = last_change(results);
-    if (change.empty()) return;
-    auto in_change = [&](const GameLogRow& row) {
-        return std::any_of(change.begin(), change.end(), [&](const GameResult* r) { return part_of(*r, row); });
-    };
-    while (first > 0 && in_change(log.rows[first - 1])) --first;
+    if (results.rows.empty()) return;
+    const GameResult& change = results.rows.back();
+    while (first > 0 && part_of(log, change, log.rows[first - 1])) --first;
     if (first < log.rows.size()) complete_records(ctx, first);
 }
 
-bool is_box_score_change_row(const GameResults& results, const GameLogRow& row) {
+bool is_box_score_change_row(const GameLog& log, const GameResults& results, const GameLogRow& row) {
     if (row.game == 0) return false;
     const GameResult* result = result_numbered(results, row.game);
-    return result && part_of(*result, row);
+    return result && part_of(log, *result, row);
 }
 
 }  // namespace dugout

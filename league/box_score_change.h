@@ -6,22 +6,26 @@
 //
 // The order of the writes, and why:
 //  1. Every log row of the change, in one flushed append: the rows carry the
-//     change's game numbers (a new game's rows its own number, a taken-back
-//     game's undo rows the undo's number).
+//     number of the change's result row (a new game's lines and an edit's
+//     corrected lines and undo rows the game's number, a game taken back
+//     whole its undo rows the undo's number).
 //  2. Every pitching row of the change in NAME.pit, in one flushed append,
 //     numbered the same way.
-//  3. The result rows, in one flushed append. This is the commit point: a
-//     change whose result rows are in NAME.res is stored, one without them
-//     is not.
+//  3. The change's one result row, in one flushed append: a `game`, an
+//     `undo`, or for an edit the corrected `game` whose `of` names the game
+//     it replaces (so that an edit, too, commits in one line). This is the
+//     commit point: a change whose result row is in NAME.res is stored, one
+//     without it is not; a line a write never finished counts as missing.
 //  4. The player records, one flushed write each.
 // Before the commit point the league file holds nothing of the change, so a
 // change that never reached it is taken back at the next load by cutting its
-// rows off the end of the log and of NAME.pit, as a write that never finished leaves no
-// line behind (the log rewritten whole and atomically); nothing in the league
-// file has to be put back, which no kill could then interrupt. After the
-// commit point every record the change had not reached is written at the next
-// load from the change's rows in the log, applied to the record as the store
-// applies them, so each record ends exactly as the store would have left it.
+// rows off the end of the log and of NAME.pit, as a write that never
+// finished leaves no line behind (each rewritten whole and atomically);
+// nothing in the league file has to be put back, which no kill could then
+// interrupt. After the commit point every record the change had not reached
+// is written at the next load from the change's rows in the log, applied to
+// the record as the store applies them, so each record ends exactly as the
+// store would have left it.
 // Records first would leave a change cut short among the records with
 // nothing to tell which of them to put back; results first would commit a
 // game whose lines might never have been written.
@@ -73,8 +77,13 @@ void write_box_score_change(Ctx& ctx, const BoxScoreChange& change);
 void settle_box_score_change(Ctx& ctx, std::string& text, std::vector<int>& row_lines);
 
 // Whether the row belongs to a change of the box scores that is the results'
-// (a game's line, or the undo of a whole game), rather than to a change of
-// one row on the games screen.
-bool is_box_score_change_row(const GameResults& results, const GameLogRow& row);
+// (a game's line, an edit's undo of a line, the undo of a whole game), rather
+// than to a change of one row on the games screen.
+bool is_box_score_change_row(const GameLog& log, const GameResults& results, const GameLogRow& row);
+
+// A fourth file of a change (the pitching lines, NAME.pit) joins as one more
+// flushed append before the commit point, cut off at the load as the log's
+// rows are when the result row is missing, and read to complete the records
+// of nothing (pitching lines change no record).
 
 }  // namespace dugout

@@ -103,7 +103,7 @@ void append_results(Ctx& ctx, const std::vector<GameResult>& rows, int step) {
 std::vector<const GameResult*> games_that_stand(const GameResults& results) {
     std::unordered_set<int> taken_back;
     for (const GameResult& row : results.rows)
-        if (row.kind == result_undo_kind) taken_back.insert(row.of);
+        if (row.of > 0) taken_back.insert(row.of);
     std::vector<const GameResult*> games;
     for (const GameResult& row : results.rows)
         if (row.kind == result_game_kind && !taken_back.count(row.game)) games.push_back(&row);

@@ -15,8 +15,9 @@ namespace dugout {
 inline constexpr std::string_view results_header = "game,date,visitors,home,visitors_runs,home_runs,kind,of";
 
 // The kinds of row: a game (its own number in `game`), and the undo of one
-// (`of` names the game taken back). An edit is an undo and the corrected game
-// written together; the corrected game's `of` names the game it replaces.
+// (`of` names the game taken back). An edit takes the game back and stores
+// the corrected one in one line: a `game` row whose `of` names the game it
+// replaces.
 inline constexpr std::string_view result_game_kind = "game";
 inline constexpr std::string_view result_undo_kind = "undo";
 
@@ -68,8 +69,9 @@ void read_league_results(Ctx& ctx);
 void append_results(Ctx& ctx, const std::vector<GameResult>& rows, int step);
 
 // The rows of the games that stand, in the order they were played (by date,
-// then by number): every `game` row that no `undo` row takes back. An edited
-// game stands once, as its corrected row; undo rows never stand.
+// then by number): every `game` row that no row takes back (an `undo`, or an
+// edit's corrected game naming it). An edited game stands once, as its
+// corrected row; undo rows never stand.
 std::vector<const GameResult*> games_that_stand(const GameResults& results);
 
 // The row of a game number, or nullptr.

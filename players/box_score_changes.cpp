@@ -135,15 +135,14 @@ BoxScoreChange undo_game_change(const League& league, const GameResult& game, co
     return change;
 }
 
-BoxScoreChange edit_game_change(const League& league, const GameResult& game, const BoxScore& box,
-                                const std::string& today) {
-    const int undo = next_game_number(league), corrected = undo + 1;
+BoxScoreChange edit_game_change(const League& league, const GameResult& game, const BoxScore& box) {
+    const int corrected = next_game_number(league);
     BoxScoreChange change;
-    change.rows = undo_rows(league, game.game, undo);
+    change.rows = undo_rows(league, game.game, corrected);
     for (GameLogRow& row : game_rows(league, box, corrected)) change.rows.push_back(std::move(row));
-    change.results = {undo_result(game, undo, today), result_of(box, corrected, game.game)};
+    change.results = {result_of(box, corrected, game.game)};
     change.records = records_after(league, change.rows);
-    change.pitching = pitching_undo_rows(league, game.game, undo);
+    change.pitching = pitching_undo_rows(league, game.game, corrected);
     for (PitchingRow& row : box_pitching_rows(league, box, corrected)) change.pitching.push_back(std::move(row));
     return change;
 }

@@ -23,10 +23,10 @@ BoxScoreChange new_game_change(const League& league, const BoxScore& box);
 // pitching rows that stand, numbered the same way.
 BoxScoreChange undo_game_change(const League& league, const GameResult& game, const std::string& today);
 
-// A stored game edited: its undo and the corrected game in one change, the
-// corrected game's result row naming the game it replaces.
-BoxScoreChange edit_game_change(const League& league, const GameResult& game, const BoxScore& box,
-                                const std::string& today);
+// A stored game edited: the undo rows of its lines and the corrected game's
+// lines in one change, all of the corrected game's number, and its result
+// row naming the game it replaces.
+BoxScoreChange edit_game_change(const League& league, const GameResult& game, const BoxScore& box);
 
 // Why one player's line of a box score can't be stored, as the refusal says
 // it, and the column to put the cursor on; nothing when it can. The three

@@ -404,7 +404,7 @@ bool edit_stored_game(Ctx& ctx, const GameResult& game) {
     BoxScore box = stored_box_score(ctx.league, game.game);
     for (;;) {
         if (!type_box_score(ctx, box)) return false;
-        const BoxScoreChange change = edit_game_change(ctx.league, game, box, ctx.io.clock.date_text());
+        const BoxScoreChange change = edit_game_change(ctx.league, game, box);
         if (refused(ctx, change)) continue;
         write_box_score_change(ctx, change);
         return true;

@@ -34,7 +34,7 @@ struct GamesView {
 inline constexpr std::string_view game_captions = "ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG";
 
 // The captions of the second page of columns, written over row 5's.
-inline constexpr std::string_view box_game_captions = "ENTRY DATE         GAME OPPONENT                 R RBI  SB";
+inline constexpr std::string_view box_game_captions = "ENTRY DATE        GAME  OPPONENT                   R RBI  SB";
 
 inline constexpr int first_game_row = 6;  // screen rows 6 to 21
 inline constexpr int games_per_page = 16;

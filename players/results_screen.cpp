@@ -116,7 +116,7 @@ void undo_highlighted(Ctx& ctx, ResultsScreen& s) {
 void edit_highlighted(Ctx& ctx, ResultsScreen& s) {
     if (refused_without_game(ctx, s, "edit")) return;
     const GameResult game = *s.games[s.highlight];
-    const int corrected = next_game_number(ctx.league) + 1;
+    const int corrected = next_game_number(ctx.league);
     if (!edit_stored_game(ctx, game)) return;
     refresh(ctx, s, 0);
     for (std::size_t i = 0; i < s.games.size(); ++i)

@@ -8,6 +8,7 @@
 #include "game_log_fixture.h"
 #include "league/game_results.h"
 #include "platform/cp437.h"
+#include "screens/screen_library.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
@@ -300,6 +301,30 @@ TEST(BoxScore, ALeagueOfOneTeamHasNoGame) {
     h.keys("4ONE\rB");
     h.run_program();
     EXPECT_EQ(h.tp.row_trimmed(10), centred("A box score needs two teams in the league. Strike any key."));
+}
+
+}  // namespace
+}  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+// The painted captions stand right over the fields and columns the program writes.
+TEST(BoxScoreScreens, CaptionsStandOverTheirFields) {
+    const std::vector<std::string> box = screen_rows_of("BOXSCORE");
+    ASSERT_EQ(box.size(), 25u);
+    for (std::size_t k = 0; k < box_columns.size(); ++k) {
+        const std::string caption(box_columns[k].caption);
+        const int last = box_line_fields[k].column + box_line_fields[k].length - 1;
+        EXPECT_EQ(box[5].substr(static_cast<std::size_t>(last) - caption.size(), caption.size()), caption);
+        EXPECT_EQ(box[5][static_cast<std::size_t>(last)], ' ') << caption;
+    }
+    EXPECT_EQ(box[5].substr(1, 9), "LAST NAME");
+    EXPECT_EQ(box[1].substr(2, 4), "DATE");
+    EXPECT_EQ(box[1].substr(23, 8), "VISITORS");
+    EXPECT_EQ(box[2].substr(23, 4), "HOME");
+    EXPECT_EQ(box[1].substr(61, 4), "RUNS");
+    EXPECT_EQ(box[21].substr(1, 6), "TOTALS");
 }
 
 }  // namespace

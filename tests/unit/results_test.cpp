@@ -66,20 +66,19 @@ TEST(Results, ReadingKeepsWholeRowsOnlyAsTheLogIsRead) {
 GameResults results_of(std::vector<GameResult> rows) { return GameResults{std::move(rows), 1}; }
 
 TEST(Results, TheGamesThatStandInTheOrderPlayed) {
-    // Game 1 stands; 2 was undone by 4; 3 was edited into 6 (an undo and the
-    // corrected game together), 6 played before 1; 5 is later than all.
+    // Game 1 stands; 2 was undone by 4; 3 was edited into 6, which names it
+    // and was played before 1; 5 is later than all.
     const GameResults results = results_of({
         {1, "2026-06-14", 1, 2, 7, 5, "game", 0},
         {2, "2026-06-15", 2, 3, 1, 0, "game", 0},
         {3, "2026-06-16", 3, 1, 2, 2, "game", 0},
         {4, "2026-06-20", 2, 3, 1, 0, "undo", 2},
         {5, "2026-06-21", 1, 3, 4, 4, "game", 0},
-        {6, "2026-06-20", 3, 1, 2, 3, "undo", 3},
-        {7, "2026-06-10", 3, 1, 2, 3, "game", 3},
+        {6, "2026-06-10", 3, 1, 2, 3, "game", 3},
     });
     std::vector<int> standing;
     for (const GameResult* r : games_that_stand(results)) standing.push_back(r->game);
-    EXPECT_EQ(standing, (std::vector<int>{7, 1, 5}));
+    EXPECT_EQ(standing, (std::vector<int>{6, 1, 5}));
     EXPECT_EQ(result_numbered(results, 4)->of, 2);
     EXPECT_EQ(result_numbered(results, 8), nullptr);
 }
