@@ -167,6 +167,7 @@ void show_page_number(Ctx& ctx, std::size_t first_line, std::size_t count) {
 // The page's rows blanked, each line's player named beside its fields.
 void show_lines_page(Ctx& ctx, const std::vector<BoxLine>& lines, std::size_t first, std::string_view side, int team,
                      std::string_view when_none = "No player on this team.") {
+    show_batting_captions(ctx);  // where a team's pitching lines showed theirs
     clear_row(ctx, box_team_row);
     write_at(ctx, box_team_row, 3, colours::bright, side_line(ctx, side, team));
     show_page_number(ctx, first, lines.size());
@@ -444,7 +445,6 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
         if (p.pitching) {
             show_team_pitching(ctx, box, p.team, p.side);
         } else {
-            show_batting_captions(ctx);
             show_lines_page(ctx, lines, p.first, p.side, p.team, "No line of this team in the log.");
             std::vector<FieldValues> values;
             for (const BoxLine& line : lines) values.push_back(line.cells);

@@ -135,9 +135,7 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
     show_pitching_page(ctx, box, team, side, true);
     show_names(ctx, lines, values);
     show_pitching_totals(ctx, values);
-    const GridEnd end = edit_grid(ctx, layout, values, at, steps);
-    show_batting_captions(ctx);
-    return end;
+    return edit_grid(ctx, layout, values, at, steps);
 }
 
 std::optional<GridPlace> pitching_refused(Ctx& ctx, const BoxScore& box, int team) {

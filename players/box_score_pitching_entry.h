@@ -13,8 +13,8 @@
 
 namespace dugout {
 
-// Edits the team's pitching lines from `at` on, as edit_grid does; the
-// painted captions of the batting lines are put back when it ends.
+// Edits the team's pitching lines from `at` on, as edit_grid does; their
+// captions stand on row 6 until the batting lines are shown again.
 GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at);
 
 // The team's pitching checked when it is ended: a refusal shown (the tone,

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "cli/league_reader.h"
+#include "league/game_results.h"
 #include "league/league.h"
 #include "league/steps.h"
 #include "pitching_fixture.h"
@@ -173,12 +174,22 @@ TEST(PitchingFile, AnUndoOfAnotherRecordsEntryTakesNothingBack) {
     EXPECT_EQ(pitching_rows_that_stand(rows), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
 }
 
-// The league EAST's folder, and its NAME.pit read as the load reads it.
+// Games 1 to 6 of the results: every game the rows below name stands there.
+std::string six_games() {
+    std::string text = results_head;
+    for (int g = 1; g <= 6; ++g) text += std::to_string(g) + ",2026-06-14,1,2,3,2,game,\r\n";
+    return text;
+}
+
+// The league EAST's folder, and its NAME.pit read as the load reads it,
+// after the results.
 struct EastPitching {
     Harness h;
     explicit EastPitching(const std::optional<std::string>& pit) {
         h.league.base_name = "EAST";
+        h.tp.folder.write("EAST.res", six_games());
         if (pit) h.tp.folder.write("EAST.pit", *pit);
+        read_league_results(h.ctx);
         read_league_pitching(h.ctx);
     }
     std::optional<std::string> file() const { return h.tp.folder.read("EAST.pit"); }
@@ -302,12 +313,36 @@ TEST(PitchingFile, TheLeaguesLoadReadsIt) {
     Harness h;
     h.tp.folder.write("EAST.ply", player("JONES", "B", " 1", {}, 1));
     h.tp.folder.write("EAST.tms", "EAST\r\n 1 \r\n" + team_name("TIGERS") + "\r\n");
+    h.tp.folder.write("EAST.res", six_games());
     h.tp.folder.write("EAST.pit", head + pit_row(7, 1, jones, "18,5,2,2,1,4,0", "W,1,game,"));
     h.keys("4EAST\r");
     h.run_program();
     ASSERT_EQ(h.league.pitching.rows.size(), 1u);
     EXPECT_EQ(h.league.pitching.next_entry, 8);
     EXPECT_EQ(read_league(h.tp.files, "EAST").league.pitching.rows.size(), 1u);
+}
+
+// The rows of a game the results don't hold, at the end of the file: a box
+// score's change killed before its result row. They are cut off at the load,
+// lines after them with them; rows of games that stand before them stay.
+TEST(PitchingFile, RowsAtTheEndOfAGameNotStoredAreCutOffAtTheLoad) {
+    const std::string kept = head + pit_row(1, 1, jones, "18,5,2,2,1,4,0", "W,1,game,") +
+                             pit_row(2, 9, kim, "3,0,0,0,0,1,0", ",1,game,") +  // no game 9, but not at the end
+                             pit_row(3, 2, ruiz, "27,8,1,1,2,7,1", "L,1,game,");
+    const std::string unstored = pit_row(4, 7, jones, "9,1,0,0,0,3,0", "W,1,game,") + "damaged\r\n" +
+                                 pit_row(5, 7, kim, "9,1,0,0,0,3,0", "L,1,game,") + "5,2026-06-14,7,2,KIM";
+    EastPitching east(kept + unstored);
+    EXPECT_EQ(east.file(), kept);
+    ASSERT_EQ(east.h.league.pitching.rows.size(), 3u);
+    EXPECT_EQ(east.h.league.pitching.bytes, static_cast<long long>(kept.size()));
+    EXPECT_EQ(east.h.league.pitching.next_entry, 6);  // no entry a cut row had is taken again
+    // The next append follows the file as it is now.
+    append_pitching(east.h.ctx, {new_row(2, Decision::none, false)}, 999);
+    EXPECT_EQ(east.file(), kept + "6,2026-06-14,5,2,P,A,1,18,5,2,2,1,4,0,,0,game,\r\n");
+
+    // Loaded again: nothing more is cut.
+    EastPitching again(*east.file());
+    EXPECT_EQ(again.file(), east.file());
 }
 
 }  // namespace
