@@ -19,6 +19,7 @@
 #include "players/results_screen.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
+#include "reports/pitching_list.h"
 #include "reports/report_menu.h"
 #include "reports/results_printout.h"
 #include "screens/screen_library.h"
@@ -41,9 +42,10 @@ struct LetterCommand {
 };
 constexpr std::array<LetterCommand, 4> letter_commands = {{
     {'B', enter_box_scores, "B  Box score"},
-    // The games and results screens print through the reports' printouts.
+    // The games and results screens print through the reports' printouts; the
+    // results screen shows the reports' pitching list.
     {'G', [](Ctx& ctx) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
-    {'R', [](Ctx& ctx) { run_results(ctx, print_results); }, "R  Results"},
+    {'R', [](Ctx& ctx) { run_results(ctx, print_results, run_pitching_list); }, "R  Results"},
     {'X', export_loaded_league, "X  Exports"},
 }};
 constexpr int hint_row = 20;

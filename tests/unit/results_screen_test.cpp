@@ -219,6 +219,21 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
     EXPECT_EQ(discarded.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
 }
 
+TEST(ResultsScreen, KShowsThePitchingListAndEscComesBack) {
+    East l;
+    l.keys("Rk").play();
+    EXPECT_EQ(l.row(1), "╔══════════════════════════════════ PITCHING ══════════════════════════════════╗");
+    // Two games a team: six outs qualify; by ERA, the lowest first.
+    EXPECT_EQ(l.row(4), "║BAKER         B 01  1  1  0  0  0   9.0   3   3   2   1   4  0  2.00 0.44  4.0║");
+    EXPECT_EQ(l.row(5), "║JONES         K 02  1  1  0  0  0   9.0   3   3   3   0   2  0  3.00 0.33  2.0║");
+    EXPECT_EQ(l.row(6), "║ADAMS         A 01  1  1  1  0  0   9.0   5   5   4   1   6  0  4.00 0.67  6.0║");
+    EXPECT_EQ(l.row(7), "║SMITH         J 02  1  1  0  1  0   8.0   7   7   7   2   3  1  7.88 1.13  3.4║");
+    East back;
+    back.keys("Rk\x1b").play();
+    EXPECT_EQ(back.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
+    EXPECT_EQ(back.h.tp.bell_count(), 0);
+}
+
 TEST(ResultsScreen, ThePrintoutIsTheStandingsAndTheResults) {
     East l;
     l.keys("Rp").play();
