@@ -33,5 +33,39 @@ TEST(GamesPitching, ALineForEachRowOfThePlayerUnderItsCaptions) {
     EXPECT_TRUE(pitching_game_lines(rows, 9).empty());  // IRWIN never pitched
 }
 
+// On the games screen: BAKER pitched twice and never batted, so the screen
+// shows his pitching lines, the highlight on the first; they are no rows of
+// the log to undo or edit there.
+TEST(GamesPitching, TheGamesScreenShowsThemBelowTheRows) {
+    const std::string baker_games = "GBAKER\rB\x1by";
+    EastPitchingLeague east;
+    east.h.keys(baker_games);
+    east.h.run_main_loop();
+    EXPECT_EQ(east.h.at(6, 2, 78), std::string(pitching_game_captions) + "  PITCHING" + std::string(9, ' '));
+    EXPECT_EQ(east.h.at(7, 2, 59), "    2 06-01-2026     1   3.0   1   0   0   0   3   0   S  0");
+    EXPECT_EQ(east.h.cell(7, 2).bg, 7);  // highlighted
+    EXPECT_EQ(east.h.at(8, 2, 59), "    7 06-02-2026     2   1.0   0   1   0   0   0   0      0");
+    EXPECT_EQ(east.h.cell(8, 2).bg, 0);
+
+    EastPitchingLeague down;
+    down.h.keys(baker_games);
+    down.h.key(key::down);
+    down.h.key(key::down);  // no line after the last
+    down.h.run_main_loop();
+    EXPECT_EQ(down.h.cell(7, 2).bg, 0);
+    EXPECT_EQ(down.h.cell(8, 2).bg, 7);
+
+    for (const char* key : {"u", "e"}) {
+        EastPitchingLeague refused;
+        refused.h.keys(baker_games + key);
+        refused.h.run_main_loop();
+        EXPECT_EQ(refused.h.tp.row_trimmed(25),
+                  centred("Undo or edit a pitching line with its game on R. Strike any key."))
+            << key;
+        EXPECT_EQ(refused.h.tp.tone_count(500, 1), 1) << key;
+        EXPECT_EQ(refused.h.tp.folder.read("EAST.pit"), east_pitching) << key;
+    }
+}
+
 }  // namespace
 }  // namespace dugout::testing
