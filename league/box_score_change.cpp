@@ -37,12 +37,17 @@ int record_position(const PlayerRecord& record, int step) {
     return number;
 }
 
-void store_record(Ctx& ctx, const PlayerRecord& record, int step) {
-    std::string bytes = record;
-    bytes.resize(record_size, ' ');
-    const int number = record_position(bytes, step);
-    ctx.io.files.write_record(ctx.league.file_name, number, bytes, step);
-    if (PlayerRecord* entry = player_numbered(ctx.league, number)) *entry = bytes;
+// The records in one write of the league file and one flush, then in the table.
+void store_records(Ctx& ctx, const std::vector<PlayerRecord>& records, int step) {
+    std::vector<std::pair<int, std::string>> writes;
+    for (const PlayerRecord& record : records) {
+        std::string bytes = record;
+        bytes.resize(record_size, ' ');
+        writes.emplace_back(record_position(bytes, step), std::move(bytes));
+    }
+    ctx.io.files.write_records(ctx.league.file_name, writes, step);
+    for (const auto& [number, bytes] : writes)
+        if (PlayerRecord* entry = player_numbered(ctx.league, number)) *entry = bytes;
 }
 
 // The game of the row an undo row reverses, or 0.
@@ -102,6 +107,7 @@ void complete_records(Ctx& ctx, std::size_t first_row) {
     const std::vector<GameLogRow> rows(log.rows.begin() + static_cast<long>(first_row), log.rows.end());
     std::map<int, FigureSums> net;
     for (const GameLogRow& row : rows) add_sums(net[row.record], sums_of(row.figures));
+    std::vector<PlayerRecord> lacking;
     for (const auto& [number, change] : net) {
         const PlayerRecord* entry = player_numbered(ctx.league, number);
         if (!entry) continue;
@@ -112,9 +118,9 @@ void complete_records(Ctx& ctx, std::size_t first_row) {
         std::vector<GameLogRow> own;
         for (const GameLogRow& row : rows)
             if (row.record == number) own.push_back(row);
-        for (const PlayerRecord& record : records_after(ctx.league, own))
-            store_record(ctx, record, step::complete_stored_change);
+        for (PlayerRecord& record : records_after(ctx.league, own)) lacking.push_back(std::move(record));
     }
+    store_records(ctx, lacking, step::complete_stored_change);
 }
 
 }  // namespace
@@ -169,7 +175,7 @@ void write_box_score_change(Ctx& ctx, const BoxScoreChange& change) {
         throw;
     }
     try {
-        for (const PlayerRecord& record : change.records) store_record(ctx, record, step::store_box_score_record);
+        store_records(ctx, change.records, step::store_box_score_record);
     } catch (Failure& failure) {
         failure.detail = "Stored in " + results_name(base) + "; the players' records are completed at the next load.";
         throw;

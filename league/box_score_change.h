@@ -16,7 +16,7 @@
 //     it replaces (so that an edit, too, commits in one line). This is the
 //     commit point: a change whose result row is in NAME.res is stored, one
 //     without it is not; a line a write never finished counts as missing.
-//  4. The player records, one flushed write each.
+//  4. The player records, in one write of the league file and one flush.
 // Before the commit point the league file holds nothing of the change, so a
 // change that never reached it is taken back at the next load by cutting its
 // rows off the end of the log and of NAME.pit, as a write that never

@@ -4,6 +4,7 @@
 // the loaded league's lock. Each failure raises a Failure with the code chosen
 // from the operating system's error and the caller's step.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dugout {
@@ -42,6 +43,11 @@ public:
     // removed since it was locked stores nothing and raises "Path/File access
     // error". Either failure carries a detail naming the damage.
     virtual void write_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
+    // Writes several records, each over the one the file holds, as
+    // write_record does, and flushes the file once. All or none: a write
+    // that fails part way puts back every record's old bytes.
+    virtual void write_records(const std::string& name, const std::vector<std::pair<int, std::string>>& records,
+                               int step) = 0;
     // Writes record number n as a new record at the end of a file of n - 1
     // whole records (over a torn record after them, if any), the same way.
     // A file of fewer whole records raises "Input past end of file", one of
