@@ -104,8 +104,8 @@ std::optional<PitchingLineRefusal> form_refusal(const League& league, const BoxS
         if (!pitching_typed(v)) continue;
         const BoxLine* named = named_line(box, team, v[pitcher_field]);
         if (!named)
-            return refusal("Pitching line " + std::to_string(i + 1) + ": NO is the number of the pitcher's " +
-                               "batting line, 1 to " + std::to_string(count) + ".",
+            return refusal("Pitching line " + std::to_string(i + 1) + ": NO is a batting line's number, 1 to " +
+                               std::to_string(count) + ".",
                            i, pitcher_field);
         const std::string name = pitcher_name(league, named->record);
         if (!outs_of(v[innings_field]))
@@ -173,8 +173,7 @@ std::optional<PitchingLineRefusal> team_pitching_refusal(const League& league, c
     const TeamPitching pitching{lines, !played_lines(box, team).empty(), outcome_of(runs, against)};
     const auto broken = pitching_refusal(pitching);
     if (!broken) return std::nullopt;
-    if (!broken->line)
-        return refusal(team_name(league, team) + ": a team with played lines needs its pitchers.", 0, pitcher_field);
+    if (!broken->line) return refusal(team_name(league, team) + ": played lines need a pitcher.", 0, pitcher_field);
     const TypedPitching& at = typed[*broken->line];
     for (const RuleText& r : rule_texts)
         if (r.rule == broken->rule)

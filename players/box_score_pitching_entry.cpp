@@ -127,7 +127,10 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
     std::vector<FieldValues>& values = *kept;
     const std::array<FieldDef, pitching_field_count> fields = fields_for(lines);
     const GridLayout layout{fields, pitching_lines_per_team};
-    const GridSteps steps{[&](std::size_t) { show_pitching_page(ctx, box, team, side, true); },
+    const GridSteps steps{[&](std::size_t) {
+                              show_pitching_page(ctx, box, team, side, true);
+                              show_names(ctx, lines, values);
+                          },
                           [&] {
                               show_names(ctx, lines, values);
                               show_pitching_totals(ctx, values);
