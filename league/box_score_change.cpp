@@ -68,13 +68,6 @@ bool part_of(const GameLog& log, const GameResult& result, const GameLogRow& row
     return row.kind == undo_kind && result.of > 0 && game_undone_by(log, row) == result.of;
 }
 
-FigureSums record_sums(const GameLog& log, int number) {
-    FigureSums sums{};
-    for (const GameLogRow& row : log.rows)
-        if (row.record == number) add_sums(sums, sums_of(row.figures));
-    return sums;
-}
-
 FigureSums totals_of(const PlayerRecord& record) {
     const PlayerTotals totals = read_player_totals(record);
     FigureSums sums{};
@@ -105,16 +98,19 @@ void cut_rows(Ctx& ctx, std::string& text, std::size_t first_row, const std::vec
 void complete_records(Ctx& ctx, std::size_t first_row) {
     const GameLog& log = ctx.league.game_log;
     const std::vector<GameLogRow> rows(log.rows.begin() + static_cast<long>(first_row), log.rows.end());
-    std::map<int, FigureSums> net;
+    std::map<int, FigureSums> net, sums;
     for (const GameLogRow& row : rows) add_sums(net[row.record], sums_of(row.figures));
+    for (const auto& [number, change] : net) sums[number] = FigureSums{};
+    for (const GameLogRow& row : log.rows)
+        if (const auto at = sums.find(row.record); at != sums.end()) add_sums(at->second, sums_of(row.figures));
     std::vector<PlayerRecord> lacking;
     for (const auto& [number, change] : net) {
         const PlayerRecord* entry = player_numbered(ctx.league, number);
         if (!entry) continue;
-        const FigureSums totals = totals_of(*entry), sums = record_sums(log, number);
-        FigureSums before = sums;
+        const FigureSums totals = totals_of(*entry);
+        FigureSums before = sums[number];
         add_sums(before, change, -1);
-        if (totals == sums || totals != before) continue;  // written, or a difference of another kind
+        if (totals == sums[number] || totals != before) continue;  // written, or a difference of another kind
         std::vector<GameLogRow> own;
         for (const GameLogRow& row : rows)
             if (row.record == number) own.push_back(row);

@@ -328,6 +328,8 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
 }
 
 std::optional<std::vector<std::string>> current_form_lines(std::string_view text) {
+    const std::string_view first = text.substr(0, text.find('\n'));
+    if (first != earlier_game_log_header && first != std::string(earlier_game_log_header) + "\r") return std::nullopt;
     std::vector<std::string_view> lines;
     for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
         std::string_view line = text.substr(start, end - start);
