@@ -251,13 +251,15 @@ void append_pitching(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
 }
 
 std::vector<bool> undone_pitching_rows(const std::vector<PitchingRow>& rows) {
-    std::unordered_map<int, std::size_t> by_entry;
-    for (std::size_t i = 0; i < rows.size(); ++i) by_entry.emplace(rows[i].entry, i);
     std::vector<bool> undone(rows.size(), false);
-    for (const PitchingRow& row : rows) {
-        if (row.kind != pitching_undo_kind) continue;
-        const auto found = by_entry.find(row.of);
-        if (found != by_entry.end() && rows[found->second].record == row.record) undone[found->second] = true;
+    // The entries the undo rows name, looked up among the rows only when there are any.
+    std::unordered_map<int, int> undoes;  // entry -> record of the undo
+    for (const PitchingRow& row : rows)
+        if (row.kind == pitching_undo_kind) undoes.emplace(row.of, row.record);
+    if (undoes.empty()) return undone;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto found = undoes.find(rows[i].entry);
+        if (found != undoes.end() && found->second == rows[i].record) undone[i] = true;
     }
     return undone;
 }
