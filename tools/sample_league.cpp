@@ -8,6 +8,7 @@
 #include "league/league.h"
 #include "league/team_file.h"
 #include "players/player_record.h"
+#include "tools/sample_pitching.h"
 
 namespace dugout {
 namespace {
@@ -110,6 +111,7 @@ void write_sample_league(Ctx& ctx) {
     }
     write_teams(ctx);
     write_players(ctx);
+    write_sample_pitching(ctx);  // the pitchers of the season's box scores, when it has games
     league.sort_status = 0;
 }
 
