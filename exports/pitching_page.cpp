@@ -127,6 +127,7 @@ void write_table(std::ostringstream& out, const std::vector<PitcherRow>& rows) {
         out << "<th scope=\"col\" data-col=\"" << cell++ << "\" data-kind=\"num\">" << abbr(h) << "</th>";
     out << "</tr>\n</thead>\n<tbody>\n";
     std::vector<const PitcherRow*> ordered;
+    ordered.reserve(rows.size());
     for (const PitcherRow& r : rows) ordered.push_back(&r);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const PitcherRow* a, const PitcherRow* b) { return listed_before(a->pitcher, b->pitcher); });

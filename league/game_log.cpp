@@ -176,7 +176,8 @@ std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::
     const GameLogRow& last = rows.back();
     const int number = last.record;
     // A whole game's undo is the results' change, settled with them.
-    if (number > max_players || last.of == 0 || is_box_score_change_row(league.game_log, league.results, last)) return {};
+    if (number > max_players || last.of == 0 || is_box_score_change_row(league.game_log, league.results, last))
+        return {};
     const GameLogRow* undo = nullptr;
     if (last.kind == undo_kind) {
         undo = &last;

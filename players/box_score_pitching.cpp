@@ -124,7 +124,7 @@ std::vector<FieldValues> blank_pitching() {
 
 bool pitching_typed(const FieldValues& line) {
     for (int k = 1; k <= pitching_field_count; ++k)
-        if (trim_right(line[static_cast<std::size_t>(k)]) != "") return true;
+        if (!trim_right(line[static_cast<std::size_t>(k)]).empty()) return true;
     return false;
 }
 
@@ -166,6 +166,7 @@ std::optional<PitchingLineRefusal> team_pitching_refusal(const League& league, c
     if (auto refused = form_refusal(league, box, team)) return refused;
     const std::vector<TypedPitching> typed = typed_pitching(box, team);
     std::vector<PitchingLine> lines;
+    lines.reserve(typed.size());
     for (const TypedPitching& t : typed) lines.push_back(t.line);
     const bool visitors = team == box.visitors;
     const int runs = visitors ? box.visitors_runs : box.home_runs,
