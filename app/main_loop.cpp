@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/export_key.h"
 #include "app/failure_handling.h"
@@ -20,6 +21,7 @@
 #include "players/update_player.h"
 #include "reports/games_printout.h"
 #include "reports/pitching_list.h"
+#include "reports/print_lines.h"
 #include "reports/report_menu.h"
 #include "reports/results_printout.h"
 #include "screens/screen_library.h"
@@ -34,19 +36,20 @@ using Command = void (*)(Ctx&);
 constexpr std::array<Command, 7> dispatch_table = {add_players,   update_players,  run_team_setup, select_league_file,
                                                    run_sort_menu, run_report_menu, correct_players};
 // The main menu's letter keys, shown on the menu screen's free row; each needs
-// a loaded league like the numbered commands.
+// a loaded league like the numbered commands, and may use what main found at
+// start-up.
 struct LetterCommand {
     char letter;  // upper case
-    Command command;
+    void (*command)(Ctx&, const AppState&);
     std::string_view hint;
 };
 constexpr std::array<LetterCommand, 4> letter_commands = {{
-    {'B', enter_box_scores, "B  Box score"},
+    {'B', [](Ctx& ctx, const AppState&) { enter_box_scores(ctx); }, "B  Box score"},
     // The games and results screens print through the reports' printouts; the
     // results screen shows the reports' pitching list.
-    {'G', [](Ctx& ctx) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
-    {'R', [](Ctx& ctx) { run_results(ctx, print_results, run_pitching_list); }, "R  Results"},
-    {'X', export_loaded_league, "X  Exports"},
+    {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
+    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results, run_pitching_list); }, "R  Results"},
+    {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X  Exports"},
 }};
 constexpr int hint_row = 20;
 
@@ -62,11 +65,16 @@ void show_no_file_message(Ctx& ctx) {
     wait_for_key(ctx);
 }
 
-void run_command(Ctx& ctx, Command command) {
+void run_command(Ctx& ctx, const AppState& state, int choice) {
     try {
-        command(ctx);
+        if (choice >= first_letter_choice)
+            letter_commands[static_cast<std::size_t>(choice - first_letter_choice)].command(ctx, state);
+        else
+            dispatch_table[static_cast<std::size_t>(choice - 1)](ctx);
     } catch (const Failure& failure) {
         end_on_failure(ctx, failure);
+    } catch (const PrintoutAbandoned&) {
+        // A printout started outside the report menu (a player's games): shown, back to this menu.
     }
 }
 
@@ -80,12 +88,6 @@ void show_letter_hints(Ctx& ctx) {
     std::string line;
     for (const LetterCommand& c : letter_commands) line += (line.empty() ? "" : "     ") + std::string(c.hint);
     if (!line.empty()) show_message(ctx, hint_row, line);
-}
-
-Command command_of(int choice) {
-    if (choice >= first_letter_choice)
-        return letter_commands[static_cast<std::size_t>(choice - first_letter_choice)].command;
-    return dispatch_table[static_cast<std::size_t>(choice - 1)];
 }
 
 }  // namespace
@@ -126,13 +128,16 @@ void run_main_loop(Ctx& ctx, AppState& state) {
             show_no_file_message(ctx);
             continue;
         }
-        run_command(ctx, command_of(choice));
+        run_command(ctx, state, choice);
     }
 }
 
 void run_program(Ctx& ctx, AppState& state) {
     Console& con = ctx.io.console;
-    state = AppState{};
+    // A fresh start; what main found at start-up stays.
+    AppState fresh;
+    fresh.pdf_helper = state.pdf_helper;
+    state = std::move(fresh);
     ctx.handling = Handling::none;
     select_screen_library(con);
     con.set_colour(colours::resting);

@@ -259,9 +259,12 @@ void handle_printable(FormRun& run, char c) {
 
 void edit_key(FormRun& run, const Key& k) {
     clear_field_error(run);
-    if (is_control(k)) {
+    if (k == key::no_glyph) {
+        handle_printable(run, unheld_character);
+    } else if (is_control(k)) {
         handle_control(run, last_code(k));
-    } else if (k.size() == 1 && k[0] >= 32 && k[0] <= 126) {
+    } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32) {
+        // Above ASCII a code page 437 letter (n tilde, e acute): no field holds one, and it is refused aloud.
         handle_printable(run, k[0]);
     }
 }

@@ -139,6 +139,7 @@ std::vector<PlayerRecord> records_after(const League& league, const std::vector<
         write_player_totals(at->second, apply_game(read_player_totals(at->second), row.figures));
     }
     std::vector<PlayerRecord> records;
+    records.reserve(after.size());
     for (auto& [number, record] : after) records.push_back(std::move(record));
     return records;
 }

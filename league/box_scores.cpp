@@ -19,6 +19,14 @@ std::vector<bool> undone_rows(const GameLog& log) {
     return undone;
 }
 
+std::vector<std::size_t> rows_that_stand(const GameLog& log) {
+    const std::vector<bool> undone = undone_rows(log);
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < log.rows.size(); ++i)
+        if (log.rows[i].kind == game_kind && !undone[i]) rows.push_back(i);
+    return rows;
+}
+
 int team_of_row(const GameLogRow& row) {
     const float team = text_number(row.team);
     return team >= 1 && team <= max_teams && team == static_cast<float>(static_cast<int>(team)) ? static_cast<int>(team)

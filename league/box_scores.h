@@ -17,6 +17,11 @@ struct League;
 // For each row of the log, by its index: whether an `undo` row reverses it.
 std::vector<bool> undone_rows(const GameLog& log);
 
+// The indexes of the rows that stand as games, in the log's order: `game`
+// rows no undo reverses (an edited game once, as corrected); undo rows and
+// carried totals are none.
+std::vector<std::size_t> rows_that_stand(const GameLog& log);
+
 // The team a row names (its team column as a number), 0 for none.
 int team_of_row(const GameLogRow& row);
 

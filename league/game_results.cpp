@@ -79,6 +79,16 @@ std::string result_line(const GameResult& r) {
            csv_field(r.kind) + "," + (r.of > 0 ? std::to_string(r.of) : "") + std::string(line_end);
 }
 
+GameResults read_results(Files& files, const std::string& base_name, int step) {
+    GameResults results;
+    int highest = 0;
+    const std::string text = files.read_text(results_name(base_name), max_results_bytes, step);
+    results.rows = parse_results(text, highest);
+    results.next_game = highest + 1;
+    results.bytes = static_cast<long long>(text.size());
+    return results;
+}
+
 void read_league_results(Ctx& ctx) {
     GameResults& results = ctx.league.results;
     int highest = 0;

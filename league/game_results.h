@@ -58,6 +58,10 @@ std::vector<GameResult> parse_results(std::string_view text, int& highest_game);
 // A row as its line of the file, with the line end.
 std::string result_line(const GameResult& row);
 
+// The results NAME.res of the base name, read only (an export, a
+// command-line tool): none when there is no file.
+GameResults read_results(Files& files, const std::string& base_name, int step);
+
 // Reads NAME.res into the loaded league (none when there is no file yet),
 // remembering the file, so that an append never lands in one another
 // program put there since.

@@ -40,7 +40,7 @@ int column_of_box_figure(std::size_t box_figure) {
 
 bool played(const BoxLine& line) {
     for (int k = 1; k <= box_column_count; ++k)
-        if (trim_right(line.cells[static_cast<std::size_t>(k)]) != "") return true;
+        if (!trim_right(line.cells[static_cast<std::size_t>(k)]).empty()) return true;
     return false;
 }
 
@@ -55,7 +55,7 @@ GameFigures line_figures(const BoxLine& line) {
 BoxFigures line_box_figures(const BoxLine& line) {
     BoxFigures figures{};
     for (std::size_t k = 0; k < box_columns.size(); ++k)
-        if (box_columns[k].box >= 0 && trim_right(line.cells[k + 1]) != "")
+        if (box_columns[k].box >= 0 && !trim_right(line.cells[k + 1]).empty())
             figures[static_cast<std::size_t>(box_columns[k].box)] = text_number(line.cells[k + 1]);
     return figures;
 }

@@ -192,7 +192,7 @@ void show_totals(Ctx& ctx, const std::vector<FieldValues>& values) {
         float sum = 0;
         bool typed = false;
         for (const FieldValues& v : values) {
-            typed = typed || trim_right(v[static_cast<std::size_t>(k)]) != "";
+            typed = typed || !trim_right(v[static_cast<std::size_t>(k)]).empty();
             sum += text_number(v[static_cast<std::size_t>(k)]);
         }
         write_at(ctx, box_totals_row, box_field_column(k) - 2, colours::bright,
@@ -210,6 +210,7 @@ std::vector<BoxLine>& lines_of(Ctx& ctx, BoxScore& box, int team) {
 GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at) {
     std::vector<BoxLine>& lines = lines_of(ctx, box, team);
     std::vector<FieldValues> values;
+    values.reserve(lines.size());
     for (const BoxLine& line : lines) values.push_back(line.cells);
     const GridLayout layout{box_line_fields, box_lines_per_page};
     const GridSteps steps{[&](std::size_t first) { show_lines_page(ctx, lines, first, side, team); },
@@ -447,6 +448,7 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
         } else {
             show_lines_page(ctx, lines, p.first, p.side, p.team, "No line of this team in the log.");
             std::vector<FieldValues> values;
+            values.reserve(lines.size());
             for (const BoxLine& line : lines) values.push_back(line.cells);
             for (std::size_t i = p.first; i < std::min(lines.size(), p.first + box_lines_per_page); ++i)
                 for (int k = 1; k <= box_column_count; ++k)

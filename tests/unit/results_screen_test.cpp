@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numbers.h"
 #include "game_log_fixture.h"
 #include "platform/cp437.h"
 #include "screens/screen_library.h"
@@ -258,7 +259,7 @@ TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesT
     EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "games_screen_box_columns"));
     East back;
     back.keys("GJONES\rK\x1by").key(key::tab).key(key::shift_tab).play();
-    EXPECT_EQ(back.row(5), "║ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG             ║");
+    EXPECT_EQ(back.row(5), trim_right(cp437_to_utf8(screen_rows_of("PGAMES")[4])));  // the captions as painted
 
     East undone;
     undone.keys("GJONES\rK\x1byuy").play();

@@ -6,6 +6,8 @@
 #include "league/box_scores.h"
 #include "league/game_results.h"
 #include "stats/standings.h"
+#include "storage/posix_files.h"
+#include "tests/support/test_platform.h"
 
 namespace dugout::testing {
 namespace {
@@ -64,6 +66,17 @@ TEST(Results, ReadingKeepsWholeRowsOnlyAsTheLogIsRead) {
 }
 
 GameResults results_of(std::vector<GameResult> rows) { return GameResults{std::move(rows), 1}; }
+
+TEST(Results, ReadOnlyAsTheExportsReadThem) {
+    TempFolder folder;
+    PosixFiles files(folder.path());
+    EXPECT_TRUE(read_results(files, "EAST", 1).rows.empty());
+    folder.write("EAST.res", results_head + "1,2026-06-14,1,2,7,5,game,\r\n" + "7,2026-06-15,2,1,x,5,game,\r\n");
+    const GameResults results = read_results(files, "EAST", 1);
+    ASSERT_EQ(results.rows.size(), 1u);
+    EXPECT_EQ(results.rows[0].home_runs, 5);
+    EXPECT_EQ(results.next_game, 8);  // past the damaged line's number too
+}
 
 TEST(Results, TheGamesThatStandInTheOrderPlayed) {
     // Game 1 stands; 2 was undone by 4; 3 was edited into 6, which names it
@@ -159,6 +172,7 @@ TEST(BoxScores, TheLinesOfAGameAndAPlayersSeason) {
                        box_log_row(8, adams_row, "-3,0,0,0,0,0,0,0,0,0,0", "undo", "4", "2026-12-23", 2, "-2,0,0"));
     ASSERT_EQ(log.rows.size(), 8u);
     EXPECT_EQ(undone_rows(log), (std::vector<bool>{false, false, true, true, false, false, false, false}));
+    EXPECT_EQ(rows_that_stand(log), (std::vector<std::size_t>{1, 4, 6}));
     EXPECT_EQ(game_lines(log, 1), (std::vector<std::size_t>{1, 6}));
     EXPECT_EQ(game_lines(log, 2), std::vector<std::size_t>{});
     EXPECT_EQ(game_lines(log, 3), std::vector<std::size_t>{});
