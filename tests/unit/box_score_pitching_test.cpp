@@ -60,6 +60,13 @@ TEST(BoxScorePitching, TheGridAfterTheBattingLinesTheNameOnceChosen) {
     EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "box_score_pitching", ScreenLayers::text_and_colours));
     EXPECT_EQ(l.cursor(), std::make_pair(7, 34));  // on R
 
+    // Innings of two digits typed with their point: the point past the whole
+    // part already is the one passed.
+    East two_digits;
+    two_digits.keys(tigers_at_lions(7, 5) + "1\r12.14\r").play();
+    EXPECT_EQ(two_digits.at(7, 23, 8), "12.1   4");
+    EXPECT_EQ(two_digits.cursor(), std::make_pair(7, 34));
+
     // A NO that names no batting line names nobody.
     East none;
     none.keys(tigers_at_lions(7, 5) + "2\r").play();
