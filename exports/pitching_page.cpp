@@ -6,6 +6,7 @@
 
 #include "exports/html_text.h"
 #include "exports/pitching_rows.h"
+#include "league/pitching_file.h"
 #include "platform/cp437.h"
 
 namespace dugout {
@@ -154,7 +155,11 @@ std::string pitching_sections(const League& league) {
 }
 
 std::string box_score_pitching(const League& league, int game, int team) {
-    const std::vector<GamePitcher> pitchers = game_pitchers(league, game, team);
+    return box_score_pitching(league, game_pitching_rows(league.pitching.rows, game), team);
+}
+
+std::string box_score_pitching(const League& league, const std::vector<std::size_t>& game_rows, int team) {
+    const std::vector<GamePitcher> pitchers = game_pitchers(league, game_rows, team);
     if (pitchers.empty()) return "";
     std::ostringstream out;
     out << "<table class=\"box-pitching\">\n<caption>Pitching <span class=\"note\">"

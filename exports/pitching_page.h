@@ -5,6 +5,7 @@
 // nothing when the league has no pitching line.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/league.h"
 
@@ -23,5 +24,9 @@ std::string pitching_sections(const League& league);
 // team's name): pitcher, IP, H, R, ER, BB, SO, HR, DEC, in the order they
 // pitched; nothing when the team has no pitching line in the game.
 std::string box_score_pitching(const League& league, int game, int team);
+// The same from the game's rows that stand: a page of every game's box score
+// reads the pitching lines once (league/pitching_file.h's pitching_by_game)
+// and hands each game its rows.
+std::string box_score_pitching(const League& league, const std::vector<std::size_t>& game_rows, int team);
 
 }  // namespace dugout

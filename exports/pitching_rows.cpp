@@ -98,9 +98,13 @@ std::vector<const PitcherRow*> pitching_leaders(const std::vector<PitcherRow>& r
 }
 
 std::vector<GamePitcher> game_pitchers(const League& league, int game, int team) {
+    return game_pitchers(league, game_pitching_rows(league.pitching.rows, game), team);
+}
+
+std::vector<GamePitcher> game_pitchers(const League& league, const std::vector<std::size_t>& game_rows, int team) {
     std::vector<GamePitcher> pitchers;
     const std::vector<PitchingRow>& rows = league.pitching.rows;
-    for (std::size_t i : game_pitching_rows(rows, game)) {
+    for (std::size_t i : game_rows) {
         const PitchingRow& r = rows[i];
         if (text_number(r.team) != static_cast<float>(team)) continue;
         pitchers.push_back(

@@ -70,5 +70,8 @@ struct GamePitcher {
 // The pitchers of one team of a game, in the order they pitched (the first
 // the starter), from the rows that stand; none when it has no pitching line.
 std::vector<GamePitcher> game_pitchers(const League& league, int game, int team);
+// The same from the game's rows that stand (league/pitching_file.h's
+// pitching_by_game), for a page of many games.
+std::vector<GamePitcher> game_pitchers(const League& league, const std::vector<std::size_t>& game_rows, int team);
 
 }  // namespace dugout

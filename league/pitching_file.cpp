@@ -280,6 +280,12 @@ std::vector<std::size_t> game_pitching_rows(const std::vector<PitchingRow>& rows
     return lines;
 }
 
+std::unordered_map<int, std::vector<std::size_t>> pitching_by_game(const std::vector<PitchingRow>& rows) {
+    std::unordered_map<int, std::vector<std::size_t>> by_game;
+    for (std::size_t i : pitching_rows_that_stand(rows)) by_game[rows[i].game].push_back(i);
+    return by_game;
+}
+
 std::vector<std::size_t> pitcher_rows(const std::vector<PitchingRow>& rows, int record) {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < rows.size(); ++i)

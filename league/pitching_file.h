@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/context.h"
@@ -111,6 +112,9 @@ std::vector<std::size_t> pitching_rows_that_stand(const std::vector<PitchingRow>
 // The rows that stand of one game, in the order they were written (each
 // team's pitchers in the order they pitched).
 std::vector<std::size_t> game_pitching_rows(const std::vector<PitchingRow>& rows, int game);
+// Every game's rows that stand, by game number, each game's in the order
+// written: one pass over the file for a page of many games.
+std::unordered_map<int, std::vector<std::size_t>> pitching_by_game(const std::vector<PitchingRow>& rows);
 // Every row of one record, the undone and the undo rows included, in the
 // file's order.
 std::vector<std::size_t> pitcher_rows(const std::vector<PitchingRow>& rows, int record);

@@ -7,6 +7,7 @@
 #include "exports/html_page.h"
 #include "exports/pitching_page.h"
 #include "exports/pitching_rows.h"
+#include "league/pitching_file.h"
 #include "pitching_fixture.h"
 
 namespace dugout::testing {
@@ -152,6 +153,11 @@ TEST(PitchingPage, AGamesPitchersInItsBoxScore) {
                          "<td>0</td><td></td></tr>"),
               std::string::npos);
     EXPECT_EQ(box_score_pitching(east.h.league, 4, 2), "");
+    // From the rows of every game, read once: the same tables.
+    const auto by_game = pitching_by_game(east.h.league.pitching.rows);
+    EXPECT_EQ(by_game.count(4), 0u);
+    EXPECT_EQ(box_score_pitching(east.h.league, by_game.at(1), 2), lions);
+    EXPECT_EQ(box_score_pitching(east.h.league, by_game.at(2), 1), box_score_pitching(east.h.league, 2, 1));
 }
 
 }  // namespace
