@@ -2,6 +2,7 @@
 
 #include "cli/steps.h"
 #include "league/game_log.h"
+#include "league/game_results.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "league/select_league.h"
@@ -73,10 +74,20 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
         throw ToolError(failure_message(game_log_name(base_name), failure));
     }
     try {
+        int highest = 0;
+        league.results.rows = parse_results(
+            files.read_text(results_name(base_name), max_results_bytes, step::tool_read_results), highest);
+        league.results.next_game = highest + 1;
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(results_name(base_name), failure));
+    }
+    try {
         league.pitching.rows = read_pitching(files, base_name, step::tool_read_pitching);
     } catch (const Failure& failure) {
         throw ToolError(failure_message(pitching_name(base_name), failure));
     }
+    // A box score's change that never reached its result: not stored, so not exported.
+    drop_unstored_pitching(league.pitching.rows, league.results);
     return stored;
 }
 

@@ -22,7 +22,8 @@ struct StoredLeague {
 };
 
 // Reads base_name.ply and base_name.tms with the program's own loading rules,
-// and the game log and the pitching lines beside them.
+// and the game log, the results and the pitching lines beside them (without
+// the pitching rows of a change that never reached its result).
 // Raises ToolError for a missing file, a league file that is not whole 78-byte
 // records or holds more than 220, and a team file that does not load.
 StoredLeague read_league(Files& files, const std::string& base_name);

@@ -150,10 +150,17 @@ std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, s
 // written. Cut off with every line after the first of them, the file
 // rewritten whole and atomically, as a write that never finished leaves no
 // line behind.
+// The rows that stay: up to the first of the rows at the end whose game
+// the results don't hold.
+std::size_t stored_count(const std::vector<PitchingRow>& rows, const GameResults& results) {
+    std::size_t first = rows.size();
+    while (first > 0 && !result_numbered(results, rows[first - 1].game)) --first;
+    return first;
+}
+
 void cut_unstored_rows(Ctx& ctx, std::string& text, std::vector<int>& row_lines) {
     std::vector<PitchingRow>& rows = ctx.league.pitching.rows;
-    std::size_t first = rows.size();
-    while (first > 0 && !result_numbered(ctx.league.results, rows[first - 1].game)) --first;
+    const std::size_t first = stored_count(rows, ctx.league.results);
     if (first == rows.size()) return;
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -227,6 +234,11 @@ void read_league_pitching(Ctx& ctx) {
     log.next_entry = highest + 1;
     cut_unstored_rows(ctx, text, row_lines);
     log.bytes = static_cast<long long>(text.size());
+}
+
+std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results) {
+    rows.resize(stored_count(rows, results));
+    return rows.size();
 }
 
 std::vector<PitchingRow> read_pitching(Files& files, const std::string& base_name, int step) {

@@ -331,6 +331,17 @@ TEST(PitchingFile, RowsAtTheEndOfAGameNotStoredAreCutOffAtTheLoad) {
                              pit_row(3, 2, ruiz, "27,8,1,1,2,7,1", "L,1,game,");
     const std::string unstored = pit_row(4, 7, jones, "9,1,0,0,0,3,0", "W,1,game,") + "damaged\r\n" +
                                  pit_row(5, 7, kim, "9,1,0,0,0,3,0", "L,1,game,") + "5,2026-06-14,7,2,KIM";
+    // The command-line tools read them without the rows, leaving the file as it is.
+    {
+        EastPitching untouched(std::nullopt);
+        untouched.h.tp.folder.write("EAST.pit", kept + unstored);
+        untouched.h.tp.folder.write("EAST.ply", player("JONES", "B", " 1", {}, 1));
+        untouched.h.tp.folder.write("EAST.tms", "EAST\r\n 1 \r\n" + team_name("TIGERS") + "\r\n");
+        const StoredLeague stored = read_league(untouched.h.tp.files, "EAST");
+        EXPECT_EQ(stored.league.pitching.rows.size(), 3u);
+        EXPECT_EQ(stored.league.results.rows.size(), 6u);
+        EXPECT_EQ(untouched.file(), kept + unstored);
+    }
     EastPitching east(kept + unstored);
     EXPECT_EQ(east.file(), kept);
     ASSERT_EQ(east.h.league.pitching.rows.size(), 3u);
