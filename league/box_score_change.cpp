@@ -93,27 +93,48 @@ void cut_rows(Ctx& ctx, std::string& text, std::size_t first_row, const std::vec
     ctx.league.game_log.rows.resize(first_row);
 }
 
+// Each record of the rows from `first` on, with the net of those rows and
+// the sum of all its rows.
+struct ChangedRecord {
+    FigureSums change{}, sums{};
+};
+
+std::map<int, ChangedRecord> changed_records(const GameLog& log, std::size_t first) {
+    std::map<int, ChangedRecord> records;
+    for (std::size_t i = first; i < log.rows.size(); ++i)
+        add_sums(records[log.rows[i].record].change, sums_of(log.rows[i].figures));
+    for (const GameLogRow& row : log.rows)
+        if (const auto at = records.find(row.record); at != records.end())
+            add_sums(at->second.sums, sums_of(row.figures));
+    return records;
+}
+
+// Whether the record holds its totals from before the rows: the sum of its
+// rows without them.
+bool lacks(const League& league, int number, const ChangedRecord& c) {
+    const PlayerRecord* entry = player_numbered(league, number);
+    if (!entry) return true;  // rows of a record past the league file hold nothing of it
+    FigureSums before = c.sums;
+    add_sums(before, c.change, -1);
+    return totals_of(*entry) == before;
+}
+
+bool records_lack(const League& league, std::size_t first) {
+    for (const auto& [number, c] : changed_records(league.game_log, first))
+        if (!lacks(league, number, c)) return false;
+    return true;
+}
+
 // The records of the change's rows at the end of the log that lack them:
 // each written as the store would have written it.
 void complete_records(Ctx& ctx, std::size_t first_row) {
     const GameLog& log = ctx.league.game_log;
-    const std::vector<GameLogRow> rows(log.rows.begin() + static_cast<long>(first_row), log.rows.end());
-    std::map<int, FigureSums> net, sums;
-    for (const GameLogRow& row : rows) add_sums(net[row.record], sums_of(row.figures));
-    for (const auto& [number, change] : net) sums[number] = FigureSums{};
-    for (const GameLogRow& row : log.rows)
-        if (const auto at = sums.find(row.record); at != sums.end()) add_sums(at->second, sums_of(row.figures));
     std::vector<PlayerRecord> lacking;
-    for (const auto& [number, change] : net) {
-        const PlayerRecord* entry = player_numbered(ctx.league, number);
-        if (!entry) continue;
-        const FigureSums totals = totals_of(*entry);
-        FigureSums before = sums[number];
-        add_sums(before, change, -1);
-        if (totals == sums[number] || totals != before) continue;  // written, or a difference of another kind
+    for (const auto& [number, c] : changed_records(log, first_row)) {
+        if (c.change == FigureSums{} || !player_numbered(ctx.league, number) || !lacks(ctx.league, number, c)) continue;
         std::vector<GameLogRow> own;
-        for (const GameLogRow& row : rows)
-            if (row.record == number) own.push_back(row);
+        for (std::size_t i = first_row; i < log.rows.size(); ++i)
+            if (log.rows[i].record == number) own.push_back(log.rows[i]);
         for (PlayerRecord& record : records_after(ctx.league, own)) lacking.push_back(std::move(record));
     }
     store_records(ctx, lacking, step::complete_stored_change);
@@ -182,11 +203,19 @@ void write_box_score_change(Ctx& ctx, const BoxScoreChange& change) {
 void settle_box_score_change(Ctx& ctx, std::string& text, std::vector<int>& row_lines) {
     const GameLog& log = ctx.league.game_log;
     const GameResults& results = ctx.league.results;
+    // The rows at the end of one change's number that no result row names.
     std::size_t first = log.rows.size();
-    while (first > 0 && log.rows[first - 1].game > 0 && !result_numbered(results, log.rows[first - 1].game)) --first;
+    const int number = first > 0 ? log.rows.back().game : 0;
+    if (number > 0 && !result_numbered(results, number))
+        while (first > 0 && log.rows[first - 1].game == number) --first;
     if (first < log.rows.size()) {
-        cut_rows(ctx, text, first, row_lines);
-        row_lines.resize(first);
+        // Cut only when no record holds any of it, as it is before its commit
+        // point: a results file lost or replaced leaves records that do, and
+        // the rows then stay as they are.
+        if (records_lack(ctx.league, first)) {
+            cut_rows(ctx, text, first, row_lines);
+            row_lines.resize(first);
+        }
         return;  // the change before it was complete, or the load after it would have completed it
     }
     if (results.rows.empty()) return;

@@ -85,43 +85,50 @@ std::string hundredths_text(long long value) {
 // An empty field, or the field's number: 0 for game, absent for R, RBI, SB.
 std::string_view field_or_empty(const CsvRow& csv, std::size_t k) { return k < csv.count ? csv.fields[k] : ""; }
 
-std::optional<GameLogRow> row_of(const CsvRow& csv) {
-    if (csv.unclosed || csv.too_many || csv.count < earlier_field_count) return std::nullopt;
+// The row of a CSV row, read into `row`; false when the line is no row (the
+// row is then partly filled and to be dropped).
+bool read_row(const CsvRow& csv, GameLogRow& row) {
+    if (csv.unclosed || csv.too_many || csv.count < earlier_field_count) return false;
     const auto& f = csv.fields;
-    GameLogRow row;
     const auto entry = whole_number(f[0]), record = whole_number(f[2]);
-    if (!entry || *entry < 1 || !record || *record < 1) return std::nullopt;
+    if (!entry || *entry < 1 || !record || *record < 1) return false;
     row.entry = *entry;
     row.record = *record;
     const std::string_view kind = trimmed(f[kind_field]);
-    if (kind != game_kind && kind != undo_kind && kind != carried_kind) return std::nullopt;
+    if (kind != game_kind && kind != undo_kind && kind != carried_kind) return false;
     row.kind = std::string(kind);
     for (std::size_t k = 0; k < row.figures.size(); ++k) {
         const auto value = decimal_hundredths(f[first_figure_field + k]);
-        if (!value) return std::nullopt;
+        if (!value) return false;
         row.figures[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
     if (!trimmed(f[of_field]).empty()) {
         const auto of = whole_number(f[of_field]);
-        if (!of) return std::nullopt;
+        if (!of) return false;
         row.of = *of;
     }
     if (const std::string_view game = field_or_empty(csv, game_field); !trimmed(game).empty()) {
         const auto number = whole_number(game);
-        if (!number) return std::nullopt;
+        if (!number) return false;
         row.game = *number;
     }
     for (std::size_t k = 0; k < row.box.size(); ++k) {
         const std::string_view field = field_or_empty(csv, first_box_field + k);
         if (trimmed(field).empty()) continue;
         const auto value = decimal_hundredths(field);
-        if (!value) return std::nullopt;
+        if (!value) return false;
         row.box[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
     row.date = std::string(trimmed(f[1]));
     row.last_name = std::string(f[3]);
     row.initial = std::string(f[4]);
     row.team = std::string(f[5]);
+    return true;
+}
+
+std::optional<GameLogRow> row_of(const CsvRow& csv) {
+    GameLogRow row;
+    if (!read_row(csv, row)) return std::nullopt;
     return row;
 }
 
@@ -231,9 +238,11 @@ std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry, st
     for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
         if (csv.count > 0)
             if (const auto entry = whole_number(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
-        auto row = row_of(csv);
-        if (!row) return false;  // a quoted field run over line ends is a stray quote's damage
-        rows.push_back(std::move(*row));
+        // Read in place: a row is never moved on its way into the log.
+        if (!read_row(csv, rows.emplace_back())) {
+            rows.pop_back();
+            return false;  // a quoted field run over line ends is a stray quote's damage
+        }
         if (row_lines) row_lines->push_back(csv.line);
         return true;
     });

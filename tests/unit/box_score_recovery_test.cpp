@@ -188,6 +188,16 @@ TEST(Recovery, AChangeWithoutItsResultIsCutOffTheLog) {
     EXPECT_EQ(load.h.league.game_log.next_entry, 8);
 }
 
+TEST(Recovery, RowsWhoseRecordsHoldThemStayWhenTheResultsAreLost) {
+    // The results file lost (copied without it): the records hold every
+    // game, so nothing of the log is cut, and nothing needs carrying.
+    FolderState lost = season();
+    lost.erase("EAST.res");
+    Session load(lost, load_keys);
+    EXPECT_EQ(load.h.tp.folder.read("EAST.gms"), season().at("EAST.gms"));
+    EXPECT_EQ(load.h.tp.folder.read("EAST.ply"), season().at("EAST.ply"));
+}
+
 TEST(Recovery, AChangeWithItsResultGetsTheRecordsItLacks) {
     FolderState stopped = season();
     stopped["EAST.gms"] += box_log_row(6, adams_row, "1,0,0,0,0,0,0,0,0,0,0", "game", "", "2026-12-20", 3, "0,,") +
