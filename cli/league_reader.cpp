@@ -87,7 +87,7 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
         throw ToolError(failure_message(pitching_name(base_name), failure));
     }
     // A box score's change that never reached its result: not stored, so not exported.
-    drop_unstored_pitching(league.pitching.rows, league.results);
+    drop_unstored_pitching(league.pitching.rows, league.results, league.game_log);
     return stored;
 }
 

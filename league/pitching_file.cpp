@@ -150,17 +150,24 @@ std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, s
 // written. Cut off with every line after the first of them, the file
 // rewritten whole and atomically, as a write that never finished leaves no
 // line behind.
-// The rows that stay: up to the first of the rows at the end whose game
-// the results don't hold.
-std::size_t stored_count(const std::vector<PitchingRow>& rows, const GameResults& results) {
+// The rows that stay: all but the rows at the end of the last change's
+// number when neither the results nor the log hold that number. A change
+// cut short before its result row: the log's rows of it are cut off at the
+// load as well (or it had none); a results file lost or replaced leaves
+// the log's rows, and these stay with them.
+std::size_t stored_count(const std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log) {
     std::size_t first = rows.size();
-    while (first > 0 && !result_numbered(results, rows[first - 1].game)) --first;
+    const int number = first > 0 ? rows.back().game : 0;
+    if (number == 0 || result_numbered(results, number)) return first;
+    if (std::any_of(log.rows.begin(), log.rows.end(), [&](const GameLogRow& r) { return r.game == number; }))
+        return first;
+    while (first > 0 && rows[first - 1].game == number) --first;
     return first;
 }
 
 void cut_unstored_rows(Ctx& ctx, std::string& text, std::vector<int>& row_lines) {
     std::vector<PitchingRow>& rows = ctx.league.pitching.rows;
-    const std::size_t first = stored_count(rows, ctx.league.results);
+    const std::size_t first = stored_count(rows, ctx.league.results, ctx.league.game_log);
     if (first == rows.size()) return;
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -236,8 +243,8 @@ void read_league_pitching(Ctx& ctx) {
     log.bytes = static_cast<long long>(text.size());
 }
 
-std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results) {
-    rows.resize(stored_count(rows, results));
+std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log) {
+    rows.resize(stored_count(rows, results, log));
     return rows.size();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/context.h"
+#include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/tables.h"
 #include "stats/pitching.h"
@@ -82,20 +83,21 @@ PitchingLine line_of(const PitchingRow& row);
 // Reads NAME.pit into the loaded league (none when there is no file yet),
 // remembering the file, so that an append never lands in one another
 // program put there since. A file larger than max_pitching_bytes is refused.
-// The league's results read first: rows at the end whose game they don't
-// hold (a box score's change that never reached its commit point, see
-// league/box_score_change.h) are cut off, the file rewritten whole and
-// atomically. The next entry stays above the rows cut off.
+// Read after the results and the game log, settled: the rows at the end of
+// the last change's number, when neither the results nor the log hold it (a
+// box score's change that never reached its commit point, see
+// league/box_score_change.h), are cut off, the file rewritten whole and
+// atomically; a results file lost leaves them as it leaves the log's. The
+// next entry stays above the rows cut off.
 void read_league_pitching(Ctx& ctx);
 
 // The rows of NAME.pit of the base name, read without remembering the file
 // (for the command-line tools); none when there is no file.
 std::vector<PitchingRow> read_pitching(Files& files, const std::string& base_name, int step);
 
-// Drops the rows at the end whose game the results don't hold, as the load
-// cuts them off the file: for a reader that leaves the file as it is.
-// Returns how many rows stay.
-std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results);
+// Drops the rows the load would cut off the file (see read_league_pitching),
+// for a reader that leaves the file as it is. Returns how many rows stay.
+std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log);
 
 // Raises what append_pitching would refuse the rows for, writing nothing: a
 // change checks this before the first byte of it is written anywhere.

@@ -216,8 +216,8 @@ void select_league_file(Ctx& ctx) {
     load_team_file(ctx);
     load_league_file(ctx);
     read_league_results(ctx);
-    read_league_pitching(ctx);
     reconcile_game_log(ctx);
+    read_league_pitching(ctx);  // after the log has settled a change cut short
     league.sort_status = 0;
     if (new_league) start_team_setup(ctx);
 }
