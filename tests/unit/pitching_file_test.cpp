@@ -362,8 +362,9 @@ TEST(PitchingFile, AResultsFileLostLeavesThemWithTheLog) {
     Harness h;
     h.tp.folder.write("EAST.ply", player("JONES", "B", " 1", {4, 1, 0, 1}, 1));
     h.tp.folder.write("EAST.tms", "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n");
-    h.tp.folder.write("EAST.gms", "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,"
-                                  "game,R,RBI,SB\r\n1,2026-06-14,1,JONES,B,01,4,1,0,1,0,0,0,0,0,0,0,game,,1,,,\r\n");
+    h.tp.folder.write("EAST.gms",
+                      "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,"
+                      "game,R,RBI,SB\r\n1,2026-06-14,1,JONES,B,01,4,1,0,1,0,0,0,0,0,0,0,game,,1,,,\r\n");
     const std::string pit = head + pit_row(1, 1, jones, "27,5,2,2,1,4,0", "W,1,game,");
     h.tp.folder.write("EAST.pit", pit);
     h.keys("4EAST\r");
