@@ -20,6 +20,7 @@
 #include "players/results_screen.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
+#include "reports/pitching_list.h"
 #include "reports/print_lines.h"
 #include "reports/report_menu.h"
 #include "reports/results_printout.h"
@@ -44,9 +45,10 @@ struct LetterCommand {
 };
 constexpr std::array<LetterCommand, 4> letter_commands = {{
     {'B', [](Ctx& ctx, const AppState&) { enter_box_scores(ctx); }, "B  Box score"},
-    // The games and results screens print through the reports' printouts.
+    // The games and results screens print through the reports' printouts; the
+    // results screen shows the reports' pitching list.
     {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
-    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results); }, "R  Results"},
+    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results, run_pitching_list); }, "R  Results"},
     {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X  Exports"},
 }};
 constexpr int hint_row = 20;

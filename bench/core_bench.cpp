@@ -1,7 +1,9 @@
 // The core operations through the test double, timed with Google Benchmark:
 // loading a full league (also with a game log of 20,000 rows), sorting it by
-// every key, storing a game, undoing and editing one, printing each report
-// into memory and a long run of keys on the game form.
+// every key, storing a game, undoing and editing one, storing box scores
+// (with their pitchers too), the standings and the pitching list of a
+// season, printing each report into memory and a long run of keys on the
+// game form.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,12 +16,15 @@
 #include "forms/form_engine.h"
 #include "league/box_score_change.h"
 #include "league/box_scores.h"
+#include "league/pitchers.h"
 #include "league/select_league.h"
 #include "players/box_score.h"
 #include "players/box_score_changes.h"
+#include "players/box_score_pitching.h"
 #include "players/game_changes.h"
 #include "players/player_forms.h"
 #include "players/player_record.h"
+#include "reports/pitching_list.h"
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
@@ -175,6 +180,78 @@ void store_box_score(benchmark::State& state) {
     const std::size_t stored = b.league.results.rows.size() - results_before;
     if (stored == 0 || b.league.game_log.rows.size() != rows_before + 30 * stored)
         state.SkipWithError("the box scores were not stored with their thirty rows");
+}
+
+// The box score above with six pitchers a team besides: twelve rows of
+// NAME.pit in the same one change (each pitcher one inning, the first of the
+// winners the win, the first of the losers the loss).
+void store_box_score_with_pitchers(benchmark::State& state) {
+    SeasonBench b;
+    BoxScore box{.date = "12-23-2026", .visitors = 1, .home = 2, .visitors_runs = 5, .home_runs = 3};
+    for (int team : {1, 2}) {
+        std::vector<BoxLine> lines = team_lines(b.league, team, 0);
+        for (std::size_t i = 0; i < 15 && i < lines.size(); ++i) {
+            lines[i].cells[1] = " 0";  // AB
+            lines[i].cells[2] = " 1";  // R
+        }
+        box.lines[static_cast<std::size_t>(team)] = lines;
+        std::vector<FieldValues> pitching = blank_pitching();
+        for (std::size_t i = 0; i < pitching.size(); ++i) {
+            FieldValues& p = pitching[i];
+            p[pitcher_field] = " " + std::to_string(i + 1);
+            p[innings_field] = " 1.0";
+            for (int k = innings_field + 1; k < decision_field; ++k) p[static_cast<std::size_t>(k)] = " 0";
+            p[decision_field] = i > 0 ? " " : team == 1 ? "W" : "L";
+        }
+        box.pitching[static_cast<std::size_t>(team)] = pitching;
+    }
+    const std::size_t rows_before = b.league.pitching.rows.size(), results_before = b.league.results.rows.size();
+    for (auto _ : state) write_box_score_change(b.ctx, new_game_change(b.league, box));
+    const std::size_t stored = b.league.results.rows.size() - results_before;
+    if (stored == 0 || b.league.pitching.rows.size() != rows_before + 12 * stored)
+        state.SkipWithError("the box scores were not stored with their twelve pitching rows");
+}
+
+// Two pitchers a team in every game of the season, each team's players
+// taking turns, so that all 220 of them pitched: 8,000 rows.
+void add_season_pitching(League& league) {
+    std::array<std::size_t, max_teams + 1> turn{};
+    int entry = 0;
+    for (const GameResult& g : league.results.rows) {
+        for (int side = 0; side < 2; ++side) {
+            const int team = side == 0 ? g.visitors : g.home;
+            const int runs = side == 0 ? g.visitors_runs : g.home_runs,
+                      against = side == 0 ? g.home_runs : g.visitors_runs;
+            const std::vector<int> players = bench_team_players(team);
+            for (int k = 0; k < 2; ++k) {
+                const int n = players[turn[static_cast<std::size_t>(team)]++ % players.size()];
+                const int outs = 12 + n % 10, earned = std::min(n % 4, n % 5);
+                const Decision decision = k > 0            ? Decision::none
+                                          : runs > against ? Decision::win
+                                          : runs < against ? Decision::loss
+                                                           : Decision::none;
+                const PitchingLine line{
+                    n, {k == 0 ? outs : 27 - outs, n % 9, n % 5, earned, n % 3, n % 8, n % 2}, decision, k == 0};
+                PitchingRow row = pitching_row(league.players[static_cast<std::size_t>(n)], team, g.game, line);
+                row.entry = ++entry;
+                row.date = g.date;
+                league.pitching.rows.push_back(std::move(row));
+            }
+        }
+    }
+}
+
+// The pitching list of the season's league shown: every pitcher's season,
+// the order, the lines and the first page painted, then Esc.
+void pitching_list_of_season(benchmark::State& state) {
+    SeasonBench b;
+    add_season_pitching(b.league);
+    for (auto _ : state) {
+        b.tp.keyboard.type(key::esc);
+        if (!scripted_pass(state, run_pitching_list, b.ctx)) return;
+    }
+    if (league_pitchers(b.league).size() != static_cast<std::size_t>(max_players))
+        state.SkipWithError("not every player pitched");
 }
 
 // Each pass starts from the table as generated; copying the bytes back into
@@ -341,6 +418,12 @@ std::vector<Figure> register_figures() {
                  {add("store box score", store_box_score)},
                  box_score_goal});
     f.push_back({"the standings of 2,000 games", {add("standings", standings_of_season)}, box_score_goal});
+    f.push_back({"store a box score of two teams of 15 players and 6 pitchers each (12 pitching rows besides)",
+                 {add("store box score with pitchers", store_box_score_with_pitchers)},
+                 box_score_goal});
+    f.push_back({"the pitching list of 220 pitchers and 2,000 games (8,000 pitching rows)",
+                 {add("pitching list", pitching_list_of_season)},
+                 box_score_goal});
     f.push_back(
         {"undo a game (the undo row appended, the record stored)", {add("undo", undo_logged_game)}, operation_goal});
     f.push_back(

@@ -3,6 +3,7 @@
 #include "cli/steps.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
@@ -80,6 +81,13 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
     } catch (const Failure& failure) {
         throw ToolError(failure_message(results_name(base_name), failure));
     }
+    try {
+        league.pitching.rows = read_pitching(files, base_name, step::tool_read_pitching);
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(pitching_name(base_name), failure));
+    }
+    // A box score's change that never reached its result: not stored, so not exported.
+    drop_unstored_pitching(league.pitching.rows, league.results, league.game_log);
     return stored;
 }
 

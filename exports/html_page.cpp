@@ -9,9 +9,11 @@
 #include "exports/html_text.h"
 #include "exports/leaders.h"
 #include "exports/league_rows.h"
+#include "exports/pitching_page.h"
 #include "exports/svg_charts.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
+#include "league/pitching_file.h"
 #include "platform/cp437.h"
 
 namespace dugout {
@@ -90,8 +92,8 @@ details.box summary{cursor:pointer;font-weight:600}
 details.box summary time{font-weight:400;color:var(--muted);margin-right:.5rem;font-variant-numeric:tabular-nums}
 .box-teams{display:grid;grid-template-columns:minmax(0,1fr);gap:.6rem;margin:.5rem 0;max-width:48rem}
 tfoot th,tfoot td{font-weight:600;border-top:2px solid var(--line);border-bottom:0}
-.boxscore th.name{width:12rem}
-.boxscore th[scope=row]{text-align:left}
+.boxscore th.name,.box-pitching th.name{width:12rem}
+.boxscore th[scope=row],.box-pitching th[scope=row]{text-align:left}
 .spark .grid{stroke:var(--line);stroke-width:1}
 footer{color:var(--muted);font-size:.85rem;padding:0 1rem 1.5rem}
 @media (max-width:40rem){
@@ -237,7 +239,7 @@ void write_banner(std::ostringstream& out, const League& league, const std::stri
         << "<li><a href=\"#results\">Results</a></li>"
         << "<li><a href=\"#team-statistics\">Team statistics</a></li>"
         << "<li><a href=\"#team-average\">Team average</a></li><li><a href=\"#leaders\">Leaders</a></li>"
-        << "<li><a href=\"#players\">All players</a></li>"
+        << "<li><a href=\"#players\">All players</a></li>" << pitching_nav_item(league)
         << (parts.games > 0 ? "<li><a href=\"#box-scores\">Box scores</a></li>" : "")
         << (parts.game_by_game ? "<li><a href=\"#games\">Game by game</a></li>" : "")
         << "</ul></nav>\n</div></header>\n";
@@ -389,6 +391,11 @@ std::string team_box(const GameLog& log, const std::vector<std::size_t>& lines, 
     return html + "</tr></tfoot>\n</table></div>\n";
 }
 
+// A table that may be wider than a phone's screen, in a box of its own that scrolls.
+std::string scrolled(const std::string& table) {
+    return table.empty() ? table : "<div class=\"scroll\">" + table + "</div>\n";
+}
+
 void write_box_scores(std::ostringstream& out, const League& league, const std::vector<ResultRow>& results) {
     if (results.empty()) return;
     open_section(out, "box-scores", "box-scores", "Box scores",
@@ -397,6 +404,7 @@ void write_box_scores(std::ostringstream& out, const League& league, const std::
                      box_legend() + ".");
     // One pass over the log for every game's lines.
     const std::unordered_map<int, std::vector<std::size_t>> lines = lines_by_game(league.game_log);
+    const std::unordered_map<int, std::vector<std::size_t>> pitching = pitching_by_game(league.pitching.rows);
     const std::string head = box_head();
     out << "<div class=\"boxes\">\n";
     for (const ResultRow& r : results) {
@@ -411,8 +419,13 @@ void write_box_scores(std::ostringstream& out, const League& league, const std::
         out << "<details class=\"box\" id=\"" << game_anchor(r.game) << "\"><summary>" << time_element(r.date) << " "
             << html_escaped(visitors) << " " << r.visitors_runs << " at " << html_escaped(home) << " " << r.home_runs
             << "</summary>\n<div class=\"box-teams\">\n";
+        const auto pitched = pitching.find(r.game);
+        const std::vector<std::size_t> no_pitchers,
+            &pitchers = pitched == pitching.end() ? no_pitchers : pitched->second;
         out << team_box(league.game_log, visitor_lines, r.game, "visitors", visitors, r.visitors_runs, head)
-            << team_box(league.game_log, home_lines, r.game, "home", home, r.home_runs, head);
+            << scrolled(box_score_pitching(league, pitchers, r.visitors))
+            << team_box(league.game_log, home_lines, r.game, "home", home, r.home_runs, head)
+            << scrolled(box_score_pitching(league, pitchers, r.home));
         out << "</div>\n</details>\n";
     }
     out << "</div>\n</section>\n";
@@ -584,6 +597,7 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     write_leaders(out, players);
     out << "</div>\n";
     write_players(out, players);
+    out << pitching_sections(league);
     write_box_scores(out, league, results);
     if (parts.game_by_game) write_game_by_game(out, players, series);
     out << "</main>\n<footer class=\"wrap\">Written by dugout " << program_version << " from " << sources(league)

@@ -1,7 +1,9 @@
 #include "exports/pdf_export.h"
 
 #include "exports/league_rows.h"
+#include "league/pitchers.h"
 #include "platform/headless.h"
+#include "reports/pitching_list.h"
 #include "reports/player_list.h"
 #include "reports/results_printout.h"
 #include "reports/team_roster.h"
@@ -28,6 +30,7 @@ void print_reports(Ctx& ctx) {
     print_batting_summary(ctx, totals);
     print_fielding_summary(ctx, totals);
     print_results(ctx);
+    if (!league_pitchers(ctx.league).empty()) print_pitching_list(ctx);
 }
 
 }  // namespace

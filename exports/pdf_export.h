@@ -1,9 +1,9 @@
 #pragma once
 // The league's printouts as one document: the full player list, every team's
-// roster, the team batting summary, the team fielding summary and the
-// standings and results, exactly as the printer gets them, one printout the
-// PDF destination turns into NAME.pdf (one PDF page a printed page, the form
-// feeds as page breaks).
+// roster, the team batting summary, the team fielding summary, the standings
+// and results and, when the league has pitchers, the pitching list, exactly
+// as the printer gets them, one printout the PDF destination turns into
+// NAME.pdf (one PDF page a printed page, the form feeds as page breaks).
 #include <string>
 
 #include "league/league.h"

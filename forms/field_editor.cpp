@@ -242,6 +242,9 @@ void store(FormRun& run, char c) {
 void handle_printable(FormRun& run, char c) {
     FormRun& form = run;
     if (is_number(run) && c == '.') {
+        // Past the point already (a full whole part moved the cursor on):
+        // the point typed is that one, and the cursor stays.
+        if (!in_integer_part(run) && field(run).picture.find('.') != std::string_view::npos) return;
         form.fresh_entry = false;
         form.overtype = true;
         advance(run);

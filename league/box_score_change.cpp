@@ -167,6 +167,7 @@ std::vector<PlayerRecord> records_after(const League& league, const std::vector<
 
 void check_box_score_change(Ctx& ctx, const BoxScoreChange& change) {
     if (!change.rows.empty()) check_game_log_append(ctx, change.rows, step::store_box_score_rows);
+    if (!change.pitching.empty()) check_pitching_append(ctx, change.pitching, step::store_box_score_pitching);
     check_results_room(ctx, change.results, step::store_box_score_result);
     ctx.io.files.check_append(results_name(ctx.league.base_name), step::store_box_score_result);
     for (const PlayerRecord& record : change.records)
@@ -178,11 +179,17 @@ void write_box_score_change(Ctx& ctx, const BoxScoreChange& change) {
     check_box_score_change(ctx, change);
     const std::string& base = ctx.league.base_name;
     if (!change.rows.empty()) append_game_log(ctx, change.rows, step::store_box_score_rows);
+    // What a failure before the commit point leaves, for the next load to cut off.
+    std::vector<std::string> written;
+    if (!change.rows.empty()) written.push_back(game_log_name(base));
     try {
+        if (!change.pitching.empty()) append_pitching(ctx, change.pitching, step::store_box_score_pitching);
+        if (!change.pitching.empty()) written.push_back(pitching_name(base));
         append_results(ctx, change.results, step::store_box_score_result);
     } catch (Failure& failure) {
-        if (!change.rows.empty())
-            failure.detail = "Not stored: its rows in " + game_log_name(base) + " are cut off at the next load.";
+        if (!written.empty())
+            failure.detail = "Not stored: its rows in " + written.front() +
+                             (written.size() > 1 ? " and " + written.back() : "") + " are cut off at the next load.";
         throw;
     }
     try {

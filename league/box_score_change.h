@@ -1,5 +1,5 @@
 #pragma once
-// A change of the box scores written to the league's three files as one: a
+// A change of the box scores written to the league's four files as one: a
 // game stored, a game taken back, or a game edited (taken back and stored
 // corrected). A SIGKILL, or a failing disk, at any moment of it leaves, once
 // the league is loaded again, the whole change or none of it.
@@ -9,20 +9,23 @@
 //     number of the change's result row (a new game's lines and an edit's
 //     corrected lines and undo rows the game's number, a game taken back
 //     whole its undo rows the undo's number).
-//  2. The change's one result row, in one flushed append: a `game`, an
+//  2. Every pitching row of the change in NAME.pit, in one flushed append,
+//     numbered the same way.
+//  3. The change's one result row, in one flushed append: a `game`, an
 //     `undo`, or for an edit the corrected `game` whose `of` names the game
 //     it replaces (so that an edit, too, commits in one line). This is the
 //     commit point: a change whose result row is in NAME.res is stored, one
 //     without it is not; a line a write never finished counts as missing.
-//  3. The player records, in one write of the league file and one flush.
+//  4. The player records, in one write of the league file and one flush.
 // Before the commit point the league file holds nothing of the change, so a
 // change that never reached it is taken back at the next load by cutting its
-// rows off the end of the log, as a write that never finished leaves no
-// line behind (the log rewritten whole and atomically); nothing in the league
-// file has to be put back, which no kill could then interrupt. After the
-// commit point every record the change had not reached is written at the next
-// load from the change's rows in the log, applied to the record as the store
-// applies them, so each record ends exactly as the store would have left it.
+// rows off the end of the log and of NAME.pit, as a write that never
+// finished leaves no line behind (each rewritten whole and atomically);
+// nothing in the league file has to be put back, which no kill could then
+// interrupt. After the commit point every record the change had not reached
+// is written at the next load from the change's rows in the log, applied to
+// the record as the store applies them, so each record ends exactly as the
+// store would have left it.
 // Records first would leave a change cut short among the records with
 // nothing to tell which of them to put back; results first would commit a
 // game whose lines might never have been written.
@@ -36,6 +39,7 @@
 #include "common/context.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/pitching_file.h"
 #include "league/tables.h"
 
 namespace dugout {
@@ -46,6 +50,7 @@ struct BoxScoreChange {
     std::vector<GameLogRow> rows;       // in the order written; entries are given when written
     std::vector<GameResult> results;    // numbered
     std::vector<PlayerRecord> records;  // each record the rows change, as the change leaves it
+    std::vector<PitchingRow> pitching;  // in the order written; entries are given when written
 };
 
 // The number the next result row takes: past every game number of the

@@ -11,6 +11,7 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league.h"
+#include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
 #include "league/team_file.h"
@@ -216,6 +217,7 @@ void select_league_file(Ctx& ctx) {
     load_league_file(ctx);
     read_league_results(ctx);
     reconcile_game_log(ctx);
+    read_league_pitching(ctx);  // after the log has settled a change cut short
     league.sort_status = 0;
     if (new_league) start_team_setup(ctx);
 }

@@ -8,6 +8,7 @@
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
+#include "players/box_score_pitching.h"
 
 namespace dugout {
 namespace {
@@ -126,7 +127,11 @@ BoxScore stored_box_score(const League& league, int game) {
     }
     box.edited_game = game;
     for (int team : {box.visitors, box.home})
-        if (team >= 1 && team <= max_teams) box.lines[static_cast<std::size_t>(team)] = team_lines(league, team, game);
+        if (team >= 1 && team <= max_teams) {
+            const auto t = static_cast<std::size_t>(team);
+            box.lines[t] = team_lines(league, team, game);
+            box.pitching[t] = stored_pitching(league, game, team, *box.lines[t]);
+        }
     return box;
 }
 

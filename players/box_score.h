@@ -106,6 +106,9 @@ struct BoxScore {
     // and kept while the box score is typed, so a team chosen again finds
     // its lines as they were.
     std::array<std::optional<std::vector<BoxLine>>, max_teams + 1> lines{};
+    // Each team's pitching lines by team number, six of them, kept the same
+    // way (players/box_score_pitching.h).
+    std::array<std::optional<std::vector<FieldValues>>, max_teams + 1> pitching{};
     int edited_game = 0;  // the game an edit replaces; 0 for a new game
 };
 
@@ -120,7 +123,8 @@ std::vector<const BoxLine*> played_lines(const BoxScore& box, int team);
 // "J SMITH" (the initial, a blank, the last name), or the last name alone.
 std::string player_name(const PlayerRecord& record);
 
-// A box score filled with a stored game: its date, teams, runs and lines.
+// A box score filled with a stored game: its date, teams, runs, lines and
+// pitching lines.
 BoxScore stored_box_score(const League& league, int game);
 
 }  // namespace dugout

@@ -4,6 +4,7 @@
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
+#include "players/box_score_pitching.h"
 #include "players/game_changes.h"
 #include "stats/batting.h"
 #include "stats/log_sums.h"
@@ -120,6 +121,7 @@ BoxScoreChange new_game_change(const League& league, const BoxScore& box) {
     change.rows = game_rows(league, box, game);
     change.results = {result_of(box, game, 0)};
     change.records = records_after(league, change.rows);
+    change.pitching = box_pitching_rows(league, box, game);
     return change;
 }
 
@@ -129,6 +131,7 @@ BoxScoreChange undo_game_change(const League& league, const GameResult& game, co
     change.rows = undo_rows(league, game.game, undo);
     change.results = {undo_result(game, undo, today)};
     change.records = records_after(league, change.rows);
+    change.pitching = pitching_undo_rows(league, game.game, undo);
     return change;
 }
 
@@ -139,6 +142,8 @@ BoxScoreChange edit_game_change(const League& league, const GameResult& game, co
     for (GameLogRow& row : game_rows(league, box, corrected)) change.rows.push_back(std::move(row));
     change.results = {result_of(box, corrected, game.game)};
     change.records = records_after(league, change.rows);
+    change.pitching = pitching_undo_rows(league, game.game, corrected);
+    for (PitchingRow& row : box_pitching_rows(league, box, corrected)) change.pitching.push_back(std::move(row));
     return change;
 }
 

@@ -13,12 +13,14 @@ namespace dugout {
 
 // A new game: a `game` row per played line (visitors first) with the game's
 // date, its number and the line's R, RBI and SB; its result row; the
-// records with the game added.
+// records with the game added; a pitching row per pitcher (visitors first,
+// each team's in the order they pitched).
 BoxScoreChange new_game_change(const League& league, const BoxScore& box);
 
 // A stored game taken back: an `undo` row for each of its lines that stand,
 // numbered with the undo's result row (today's date), which names the game;
-// the records without the game.
+// the records without the game; an `undo` pitching row for each of its
+// pitching rows that stand, numbered the same way.
 BoxScoreChange undo_game_change(const League& league, const GameResult& game, const std::string& today);
 
 // A stored game edited: the undo rows of its lines and the corrected game's

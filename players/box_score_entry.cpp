@@ -12,6 +12,8 @@
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "players/box_score_changes.h"
+#include "players/box_score_pitching.h"
+#include "players/box_score_pitching_entry.h"
 #include "screens/screen_library.h"
 
 namespace dugout {
@@ -165,6 +167,7 @@ void show_page_number(Ctx& ctx, std::size_t first_line, std::size_t count) {
 // The page's rows blanked, each line's player named beside its fields.
 void show_lines_page(Ctx& ctx, const std::vector<BoxLine>& lines, std::size_t first, std::string_view side, int team,
                      std::string_view when_none = "No player on this team.") {
+    show_batting_captions(ctx);  // where a team's pitching lines showed theirs
     clear_row(ctx, box_team_row);
     write_at(ctx, box_team_row, 3, colours::bright, side_line(ctx, side, team));
     show_page_number(ctx, first, lines.size());
@@ -308,11 +311,27 @@ bool refused(Ctx& ctx, const BoxScoreChange& change) {
     return true;
 }
 
+// A team's pitching lines after its batting lines: where to go next, and
+// the place editing stands (kept for a return). A team without a player
+// has no pitcher to choose, and its pitching is passed by.
+enum class Stage { game, visitors, visitors_pitching, home, home_pitching, question };
+
+Stage after_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at, Stage before,
+                     Stage next) {
+    if (lines_of(ctx, box, team).empty()) return next;
+    if (edit_team_pitching(ctx, box, team, side, at) == GridEnd::above_first) return before;
+    if (const auto resume = pitching_refused(ctx, box, team)) {
+        at = *resume;
+        return before == Stage::visitors ? Stage::visitors_pitching : Stage::home_pitching;
+    }
+    return next;
+}
+
 }  // namespace
 
 bool type_box_score(Ctx& ctx, BoxScore& box) {
-    enum class Stage { game, visitors, home, question } stage = Stage::game;
-    std::array<GridPlace, 2> at{};
+    Stage stage = Stage::game;
+    std::array<GridPlace, 2> at{}, pitching_at{};
     paint_box_score(ctx, box);
     for (;;) {
         switch (stage) {
@@ -326,17 +345,24 @@ bool type_box_score(Ctx& ctx, BoxScore& box) {
                 } else if (const auto resume = team_refusal(ctx, box, box.visitors, box.visitors_runs)) {
                     at[0] = *resume;
                 } else {
-                    stage = Stage::home;
+                    stage = Stage::visitors_pitching;
                 }
+                break;
+            case Stage::visitors_pitching:
+                stage =
+                    after_pitching(ctx, box, box.visitors, "VISITORS", pitching_at[0], Stage::visitors, Stage::home);
                 break;
             case Stage::home:
                 if (edit_team_lines(ctx, box, box.home, "HOME", at[1]) == GridEnd::above_first) {
-                    stage = Stage::visitors;
+                    stage = Stage::visitors_pitching;
                 } else if (const auto resume = team_refusal(ctx, box, box.home, box.home_runs)) {
                     at[1] = *resume;
                 } else {
-                    stage = Stage::question;
+                    stage = Stage::home_pitching;
                 }
+                break;
+            case Stage::home_pitching:
+                stage = after_pitching(ctx, box, box.home, "HOME", pitching_at[1], Stage::home, Stage::question);
                 break;
             case Stage::question:
                 switch (ask_to_store(ctx, box)) {
@@ -394,7 +420,8 @@ namespace {
 struct ViewPage {
     int team;
     std::string_view side;
-    std::size_t first;  // of the team's lines
+    std::size_t first;      // of the team's lines
+    bool pitching = false;  // the team's pitching lines instead
 };
 
 }  // namespace
@@ -408,6 +435,7 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
         for (const BoxLine* line : played_lines(box, sides[s].first)) played[s].push_back(*line);
         for (std::size_t first = 0; first == 0 || first < played[s].size(); first += box_lines_per_page)
             pages.push_back({sides[s].first, sides[s].second, first});
+        pages.push_back({sides[s].first, sides[s].second, 0, true});
     }
     std::size_t page = 0;
     paint_box_score(ctx, box);
@@ -415,15 +443,19 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
     for (;;) {
         const ViewPage& p = pages[page];
         const std::vector<BoxLine>& lines = played[p.team == box.visitors ? 0 : 1];
-        show_lines_page(ctx, lines, p.first, p.side, p.team, "No line of this team in the log.");
-        std::vector<FieldValues> values;
-        values.reserve(lines.size());
-        for (const BoxLine& line : lines) values.push_back(line.cells);
-        for (std::size_t i = p.first; i < std::min(lines.size(), p.first + box_lines_per_page); ++i)
-            for (int k = 1; k <= box_column_count; ++k)
-                write_at(ctx, box_first_line_row + static_cast<int>(i - p.first), box_field_column(k), colours::resting,
-                         lines[i].cells[static_cast<std::size_t>(k)]);
-        show_totals(ctx, values);
+        if (p.pitching) {
+            show_team_pitching(ctx, box, p.team, p.side);
+        } else {
+            show_lines_page(ctx, lines, p.first, p.side, p.team, "No line of this team in the log.");
+            std::vector<FieldValues> values;
+            values.reserve(lines.size());
+            for (const BoxLine& line : lines) values.push_back(line.cells);
+            for (std::size_t i = p.first; i < std::min(lines.size(), p.first + box_lines_per_page); ++i)
+                for (int k = 1; k <= box_column_count; ++k)
+                    write_at(ctx, box_first_line_row + static_cast<int>(i - p.first), box_field_column(k),
+                             colours::resting, lines[i].cells[static_cast<std::size_t>(k)]);
+            show_totals(ctx, values);
+        }
         const Key k = ctx.io.keyboard.wait();
         if (k == key::esc || k == "m" || k == "M") return;
         if (k == extended_key(key::scan_page_down) || k == key::down)

@@ -10,6 +10,7 @@
 #include "forms/form_run.h"
 #include "league/box_scores.h"
 #include "league/record_layout.h"
+#include "players/games_pitching.h"
 #include "players/player_record.h"
 #include "screens/screen_library.h"
 
@@ -177,6 +178,15 @@ GamesView games_view(const GameLog& log, int record_number) {
     return view;
 }
 
+std::size_t highlight_count(const GamesView& view) { return view.rows.size() + view.pitching_lines.size(); }
+
+bool on_log_row(const GamesView& view) { return view.highlight < view.rows.size(); }
+
+void add_pitching_lines(const League& league, int record_number, GamesView& view) {
+    view.pitching_lines = pitching_game_lines(league.pitching.rows, record_number);
+    if (view.rows.empty()) view.highlight = 0;
+}
+
 void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view, bool box_columns) {
     clear_screen(ctx);
     show_screen(ctx.io.console, Screen::pgames);
@@ -184,16 +194,34 @@ void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view, boo
     const bool box = box_columns && view.box_lines.size() == view.lines.size();
     if (box)
         write_at(ctx, page_row, 2, ColourPair{colour::yellow, colour::black}, blank_filled(box_game_captions(), 66));
-    const std::size_t count = view.lines.size();
+    // The lines shown: the rows, then the pitching lines under their captions.
+    struct Shown {
+        const std::string* text;
+        ColourPair colours;
+    };
+    std::vector<Shown> shown;
+    const std::string pitching_captions = blank_filled(std::string(pitching_game_captions) + "  PITCHING", 78);
+    std::size_t at = 0;  // the highlight's place among them
+    for (std::size_t i = 0; i < view.lines.size(); ++i) {
+        if (i == view.highlight) at = shown.size();
+        shown.push_back(
+            {box ? &view.box_lines[i] : &view.lines[i], i == view.highlight ? colours::reverse : colours::resting});
+    }
+    if (!view.pitching_lines.empty()) shown.push_back({&pitching_captions, ColourPair{colour::yellow, colour::black}});
+    for (std::size_t i = 0; i < view.pitching_lines.size(); ++i) {
+        const bool lit = view.highlight == view.rows.size() + i;
+        if (lit) at = shown.size();
+        shown.push_back({&view.pitching_lines[i], lit ? colours::reverse : colours::resting});
+    }
+    const std::size_t count = shown.size();
     if (count == 0) {
         show_message(ctx, first_game_row, "No games of this player in the log yet.");
         return;
     }
-    const std::size_t per_page = games_per_page, page = view.highlight / per_page;
+    const std::size_t per_page = games_per_page, page = at / per_page;
     const std::size_t first = page * per_page, last = std::min(first + per_page, count);
     for (std::size_t i = first; i < last; ++i)
-        write_at(ctx, first_game_row + static_cast<int>(i - first), 2,
-                 i == view.highlight ? colours::reverse : colours::resting, box ? view.box_lines[i] : view.lines[i]);
+        write_at(ctx, first_game_row + static_cast<int>(i - first), 2, shown[i].colours, *shown[i].text);
     const std::size_t pages = (count + per_page - 1) / per_page;
     if (pages > 1)
         write_at(ctx, page_row, page_column, colours::resting,

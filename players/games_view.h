@@ -30,8 +30,18 @@ struct GamesView {
     // Of each row, the second page of columns: entry, date, the row's game,
     // the opponent of a box score's game, its R, RBI and SB, its mark.
     std::vector<std::string> box_lines;
-    std::size_t highlight = 0;  // the highlighted row; none while there is no row
+    // The player's rows of NAME.pit, below the log's rows under their own
+    // captions (players/games_pitching.h).
+    std::vector<std::string> pitching_lines;
+    // The highlighted line: a log row (below rows.size()), or the pitching
+    // line highlight - rows.size(); none while there is no line.
+    std::size_t highlight = 0;
 };
+
+// The lines the highlight moves over: the log's rows, then the pitching lines.
+std::size_t highlight_count(const GamesView& view);
+// Whether the highlight stands on a row of the log.
+bool on_log_row(const GamesView& view);
 
 // One column of a row: its caption, its width on the line with the blank that
 // parts it from the column before, and which side its text keeps to. A text
@@ -90,11 +100,15 @@ std::string box_game_line(const League& league, const GameLogRow& row, RowState 
 std::string box_game_captions();
 // The second page of columns of every row of the view.
 void add_box_lines(const League& league, const GameLog& log, GamesView& view);
+// The record's pitching lines, when he pitched; the highlight on his first
+// when he has no row of the log.
+void add_pitching_lines(const League& league, int record_number, GamesView& view);
 
 // Clears the screen and paints it: the season line on row 3 in reverse video,
 // the page of rows holding the highlight, and "page 2/3" on row 5 when there
 // is more than one page; with box_columns the second page of columns under
-// its own captions.
+// its own captions. The pitching lines follow the rows, after a line of
+// their captions.
 void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view, bool box_columns = false);
 
 }  // namespace dugout

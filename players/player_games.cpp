@@ -52,9 +52,10 @@ Action action_of(const Key& k) {
 
 // Why the highlighted row cannot be undone or edited; nothing when it can.
 std::optional<std::string_view> refusal(const GamesView& view, bool editing) {
-    if (view.states.empty())
+    if (view.states.empty() && view.pitching_lines.empty())
         return editing ? "This player has no game to edit. Strike any key."
                        : "This player has no game to undo. Strike any key.";
+    if (!on_log_row(view)) return "Undo or edit a pitching line with its game on R. Strike any key.";
     switch (view.states[view.highlight]) {
         case RowState::game: return std::nullopt;
         case RowState::undone:
@@ -103,7 +104,9 @@ const GameLogRow& highlighted(Ctx& ctx, const GamesScreen& s) {
 void refresh(Ctx& ctx, GamesScreen& s, std::size_t highlight) {
     s.view = games_view(ctx.league.game_log, record_number_of(s.record));
     add_box_lines(ctx.league, ctx.league.game_log, s.view);
-    s.view.highlight = std::min(highlight, s.view.rows.empty() ? 0 : s.view.rows.size() - 1);
+    add_pitching_lines(ctx.league, record_number_of(s.record), s.view);
+    const std::size_t count = highlight_count(s.view);
+    s.view.highlight = std::min(highlight, count == 0 ? 0 : count - 1);
 }
 
 void undo_highlighted(Ctx& ctx, GamesScreen& s) {
@@ -128,7 +131,7 @@ void print_games(Ctx& ctx, const GamesScreen& s, PrintGames print) {
 }
 
 void move(GamesScreen& s, long long by) {
-    const long long last = static_cast<long long>(s.view.rows.size()) - 1;
+    const long long last = static_cast<long long>(highlight_count(s.view)) - 1;
     s.view.highlight =
         static_cast<std::size_t>(std::clamp(static_cast<long long>(s.view.highlight) + by, 0LL, std::max(last, 0LL)));
 }
@@ -141,6 +144,7 @@ void run_player_games(Ctx& ctx, PrintGames print) {
     PlayerRecord& record = ctx.league.players[static_cast<std::size_t>(*chosen)];
     GamesScreen s{record, games_view(ctx.league.game_log, record_number_of(record))};
     add_box_lines(ctx.league, ctx.league.game_log, s.view);
+    add_pitching_lines(ctx.league, record_number_of(record), s.view);
     for (;;) {
         draw_games(ctx, s.record, s.view, s.box_columns);
         switch (action_of(ctx.io.keyboard.wait())) {

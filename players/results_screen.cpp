@@ -24,7 +24,7 @@ std::string right_aligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-enum class Action { up, down, page_up, page_down, show, undo, edit, print, back, none };
+enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, print, back, none };
 
 struct KeyAction {
     Key key;
@@ -41,6 +41,8 @@ const KeyAction key_actions[] = {
     {"u", Action::undo},
     {"E", Action::edit},
     {"e", Action::edit},
+    {"K", Action::pitching},
+    {"k", Action::pitching},
     {"P", Action::print},
     {"p", Action::print},
     {key::esc, Action::back},
@@ -143,7 +145,7 @@ std::string result_text(const Ctx& ctx, const GameResult& g) {
     return blank_filled(line, line_width);
 }
 
-void run_results(Ctx& ctx, PrintResults print) {
+void run_results(Ctx& ctx, PrintResults print, ShowPitching pitching) {
     ResultsScreen s;
     refresh(ctx, s, SIZE_MAX);
     for (;;) {
@@ -158,6 +160,12 @@ void run_results(Ctx& ctx, PrintResults print) {
                 break;
             case Action::undo: undo_highlighted(ctx, s); break;
             case Action::edit: edit_highlighted(ctx, s); break;
+            case Action::pitching:
+                if (pitching)
+                    pitching(ctx);
+                else
+                    ctx.io.speaker.bell();
+                break;
             case Action::print:
                 print(ctx);
                 notify(ctx, message_row, "Printout Complete. Strike any key.");

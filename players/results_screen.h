@@ -2,8 +2,9 @@
 // The results screen "RESULTS" of the main menu's "R": the standings above,
 // the games that stand below, newest last, one of them highlighted; Up and
 // Down (PgUp, PgDn by pages) choose one, Enter shows its box score, "U"
-// undoes the whole game, "E" edits it on the box score screen, "P" prints the
-// standings and the results, Esc or "M" go back to the main menu.
+// undoes the whole game, "E" edits it on the box score screen, "K" shows the
+// pitching list, "P" prints the standings and the results, Esc or "M" go
+// back to the main menu.
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,10 @@ std::string result_text(const Ctx& ctx, const GameResult& game);
 
 // Prints the standings and the results: the reports know the printer.
 using PrintResults = void (*)(Ctx& ctx);
+// The pitching list, which the reports keep with its printout; without it
+// "K" is no key of the screen.
+using ShowPitching = void (*)(Ctx& ctx);
 
-void run_results(Ctx& ctx, PrintResults print);
+void run_results(Ctx& ctx, PrintResults print, ShowPitching pitching = nullptr);
 
 }  // namespace dugout

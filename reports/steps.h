@@ -67,4 +67,15 @@ inline constexpr int results_game_line = 678;
 inline constexpr int results_page_end = 679;
 inline constexpr int results_end = 680;
 inline constexpr int results_printout_end = 681;
+
+inline constexpr int pitching_top_blanks = 690;
+inline constexpr int pitching_gap = 691;
+inline constexpr int pitching_rule_above = 692;
+inline constexpr int pitching_columns = 693;
+inline constexpr int pitching_rule_below = 694;
+inline constexpr int pitching_head_end = 695;
+inline constexpr int pitching_line = 696;
+inline constexpr int pitching_page_end = 697;
+inline constexpr int pitching_end = 698;
+inline constexpr int pitching_printout_end = 699;
 }  // namespace dugout::step

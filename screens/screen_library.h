@@ -25,7 +25,8 @@ enum class Screen {
     psearch,
     pgames,
     boxscore,
-    results
+    results,
+    pitching
 };
 
 // The name the library knows a screen by ("PLAYER2").

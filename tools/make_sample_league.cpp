@@ -26,7 +26,9 @@ int main() {
         return 1;
     }
     std::printf(
-        "Wrote SAMPLE.ply (%d players), SAMPLE.tms (%d teams), SAMPLE.gms (%zu rows) and SAMPLE.res (%zu games)\n",
-        league.player_count, league.team_count, league.game_log.rows.size(), league.results.rows.size());
+        "Wrote SAMPLE.ply (%d players), SAMPLE.tms (%d teams), SAMPLE.gms (%zu rows), SAMPLE.res (%zu games) and "
+        "SAMPLE.pit (%zu pitching lines)\n",
+        league.player_count, league.team_count, league.game_log.rows.size(), league.results.rows.size(),
+        league.pitching.rows.size());
     return 0;
 }

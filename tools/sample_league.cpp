@@ -12,6 +12,7 @@
 #include "league/league.h"
 #include "league/team_file.h"
 #include "players/player_record.h"
+#include "tools/sample_pitching.h"
 
 namespace dugout {
 namespace {
@@ -308,6 +309,7 @@ void write_sample_league(Ctx& ctx) {
     Dice dice{20261223u};
     const std::vector<int> skills = enrol_players(league, dice);
     write_season(ctx, play_season(dice, league, skills));
+    write_sample_pitching(ctx);  // the pitchers of the season's box scores
     league.sort_status = 0;
 }
 

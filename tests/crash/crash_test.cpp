@@ -1,6 +1,7 @@
 // The real program killed with SIGKILL at random moments of a scripted
 // session: create a league, name its teams, add players, add games, undo one
-// and edit another on the games screen, correct a player, rename a team.
+// and edit another on the games screen, correct a player, rename a team,
+// store box scores with their pitchers, edit one and undo another whole.
 // After every kill the files are whole and hold every change whose
 // confirmation the program had acknowledged on the screen; the game log may
 // lag behind the league file by the rows of the step, and once the league is
@@ -89,23 +90,29 @@ const std::vector<Step> session = {
     {"y", "TEAMS FOR CRASH TEST LEAGU STORED. HIT ANY KEY FOR MENU", "\r\nPANTHERS   "},
     {"x", "File: CRASH.ply Players: 3 Teams: 3", ""},
     // A box score: PANTHERS 3 at LIONS 2, SMITH's line (Shift-Tab back and
-    // Tab on through it) and JONES's; BROWNE does not play.
+    // Tab on through it) and his pitching, the win; JONES's line and his
+    // pitching, the loss; BROWNE does not play.
     {"B", "BOX SCORE", ""},
     {"\r1\r3\r2\r2\x1b"
      "4\r3\r2\033[Z\t\r\r\r2\r\x1b"
-     "3\r2\r1\r\r\r1\r\x1b",
+     "1\r9\r5\r2\r2\r1\r4\r0\rW\x1b"
+     "3\r2\r1\r\r\r1\r\x1b"
+     "1\r8\r2\r3\r3\r0\r5\r0\rL\x1b",
      "Store this game? (Y/N/D)", ""},
     {"y", "Game 1 stored. Enter another box score? (Y/N)", "1,2,3,2,game,", true},
     {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
-    // LIONS 1 at BEARS 0, JONES's line of no at-bat; the BEARS have no player.
+    // LIONS 1 at BEARS 0, JONES's line of no at-bat and his shutout; the
+    // BEARS have no player, so no pitcher either.
     {"B\r2\r1\r3\r0\x1b"
-     "0\r1\r\x1b",
+     "0\r1\r\x1b"
+     "1\r9\r0\r0\r0\r0\r9\r0\rW\x1b",
      "Store this game? (Y/N/D)", ""},
     {"y", "Game 2 stored. Enter another box score? (Y/N)", "2,3,1,0,game,", true},
     {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
     {"R", "RESULTS", ""},
-    // The newest game edited (JONES's RBI typed), then the first undone whole.
-    {"e\x1b\t\t\t1\x1b", "Store this game? (Y/N/D)", ""},
+    // The newest game edited (JONES's RBI typed, his pitching kept), then the
+    // first undone whole.
+    {"e\x1b\t\t\t1\x1b\x1b", "Store this game? (Y/N/D)", ""},
     {"y", "RESULTS", "2,3,1,0,game,2", true},
     {"\033[Au", "Undo this game? (Y/N)", ""},
     {"y", "PANTHERS                 0   0   0   0", ",undo,1", true},
@@ -136,9 +143,11 @@ LeagueFiles league_files(const TempFolder& folder) {
 std::string game_log(const TempFolder& folder) { return folder.read("CRASH.gms").value_or(""); }
 // The results as they are; empty when there are none.
 std::string results(const TempFolder& folder) { return folder.read("CRASH.res").value_or(""); }
+// The pitching lines as they are; empty when there are none.
+std::string pitching(const TempFolder& folder) { return folder.read("CRASH.pit").value_or(""); }
 
-// The rows of a results text read as its format says: whole lines after the
-// header, a last line without its line end left out.
+// The rows of a results or pitching text read as its format says: whole
+// lines after the header, a last line without its line end left out.
 std::vector<std::string> result_rows(const std::string& res) {
     std::vector<std::string> rows;
     std::size_t at = 0;
@@ -213,15 +222,17 @@ std::string format_problems(const LeagueFiles& files) {
 struct Reference {
     const LeagueFiles& files;
     const std::string& results;
+    const std::string& pitching;
 };
 
 std::string load_problems(const LeagueFiles& files, const std::string& log, const std::string& res,
-                          const Reference* before, const Reference* after) {
+                          const std::string& pit, const Reference* before, const Reference* after) {
     if (!files.count("CRASH.tms")) return "";
     Harness h;
     for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
     if (!log.empty()) h.tp.folder.write("CRASH.gms", log);
     if (!res.empty()) h.tp.folder.write("CRASH.res", res);
+    if (!pit.empty()) h.tp.folder.write("CRASH.pit", pit);
     h.keys("4CRASH\r");
     h.run_program();
     if (h.ended) return "loading ended the program: " + h.ended->notice.at(0);
@@ -230,12 +241,17 @@ std::string load_problems(const LeagueFiles& files, const std::string& log, cons
         return "players missing after loading";
     const LeagueFiles loaded = league_files(h.tp.folder);
     const std::vector<std::string> loaded_results = result_rows(results(h.tp.folder));
+    const std::vector<std::string> loaded_pitching = result_rows(pitching(h.tp.folder));
     if (before && after) {
-        const bool none = loaded == before->files && loaded_results == result_rows(before->results);
-        const bool whole = loaded == after->files && loaded_results == result_rows(after->results);
+        const bool none = loaded == before->files && loaded_results == result_rows(before->results) &&
+                          loaded_pitching == result_rows(before->pitching);
+        const bool whole = loaded == after->files && loaded_results == result_rows(after->results) &&
+                           loaded_pitching == result_rows(after->pitching);
         if (!none && !whole) return "after loading, the box score's change is there in part";
     } else if (loaded != files) {
         return "loading changed the league files";
+    } else if (loaded_pitching != result_rows(pit)) {
+        return "loading changed the pitching lines";
     }
     const std::string loaded_log = game_log(h.tp.folder);
     if (const std::string wrong = log_mismatches(loaded.at("CRASH.ply"), loaded_log); !wrong.empty())
@@ -245,10 +261,13 @@ std::string load_problems(const LeagueFiles& files, const std::string& log, cons
     for (const auto& [name, bytes] : loaded) again.tp.folder.write(name, bytes);
     if (!loaded_log.empty()) again.tp.folder.write("CRASH.gms", loaded_log);
     if (const std::string r = results(h.tp.folder); !r.empty()) again.tp.folder.write("CRASH.res", r);
+    const std::string loaded_pit = pitching(h.tp.folder);
+    if (!loaded_pit.empty()) again.tp.folder.write("CRASH.pit", loaded_pit);
     again.keys("4CRASH\r");
     again.run_program();
     if (game_log(again.tp.folder) != loaded_log) return "a second load appended to the log";
     if (league_files(again.tp.folder) != loaded) return "a second load changed the league files";
+    if (pitching(again.tp.folder) != loaded_pit) return "a second load changed the pitching lines";
     return "";
 }
 
@@ -280,13 +299,15 @@ public:
             after_step_.push_back(league_files(folder));
             log_after_step_.push_back(game_log(folder));
             results_after_step_.push_back(results(folder));
+            pitching_after_step_.push_back(pitching(folder));
             ASSERT_EQ(format_problems(after_step_.back()), "") << "after step " << i;
             if (after_step_.back().count("CRASH.ply")) {
                 EXPECT_EQ(log_mismatches(after_step_.back().at("CRASH.ply"), log_after_step_.back()), "")
                     << "after step " << i;
             }
             // What the screen has just acknowledged is on disk already.
-            bool held = s.stored.empty() || results_after_step_.back().find(s.stored) != std::string::npos;
+            bool held = s.stored.empty() || results_after_step_.back().find(s.stored) != std::string::npos ||
+                        pitching_after_step_.back().find(s.stored) != std::string::npos;
             for (const auto& [name, bytes] : after_step_.back())
                 held = held || bytes.find(s.stored) != std::string::npos;
             EXPECT_TRUE(held) << "step " << i << " acknowledged '" << s.stored << "' before storing it:\n"
@@ -306,6 +327,21 @@ public:
             {"1,", ",1,2,3,2,game,"}, {"2,", ",2,3,1,0,game,"}, {"3,", ",2,3,1,0,game,2"}, {"4,", ",1,2,3,2,undo,1"}};
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_TRUE(rows[i].starts_with(ends[i].first) && rows[i].ends_with(ends[i].second)) << rows[i];
+        // Their pitchers: two of the first game, one of the second, its edit
+        // taking it back and writing it again, the first game's two undone.
+        const std::vector<std::string> pitched = result_rows(pitching_after_step_.back());
+        ASSERT_EQ(pitched.size(), 7u);
+        const std::pair<std::string, std::string> pitched_ends[] = {
+            {"1,", ",1,1,SMITH,J,1,27,5,2,2,1,4,0,W,1,game,"},
+            {"2,", ",1,2,JONES,K,2,24,2,3,3,0,5,0,L,1,game,"},
+            {"3,", ",2,2,JONES,K,2,27,0,0,0,0,9,0,W,1,game,"},
+            {"4,", ",3,2,JONES,K,2,-27,0,0,0,0,-9,0,W,1,undo,3"},
+            {"5,", ",3,2,JONES,K,2,27,0,0,0,0,9,0,W,1,game,"},
+            {"6,", ",4,1,SMITH,J,1,-27,-5,-2,-2,-1,-4,0,W,1,undo,1"},
+            {"7,", ",4,2,JONES,K,2,-24,-2,-3,-3,0,-5,0,L,1,undo,2"}};
+        for (std::size_t i = 0; i < pitched.size(); ++i)
+            EXPECT_TRUE(pitched[i].starts_with(pitched_ends[i].first) && pitched[i].ends_with(pitched_ends[i].second))
+                << pitched[i];
         EXPECT_EQ(last.at("CRASH.ply").substr(156, 19), "BROWNE         M 02");
         EXPECT_EQ(last.at("CRASH.tms").substr(0, 25), "CRASH TEST LEAGU\r\n 3 \r\nPA");
     }
@@ -336,12 +372,13 @@ public:
         program.kill();
 
         const LeagueFiles files = league_files(folder);
-        const std::string log = game_log(folder), res = results(folder);
+        const std::string log = game_log(folder), res = results(folder), pit = pitching(folder);
         const LeagueFiles none;
         const std::string nothing;
         const LeagueFiles& before = kill_step == 0 ? none : after_step_[kill_step - 1];
         const std::string& log_before = kill_step == 0 ? nothing : log_after_step_[kill_step - 1];
         const std::string& res_before = kill_step == 0 ? nothing : results_after_step_[kill_step - 1];
+        const std::string& pit_before = kill_step == 0 ? nothing : pitching_after_step_[kill_step - 1];
         const bool box_score = session[kill_step].box_score;
         std::string problems = format_problems(files);
         // A box score's change writes several records: the load settles it.
@@ -352,19 +389,23 @@ public:
             problems += "the log is neither as after the step before nor on its way to after the step; ";
         if (!res.starts_with(res_before) || !results_after_step_[kill_step].starts_with(res))
             problems += "the results are neither as after the step before nor on their way to after the step; ";
-        const Reference was{before, res_before}, will_be{after_step_[kill_step], results_after_step_[kill_step]};
+        if (!pit.starts_with(pit_before) || !pitching_after_step_[kill_step].starts_with(pit))
+            problems += "the pitching lines are neither as after the step before nor on their way to after the step; ";
+        const Reference was{before, res_before, pit_before},
+            will_be{after_step_[kill_step], results_after_step_[kill_step], pitching_after_step_[kill_step]};
         if (problems.empty())
-            problems = load_problems(files, log, res, box_score ? &was : nullptr, box_score ? &will_be : nullptr);
+            problems = load_problems(files, log, res, pit, box_score ? &was : nullptr, box_score ? &will_be : nullptr);
         if (problems.empty()) return "";
         return where.str() + ": " + problems + "\nfound:\n" + describe(files) +
-               describe({{"CRASH.gms", log}, {"CRASH.res", res}}) + "after the step before:\n" + describe(before) +
-               "after the step:\n" + describe(after_step_[kill_step]);
+               describe({{"CRASH.gms", log}, {"CRASH.res", res}, {"CRASH.pit", pit}}) + "after the step before:\n" +
+               describe(before) + "after the step:\n" + describe(after_step_[kill_step]);
     }
 
 private:
     std::vector<LeagueFiles> after_step_;
     std::vector<std::string> log_after_step_;
     std::vector<std::string> results_after_step_;
+    std::vector<std::string> pitching_after_step_;
 };
 
 TEST(Crash, KilledAtRandomMomentsTheFilesStayWholeAndConfirmedChangesStay) {

@@ -330,11 +330,12 @@ namespace dugout::testing {
 namespace {
 
 // The export's PDF: the player list, all rosters, both summaries and the
-// standings and results, each as the printer gets it, in one file whose pages
-// read as the printed pages.
+// standings and results and the pitching list, each as the printer gets it,
+// in one file whose pages read as the printed pages.
 TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     std::string stream;
-    for (const char* title : {"player-list", "all-rosters", "batting-summary", "fielding-summary", "results"}) {
+    for (const char* title :
+         {"player-list", "all-rosters", "batting-summary", "fielding-summary", "results", "pitching-list"}) {
         const auto report = std::find_if(std::begin(printed_reports), std::end(printed_reports),
                                          [&](const PrintedReport& r) { return std::string(r.title) == title; });
         CapturePrinter capture;
@@ -348,7 +349,8 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     write_pdf_export(h.league, h.tp.clock, folder.path(), test_pdf_helper);
     ASSERT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
     const auto expected = printed_pages(stream);
-    EXPECT_EQ(expected.size(), 9u);  // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results
+    EXPECT_EQ(expected.size(), 11u);  // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results,
+                                      // 2 of pitchers
     EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
 
     // Written again over the first: replaced whole, no scratch folder left.

@@ -10,6 +10,7 @@
 
 #include "players/player_games.h"
 #include "reports/games_printout.h"
+#include "reports/pitching_list.h"
 #include "reports/player_list.h"
 #include "reports/results_printout.h"
 #include "reports/steps.h"
@@ -44,6 +45,7 @@ inline const PrintedReport printed_reports[] = {
      1, step::games_printout_end, "Games of A P001"},
     // The R screen's P prints it; here it is called as the R screen calls it.
     {"results", print_results, "", 2, step::results_printout_end, "Standings and results of CITY LEAGUE"},
+    {"pitching-list", run_pitching_list, "P \x1b", 2, step::pitching_printout_end, "Pitching: CITY LEAGUE"},
 };
 
 inline void PrintTo(const PrintedReport& r, std::ostream* os) { *os << r.title; }
@@ -74,6 +76,20 @@ inline void load_print_league(League& league) {
         league.results.rows.push_back({game, "2026-06-" + std::string(2 - day.size(), '0') + day, game % 3 + 1,
                                        (game + 1) % 3 + 1, game % 7, game % 5, "game", 0});
     }
+    // A game's line for every player, so the pitching list takes two sheets too.
+    for (int i = 1; i <= 50; ++i)
+        league.pitching.rows.push_back({i,
+                                        "2026-06-14",
+                                        1,
+                                        i,
+                                        "P",
+                                        "A",
+                                        "1",
+                                        {3 + i % 5, i % 4, i % 3, i % 3, 1, 2, 0},
+                                        Decision::none,
+                                        true,
+                                        "game",
+                                        0});
 }
 
 // Passes everything on to both printers.

@@ -10,6 +10,7 @@
 
 #include "game_log_fixture.h"
 #include "league/game_results.h"
+#include "league/pitching_file.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
@@ -45,7 +46,12 @@ FolderState season() {
                              player("JONES", "K", "02", {2, 1, 0, 1}, 4)},
             {"EAST.tms", team_file},
             {"EAST.gms", log},
-            {"EAST.res", results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,2,1,3,3,game,\r\n"}};
+            {"EAST.res", results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,2,1,3,3,game,\r\n"},
+            {"EAST.pit",
+             "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n"
+             "1,2026-12-10,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n"
+             "2,2026-12-10,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n"
+             "3,2026-12-12,2,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n"}};
 }
 
 // Each character of the texts a key, an extended key as it is.
@@ -82,6 +88,13 @@ std::vector<std::string> result_lines(const std::string& text) {
     return lines;
 }
 
+std::vector<std::string> pitching_lines(const std::string& text) {
+    int highest = 0;
+    std::vector<std::string> lines;
+    for (const PitchingRow& r : parse_pitching(text, highest)) lines.push_back(pitching_line(r));
+    return lines;
+}
+
 // The folder loaded by the program: "" when it holds the whole change or none.
 std::string problems_of(const FolderState& stopped, const FolderState& before, const FolderState& after) {
     Session load(stopped, load_keys);
@@ -89,10 +102,13 @@ std::string problems_of(const FolderState& stopped, const FolderState& before, c
     const FolderState loaded = folder_state(load.h.tp.folder);
     const std::string ply = loaded.count("EAST.ply") ? loaded.at("EAST.ply") : "";
     const auto results = result_lines(loaded.count("EAST.res") ? loaded.at("EAST.res") : "");
-    const bool none = ply == before.at("EAST.ply") && results == result_lines(before.at("EAST.res"));
-    const bool whole = ply == after.at("EAST.ply") && results == result_lines(after.at("EAST.res"));
+    const auto pitching = pitching_lines(loaded.count("EAST.pit") ? loaded.at("EAST.pit") : "");
+    const bool none = ply == before.at("EAST.ply") && results == result_lines(before.at("EAST.res")) &&
+                      pitching == pitching_lines(before.at("EAST.pit"));
+    const bool whole = ply == after.at("EAST.ply") && results == result_lines(after.at("EAST.res")) &&
+                       pitching == pitching_lines(after.at("EAST.pit"));
     std::string problems;
-    if (!none && !whole) problems += "the league file and the results hold part of the change; ";
+    if (!none && !whole) problems += "the league file, the results and the pitching hold part of the change; ";
     if (const std::string wrong = log_mismatches(ply, loaded.at("EAST.gms")); !wrong.empty())
         problems += "the log does not add up: " + wrong;
     Session again(loaded, load_keys);
@@ -120,15 +136,18 @@ void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 const Change changes[] = {
     // A new game: the LIONS 2 at the TIGERS 4, a line each.
+    // JONES lost it for the LIONS, ADAMS won it.
     {"AStoredGame", keys_of({"4EAST\rB\r2\r2\r1\r4\x1b"
                              "3\r\r1\r\r\r1\r\x1b"
+                             "2\r8\r6\r4\r3\r1\r5\r0\rL\x1b"
                              "2\r\r1\r\r1\r\x1b"
+                             "1\r9\r2\r2\r2\r1\r7\r0\rW\x1b"
                              "y"})},
     // Game 1 undone whole; edited.
     {"AWholeGameUndone", keys_of({"4EAST\rR", key::up, "uy"})},
     {"AnEditedGame", keys_of({"4EAST\rR", key::up,
                               "e\x1b"
-                              "5\x1by\x1byy"})},
+                              "5\x1by\x1b\x1by\x1by"})},
 };
 
 class Recovery : public ::testing::TestWithParam<Change> {};

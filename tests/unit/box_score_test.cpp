@@ -36,6 +36,12 @@ const std::string tigers_at_lions = "B\r1\r7\r2\r5\x1b";
 const std::string adams_line = "4\r1\r2\r1\r0\r2\r0\r0\r1\r0\r0\r3\r2\r1\r";
 // SMITH's line, the first six fields typed: AB 3, R 2, HIT 1, RBI 2, HR 0, 1B 1.
 const std::string smith_line = "3\r2\r1\r2\r0\r1\r";
+// The TIGERS' pitcher, ADAMS (the first of their lines), and the LIONS',
+// SMITH: NO, IP, H, R, ER, BB, SO, HR and DEC, the team then ended.
+const std::string tigers_pitching = "1\r9\r5\r5\r4\r1\r6\r0\rW\x1b";
+const std::string lions_pitching = "1\r8\r7\r7\r7\r2\r3\r1\rL\x1b";
+const std::string pitching_head =
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
 
 // The league EAST on disk and loaded, then the keys.
 struct East {
@@ -62,6 +68,7 @@ struct East {
     std::string ply() const { return h.tp.folder.read("EAST.ply").value_or(""); }
     std::string log() const { return h.tp.folder.read("EAST.gms").value_or(""); }
     std::optional<std::string> results() const { return h.tp.folder.read("EAST.res"); }
+    std::optional<std::string> pitching() const { return h.tp.folder.read("EAST.pit"); }
     std::string row(int r) const { return h.tp.row_trimmed(r); }
     std::string message() const { return h.tp.row_trimmed(25); }
     std::string at(int r, int c, int n) const { return h.at(r, c, n); }
@@ -70,7 +77,8 @@ struct East {
 
 // A game stored whole: the runs question answered for each team (the
 // players' runs don't add up to the score), the question, then N to another.
-const std::string stored_game = tigers_at_lions + adams_line + "\x1by" + smith_line + "\x1by" + "y" + "n";
+const std::string stored_game =
+    tigers_at_lions + adams_line + "\x1by" + tigers_pitching + smith_line + "\x1by" + lions_pitching + "y" + "n";
 
 TEST(BoxScore, AGameIsStoredInTheRecordsTheLogAndTheResultsByteForByte) {
     East l;
@@ -83,6 +91,8 @@ TEST(BoxScore, AGameIsStoredInTheRecordsTheLogAndTheResultsByteForByte) {
                            box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-23", 1, "1,1,0") +
                            box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-23", 1, "2,2,"));
     EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n");
+    EXPECT_EQ(l.pitching(), pitching_head + "1,2026-12-23,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
+                                "2,2026-12-23,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
     EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
     EXPECT_EQ(l.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2"));
 }
@@ -289,7 +299,7 @@ TEST(BoxScore, TheQuestionStoresGoesBackOrDiscards) {
 TEST(BoxScore, TheGamesAreNumberedInTurn) {
     East l;
     // Two games, the second with no line typed at all: a score alone.
-    l.keys(stored_game.substr(0, stored_game.size() - 1) + "y" + "\r2\r3\r1\r3\x1b\x1b\x1b" + "yn").play();
+    l.keys(stored_game.substr(0, stored_game.size() - 1) + "y" + "\r2\r3\r1\r3\x1b\x1b\x1b\x1b\x1b" + "yn").play();
     EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n" + "2,2026-12-23,2,1,3,3,game,\r\n");
     EXPECT_EQ(log_lines(l.log()).size(), 4u);  // the second game has no row
 }

@@ -15,10 +15,12 @@
 #include <climits>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <type_traits>
 
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
+#include "league/pitching_file.h"
 #include "league/steps.h"
 #include "players/steps.h"
 #include "tests/support/file_size_limit.h"
@@ -119,8 +121,10 @@ const Cause printer_causes[] = {
 std::string detail_of(const FileCall& failed) {
     if (failed.op == FileOp::append_lines && failed.step == step::log_game)
         return "The game is in the season totals; EAST.gms will be brought up to date at the next load.";
-    if (failed.op == FileOp::append_lines && failed.step == step::store_box_score_result)
+    if (failed.op == FileOp::append_lines && failed.step == step::store_box_score_pitching)
         return "Not stored: its rows in EAST.gms are cut off at the next load.";
+    if (failed.op == FileOp::append_lines && failed.step == step::store_box_score_result)
+        return "Not stored: its rows in EAST.gms and EAST.pit are cut off at the next load.";
     if (failed.op == FileOp::write_records && failed.step == step::store_box_score_record)
         return "Stored in EAST.res; the players' records are completed at the next load.";
     return "";
@@ -196,6 +200,10 @@ FolderState east_with_a_game() {
     game["EAST.gms"] = east_log + "3,2026-12-21,1,ADAMS,A,01,4,2,0,2,0,0,0,0,0,0,0,game,,1,1,1,\r\n" +
                        "4,2026-12-21,2,SMITH,J,02,3,1,0,1,0,0,0,0,0,0,0,game,,1,,,\r\n";
     game["EAST.res"] = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n1,2026-12-21,1,2,7,5,game,\r\n";
+    game["EAST.pit"] =
+        "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n"
+        "1,2026-12-21,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n"
+        "2,2026-12-21,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n";
     return game;
 }
 // Its log ended by a line that a write never finished.
@@ -323,14 +331,17 @@ const Scenario file_scenarios[] = {
      "y"
      "m",
      ""},
-    // The game's fields, ADAMS's line (the runs question answered), SMITH's,
-    // the question, and no other box score.
+    // The game's fields, ADAMS's line (the runs question answered) and his
+    // pitching, SMITH's line and his pitching, the question, and no other
+    // box score.
     {"StoreABoxScore", east,
      "4EAST\r"
      "B\r1\r7\r2\r5\x1b"
      "4\r1\r2\r1\r0\r2\r\x1b"
      "y"
+     "1\r9\r5\r5\r4\r1\r6\r0\rW\x1b"
      "3\r\r1\r\r\r1\r\x1b"
+     "1\r8\r7\r7\r7\r2\r3\r1\rL\x1b"
      "y"
      "n",
      "", true},
@@ -343,6 +354,8 @@ const Scenario file_scenarios[] = {
      "4EAST\r"
      "Re\x1b"
      "5\x1by"
+     "\x1b"
+     "\x1b"
      "\x1b"
      "y"
      "m",
@@ -357,6 +370,24 @@ bool handled_locally(int step) { return step == step::list_league_files || step 
 // change leaves whole.
 FolderState without_logs(FolderState state) {
     std::erase_if(state, [](const auto& file) { return file.first.ends_with(".gms"); });
+    // The pitching lines by their rows: a file of its header alone holds as
+    // little as no file, which is what a change cut off at the load leaves
+    // of one it made.
+    for (auto at = state.begin(); at != state.end();) {
+        if (!at->first.ends_with(".pit")) {
+            ++at;
+            continue;
+        }
+        int highest = 0;
+        std::string rows;
+        for (const PitchingRow& row : parse_pitching(at->second, highest)) rows += pitching_line(row);
+        if (rows.empty()) {
+            at = state.erase(at);
+        } else {
+            at->second = rows;
+            ++at;
+        }
+    }
     return state;
 }
 
@@ -532,15 +563,24 @@ TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     EXPECT_EQ(stored.tp.folder.read("EAST.res"), results_head + "1,2026-12-23,1,2,7,5,game,\r\n");
     EXPECT_EQ(stored.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {7, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2));
+    const std::string pitchers = east_with_a_game().at("EAST.pit");
+    EXPECT_EQ(stored.tp.folder.read("EAST.pit"), std::regex_replace(pitchers, std::regex("2026-12-21"), "2026-12-23"));
     Session undone(east_with_a_game(), scenario("UndoAWholeGame").keys);
     undone.play();
     EXPECT_EQ(undone.tp.folder.read("EAST.res"), east_with_a_game().at("EAST.res") + "2,2026-12-23,1,2,7,5,undo,1\r\n");
     EXPECT_EQ(undone.tp.folder.read("EAST.ply"), east_players());
+    const std::string undo_rows =
+        "3,2026-12-23,2,1,ADAMS,A,1,-27,-5,-5,-4,-1,-6,0,W,1,undo,1\r\n"
+        "4,2026-12-23,2,2,SMITH,J,2,-24,-7,-7,-7,-2,-3,-1,L,1,undo,2\r\n";
+    EXPECT_EQ(undone.tp.folder.read("EAST.pit"), pitchers + undo_rows);
     Session edited(east_with_a_game(), scenario("EditAGame").keys);
     edited.play();
     EXPECT_EQ(edited.tp.folder.read("EAST.res"), east_with_a_game().at("EAST.res") + "2,2026-12-21,1,2,7,5,game,1\r\n");
     EXPECT_EQ(edited.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {8, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2));
+    EXPECT_EQ(edited.tp.folder.read("EAST.pit"), pitchers + undo_rows +
+                                                     "5,2026-12-21,2,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n"
+                                                     "6,2026-12-21,2,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
 }
 
 // The printer fails at its n-th send; the reports change no file.

@@ -31,6 +31,14 @@ const std::string season_log =
     box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, "2,2,") +
     box_log_row(5, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-12", 2, "1,0,0");
 const std::string season_results = results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,2,1,3,3,game,\r\n";
+// Their pitchers: ADAMS won game 1 for the TIGERS, SMITH lost it for the
+// LIONS; JONES and BAKER pitched the tie.
+const std::string pitching_head =
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
+const std::string season_pitching = pitching_head + "1,2026-12-10,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
+                                    "2,2026-12-10,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n" +
+                                    "3,2026-12-12,2,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n" +
+                                    "4,2026-12-12,2,3,BAKER,B,1,27,3,3,2,1,4,0,,1,game,\r\n";
 const PlayerRecord adams = player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1);
 const PlayerRecord smith = player("SMITH", "J", "02", {7, 3, 0, 3}, 2);
 const PlayerRecord baker = player("BAKER", "B", "01", {}, 3);
@@ -46,6 +54,7 @@ struct East {
         h.tp.folder.write("EAST.tms", team_file);
         h.tp.folder.write("EAST.gms", log);
         if (!results.empty()) h.tp.folder.write("EAST.res", results);
+        if (!results.empty()) h.tp.folder.write("EAST.pit", season_pitching);
         h.keys("4EAST\r");
     }
     East& keys(const std::string& text) {
@@ -60,6 +69,7 @@ struct East {
     std::string ply() const { return h.tp.folder.read("EAST.ply").value_or(""); }
     std::string log() const { return h.tp.folder.read("EAST.gms").value_or(""); }
     std::string results() const { return h.tp.folder.read("EAST.res").value_or(""); }
+    std::string pitching() const { return h.tp.folder.read("EAST.pit").value_or(""); }
     std::string row(int r) const { return cp437_to_utf8(h.tp.row_trimmed(r)); }
     std::string message() const { return h.tp.row_trimmed(25); }
     bool reverse(int r, int c) const { return h.cell(r, c).bg == 7; }
@@ -119,11 +129,21 @@ TEST(ResultsScreen, EnterShowsTheGamesBoxScoreATeamAPage) {
     East l;
     l.keys("R").key(key::up).key(key::enter).play();
     EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "results_box_score"));
+    // The visitors' pitchers follow their lines, the home team's theirs.
+    const Key page_down = extended_key(key::scan_page_down);
+    East pitchers;
+    pitchers.keys("R").key(key::up).key(key::enter).key(page_down).play();
+    EXPECT_TRUE(matches_expected_screen(pitchers.h.tp.console, "results_box_score_pitching"));
     East home;
-    home.keys("R").key(key::up).key(key::enter).key(extended_key(key::scan_page_down)).play();
+    home.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).play();
     EXPECT_EQ(home.row(5), "║ HOME  LIONS                                                                  ║");
     EXPECT_EQ(home.row(7), "║SMITH          J    3   2   1   2   0   1   0   0   0   0       0   0   0     ║");
     EXPECT_EQ(home.row(22), "║TOTALS              3   2   1   2   0   1   0   0   0   0       0   0   0     ║");
+    East home_pitchers;
+    home_pitchers.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).key(page_down).play();
+    EXPECT_EQ(home_pitchers.row(5), "║ HOME  LIONS                                                          pitching║");
+    EXPECT_EQ(home_pitchers.row(7), "║ 1 SMITH          J   8.0   7   7   7   2   3   1   L                         ║");
+    EXPECT_EQ(home_pitchers.row(8), "║                                                                              ║");
     East back;
     back.keys("R").key(key::enter).keys("\x1b").play();
     EXPECT_EQ(back.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
@@ -140,6 +160,9 @@ TEST(ResultsScreen, UndoTakesTheWholeGameBackAsOneChange) {
     EXPECT_EQ(l.results(), season_results + "3,2026-12-23,2,1,3,3,undo,2\r\n");
     EXPECT_EQ(l.log(), season_log + box_log_row(6, jones_row, "-2,-1,0,-1,0,0,0,0,0,0,0", "undo", "5", "2026-12-23", 3,
                                                 "-1,0,0"));
+    // Its pitchers' lines are taken back with it.
+    EXPECT_EQ(l.pitching(), season_pitching + "5,2026-12-23,3,4,JONES,K,2,-27,-3,-3,-3,0,-2,0,,1,undo,3\r\n" +
+                                "6,2026-12-23,3,3,BAKER,B,1,-27,-3,-3,-2,-1,-4,0,,1,undo,4\r\n");
     EXPECT_EQ(l.ply(), adams + smith + baker + player("JONES", "K", "02", {}, 4));
     EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
     // The game is gone from the games and from the standings.
@@ -164,7 +187,7 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
         .key(key::up)
         .keys(
             "e\x1b"
-            "5\x1by\x1by"
+            "5\x1by\x1b\x1by\x1b"
             "y")
         .play();
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
@@ -177,6 +200,11 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
                   box_log_row(8, adams_row, "5,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 3, "1,1,0") +
                   box_log_row(9, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 3, "2,2,"));
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) + smith + baker + jones);
+    // The pitchers' lines too: taken back and written again, as the edit numbers them.
+    EXPECT_EQ(l.pitching(), season_pitching + "5,2026-12-23,3,1,ADAMS,A,1,-27,-5,-5,-4,-1,-6,0,W,1,undo,1\r\n" +
+                                "6,2026-12-23,3,2,SMITH,J,2,-24,-7,-7,-7,-2,-3,-1,L,1,undo,2\r\n" +
+                                "7,2026-12-10,3,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
+                                "8,2026-12-10,3,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
     // Back on the results, the corrected game highlighted in the place of its date.
     EXPECT_EQ(l.row(17), "║     3 12-10-2026  TIGERS                 7   LIONS                  5        ║");
     EXPECT_TRUE(l.reverse(17, 2));
@@ -185,11 +213,26 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
     discarded.keys("R")
         .key(key::up)
         .keys(
-            "e\x1b\x1by\x1by"
+            "e\x1b\x1by\x1b\x1by\x1b"
             "dy")
         .play();
     EXPECT_EQ(discarded.results(), season_results);
     EXPECT_EQ(discarded.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
+}
+
+TEST(ResultsScreen, KShowsThePitchingListAndEscComesBack) {
+    East l;
+    l.keys("Rk").play();
+    EXPECT_EQ(l.row(1), "╔══════════════════════════════════ PITCHING ══════════════════════════════════╗");
+    // Two games a team: six outs qualify; by ERA, the lowest first.
+    EXPECT_EQ(l.row(4), "║BAKER         B 01  1  1  0  0  0   9.0   3   3   2   1   4  0  2.00 0.44  4.0║");
+    EXPECT_EQ(l.row(5), "║JONES         K 02  1  1  0  0  0   9.0   3   3   3   0   2  0  3.00 0.33  2.0║");
+    EXPECT_EQ(l.row(6), "║ADAMS         A 01  1  1  1  0  0   9.0   5   5   4   1   6  0  4.00 0.67  6.0║");
+    EXPECT_EQ(l.row(7), "║SMITH         J 02  1  1  0  1  0   8.0   7   7   7   2   3  1  7.88 1.13  3.4║");
+    East back;
+    back.keys("Rk\x1b").play();
+    EXPECT_EQ(back.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
+    EXPECT_EQ(back.h.tp.bell_count(), 0);
 }
 
 TEST(ResultsScreen, ThePrintoutIsTheStandingsAndTheResults) {
@@ -225,7 +268,7 @@ TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesT
                                                      "2026-12-23", 2, "-1,0,0"));
     // The game stands, its score too; JONES is no line of it any more.
     East results({adams, smith, baker, player("JONES", "K", "02", {}, 4)}, undone.log());
-    results.keys("R\r").key(extended_key(key::scan_page_down)).play();
+    results.keys("R\r").key(extended_key(key::scan_page_down)).key(extended_key(key::scan_page_down)).play();
     EXPECT_EQ(results.row(7), "║No line of this team in the log.                                              ║");
     EXPECT_EQ(results.row(2), "║ DATE  12-12-2026     VISITORS   2  LIONS                   RUNS   3          ║");
 }

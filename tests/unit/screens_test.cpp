@@ -75,7 +75,7 @@ const std::vector<std::pair<std::string, std::string>> show_commands = {
     {"~x:s=PLAYERD/", "PLAYERD"},   {"~x:s=playerd/", "playerd"}, {"~X:s=teamo/", "teamo"},
     {"~x:s=teamd/", "teamd"},       {"~X:S=TEAMFL/", "TEAMFL"},   {"~X:S=NPLAYER/", "NPLAYER"},
     {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"}, {"~x:s=PGAMES/", "PGAMES"},
-    {"~x:s=BOXSCORE/", "BOXSCORE"}, {"~x:s=RESULTS/", "RESULTS"},
+    {"~x:s=BOXSCORE/", "BOXSCORE"}, {"~x:s=RESULTS/", "RESULTS"}, {"~x:s=PITCHING/", "PITCHING"},
 };
 
 TEST(ScreenFiles, AreTwentyFiveLinesOfEightyCp437Characters) {
@@ -257,6 +257,10 @@ const Region written_regions[] = {
     {"RESULTS", 16, 16, 72, 79, "page of the games"},
     {"RESULTS", 17, 21, 2, 79, "5 games"},
     {"RESULTS", 25, 25, 1, 79, "message row"},
+    // the pitching list
+    {"PITCHING", 4, 21, 2, 79, "18 pitchers' lines"},
+    {"PITCHING", 23, 23, 67, 78, "page 2/3"},
+    {"PITCHING", 25, 25, 2, 78, "message row"},
 };
 
 TEST(ScreenLayout, NothingIsPaintedWhereTheProgramWrites) {

@@ -119,11 +119,11 @@ class CsvExport(LeagueFolder):
         return list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
 
     def test_players_and_teams_files_hold_the_figures_of_the_records(self):
-        for base, games in (("CITY", []), ("SAMPLE", ["SAMPLE-games.csv"])):
+        for base, games, pitching in (("CITY", [], []), ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-pitching.csv"])):
             with self.subTest(base):
                 self.assertEqual(self.export(base, "--format=csv"),
                                  [f"{base}-players.csv", f"{base}-teams.csv"] + games +
-                                 [f"{base}-standings.csv", f"{base}-results.csv"])
+                                 [f"{base}-standings.csv", f"{base}-results.csv"] + pitching)
                 records, _, teams = lb.read_league(self.folder, base)
                 players = self.rows(f"{base}-players.csv")
                 self.assertEqual(players[0], ["last_name", "initial", "team", "team_name"] + list(STATS + EXTRAS))
@@ -144,7 +144,7 @@ class CsvExport(LeagueFolder):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.decode().splitlines(),
                          ["SAMPLE-players.csv", "SAMPLE-teams.csv", "SAMPLE-games.csv", "SAMPLE-standings.csv",
-                          "SAMPLE-results.csv"])
+                          "SAMPLE-results.csv", "SAMPLE-pitching.csv"])
         self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
         self.assertEqual(os.listdir(elsewhere), [])
 

@@ -1,0 +1,116 @@
+#include "exports/pitching_rows.h"
+
+#include <algorithm>
+
+#include "common/csv.h"
+#include "common/numbers.h"
+#include "exports/league_rows.h"
+#include "league/pitching_file.h"
+#include "league/record_layout.h"
+#include "platform/cp437.h"
+
+namespace dugout {
+namespace {
+
+std::string count(int value) { return std::to_string(value); }
+
+std::string csv_rate(const std::string& text) { return text == "-" ? "" : text; }
+
+int count_of(const Pitcher& p, PitchingFigure figure) {
+    switch (figure) {
+        case PitchingFigure::strikeouts: return p.season.figures.strikeouts;
+        case PitchingFigure::wins: return p.season.wins;
+        case PitchingFigure::saves: return p.season.saves;
+        case PitchingFigure::era:
+        case PitchingFigure::whip: return 0;
+    }
+    return 0;
+}
+
+bool is_rate(PitchingFigure figure) { return figure == PitchingFigure::era || figure == PitchingFigure::whip; }
+
+bool on_the_board(const Pitcher& p, PitchingFigure figure) {
+    return is_rate(figure) ? p.qualified : count_of(p, figure) >= 1;
+}
+
+bool better(const Pitcher& a, const Pitcher& b, PitchingFigure figure) {
+    const PitchingFigures &fa = a.season.figures, &fb = b.season.figures;
+    switch (figure) {
+        case PitchingFigure::era: return lower_era(fa, fb);
+        case PitchingFigure::whip: return lower_whip(fa, fb);
+        default: return count_of(a, figure) > count_of(b, figure);
+    }
+}
+
+}  // namespace
+
+std::vector<PitcherRow> pitcher_rows(const League& league) {
+    const std::vector<PlayerRow> players = player_rows(league);
+    std::vector<PitcherRow> rows;
+    for (const Pitcher& p : league_pitchers(league)) {
+        const auto player =
+            std::find_if(players.begin(), players.end(), [&](const PlayerRow& row) { return row.record == p.record; });
+        if (player == players.end()) continue;
+        const PitchingFigures& f = p.season.figures;
+        rows.push_back({player->last_name, player->initial, player->team_text, player->team_name, p,
+                        innings_text(f.outs), era_text(f), whip_text(f), strikeouts_per_nine_text(f)});
+    }
+    return rows;
+}
+
+std::string pitching_csv_name(const std::string& base_name) { return base_name + "-pitching.csv"; }
+
+std::vector<std::string> pitching_csv(const League& league) {
+    std::vector<std::string> lines = {std::string(pitching_csv_header)};
+    for (const PitcherRow& r : pitcher_rows(league)) {
+        const PitchingSeason& s = r.pitcher.season;
+        const PitchingFigures& f = s.figures;
+        lines.push_back(csv_row({r.last_name, r.initial, r.team_text, r.team_name, count(s.games), count(s.starts),
+                                 count(s.wins), count(s.losses), count(s.saves), r.innings, count(f.outs),
+                                 count(f.hits), count(f.runs), count(f.earned_runs), count(f.walks),
+                                 count(f.strikeouts), count(f.home_runs), csv_rate(r.era), csv_rate(r.whip)}));
+    }
+    return lines;
+}
+
+std::string pitching_figure_text(const PitcherRow& row, PitchingFigure figure) {
+    switch (figure) {
+        case PitchingFigure::era: return row.era;
+        case PitchingFigure::whip: return row.whip;
+        default: return count(count_of(row.pitcher, figure));
+    }
+}
+
+std::vector<const PitcherRow*> pitching_leaders(const std::vector<PitcherRow>& rows, const PitchingLeaderRule& rule) {
+    std::vector<const PitcherRow*> board;
+    for (const PitcherRow& r : rows)
+        if (on_the_board(r.pitcher, rule.figure)) board.push_back(&r);
+    std::stable_sort(board.begin(), board.end(), [&](const PitcherRow* a, const PitcherRow* b) {
+        if (better(a->pitcher, b->pitcher, rule.figure)) return true;
+        if (better(b->pitcher, a->pitcher, rule.figure)) return false;
+        return a->pitcher.season.figures.outs > b->pitcher.season.figures.outs;
+    });
+    std::size_t keep = std::min<std::size_t>(board.size(), 5);
+    auto shown = [&](std::size_t i) { return pitching_figure_text(*board[i], rule.figure); };
+    while (keep > 0 && keep < board.size() && shown(keep) == shown(keep - 1)) ++keep;
+    board.resize(keep);
+    return board;
+}
+
+std::vector<GamePitcher> game_pitchers(const League& league, int game, int team) {
+    return game_pitchers(league, game_pitching_rows(league.pitching.rows, game), team);
+}
+
+std::vector<GamePitcher> game_pitchers(const League& league, const std::vector<std::size_t>& game_rows, int team) {
+    std::vector<GamePitcher> pitchers;
+    const std::vector<PitchingRow>& rows = league.pitching.rows;
+    for (std::size_t i : game_rows) {
+        const PitchingRow& r = rows[i];
+        if (text_number(r.team) != static_cast<float>(team)) continue;
+        pitchers.push_back(
+            {r.last_name, r.initial, innings_text(r.figures.outs), r.figures, std::string(decision_text(r.decision))});
+    }
+    return pitchers;
+}
+
+}  // namespace dugout

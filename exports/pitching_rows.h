@@ -1,0 +1,77 @@
+#pragma once
+// The league's pitchers as rows of text for the exports: the pitching CSV,
+// the web page's pitching table, its pitching leaders and each box score's
+// pitchers all come from these rows and from NAME.pit's rows, so they can
+// never disagree with each other or with the pitching list.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/league.h"
+#include "league/pitchers.h"
+
+namespace dugout {
+
+struct PitcherRow {
+    std::string last_name, initial;  // UTF-8, without the padding blanks
+    std::string team_text;           // the record's team number as text ("3")
+    std::string team_name;           // UTF-8; empty when the number names no team of the league
+    Pitcher pitcher;
+    std::string innings, era, whip, per_nine;  // "45.1", "3.18", "1.25", "7.5"; "-" without an out
+};
+
+// Every pitcher (a player with a pitching line that stands), in the league
+// file's order.
+std::vector<PitcherRow> pitcher_rows(const League& league);
+
+// NAME-pitching.csv, written when the league has pitching lines:
+// last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP
+// one row per pitcher in the league file's order; ERA and WHIP are empty
+// for a pitcher without an out, who has neither (a reader of the file takes
+// an empty field for no number, where "-" would stop it reading the column
+// as numbers).
+inline constexpr std::string_view pitching_csv_header =
+    "last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP";
+std::string pitching_csv_name(const std::string& base_name);
+std::vector<std::string> pitching_csv(const League& league);
+
+// The pitching leaders of the web page: ERA and WHIP (lowest first) among
+// the pitchers with at least one inning per team game, strikeouts, wins and
+// saves (highest first) from the first.
+enum class PitchingFigure { era, whip, strikeouts, wins, saves };
+struct PitchingLeaderRule {
+    std::string_view title, caption, words;  // "Earned run average", "ERA", "earned run average"
+    PitchingFigure figure;
+    std::string_view note;  // what qualifies, for the reader
+};
+inline constexpr PitchingLeaderRule pitching_leader_rules[] = {
+    {"Earned run average", "ERA", "earned run average", PitchingFigure::era, "at least one inning per team game"},
+    {"WHIP", "WHIP", "walks and hits per inning pitched", PitchingFigure::whip, "at least one inning per team game"},
+    {"Strikeouts", "SO", "strikeouts", PitchingFigure::strikeouts, "at least 1 strikeout"},
+    {"Wins", "W", "wins", PitchingFigure::wins, "at least 1 win"},
+    {"Saves", "SV", "saves", PitchingFigure::saves, "at least 1 save"},
+};
+
+// The figure as the page shows it ("3.18", "12").
+std::string pitching_figure_text(const PitcherRow& row, PitchingFigure figure);
+
+// The qualifying pitchers, best first: the better figure compared exactly,
+// then more outs, then the league file's order; five, and all whose figure
+// reads as the fifth's.
+std::vector<const PitcherRow*> pitching_leaders(const std::vector<PitcherRow>& rows, const PitchingLeaderRule& rule);
+
+// One pitcher of a game's box score, as NAME.pit holds his line.
+struct GamePitcher {
+    std::string last_name, initial;  // UTF-8, as the row holds them
+    std::string innings;             // "5.2"
+    PitchingFigures figures;
+    std::string decision;  // "W", "L", "S" or empty
+};
+// The pitchers of one team of a game, in the order they pitched (the first
+// the starter), from the rows that stand; none when it has no pitching line.
+std::vector<GamePitcher> game_pitchers(const League& league, int game, int team);
+// The same from the game's rows that stand (league/pitching_file.h's
+// pitching_by_game), for a page of many games.
+std::vector<GamePitcher> game_pitchers(const League& league, const std::vector<std::size_t>& game_rows, int team);
+
+}  // namespace dugout

@@ -1,0 +1,323 @@
+#include "league/pitching_file.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+#include "common/csv.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "league/game_log.h"
+#include "league/league.h"
+#include "league/record_layout.h"
+#include "league/steps.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+
+namespace dugout {
+namespace {
+
+constexpr std::size_t field_count = 18;
+constexpr std::size_t first_count_field = 7, decision_field = 14, starter_field = 15, kind_field = 16, of_field = 17;
+constexpr std::string_view line_end = "\r\n";
+// Counts lie below 10,000 either way, as the game log's figures do.
+constexpr int most_count_digits = 4;
+
+// The counts of a row in the order of the file's columns.
+constexpr std::array<int PitchingFigures::*, 7> count_columns = {
+    &PitchingFigures::outs,  &PitchingFigures::hits,       &PitchingFigures::runs,     &PitchingFigures::earned_runs,
+    &PitchingFigures::walks, &PitchingFigures::strikeouts, &PitchingFigures::home_runs};
+static_assert(first_count_field + count_columns.size() == decision_field);
+
+// A whole number from 1 to 999999999, nothing else but blanks around it.
+std::optional<int> number_from_one(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value >= 1 ? std::optional<int>(value) : std::nullopt;
+}
+
+// A whole number of up to four digits, with a minus sign when negative.
+std::optional<int> count_of(std::string_view text) {
+    text = trimmed(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > most_count_digits) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+bool iso_date_form(std::string_view d) {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (d[i] < '0' || d[i] > '9') return false;
+    return true;
+}
+
+std::optional<PitchingRow> row_of(const CsvRow& csv) {
+    if (csv.unclosed || csv.too_many || csv.count != field_count) return std::nullopt;
+    const auto& f = csv.fields;
+    const auto entry = number_from_one(f[0]), game = number_from_one(f[2]), record = number_from_one(f[3]);
+    const std::string_view date = trimmed(f[1]), kind = trimmed(f[kind_field]), starter = trimmed(f[starter_field]);
+    const auto decision = decision_of(trimmed(f[decision_field]));
+    if (!entry || !game || !record || !iso_date_form(date) || !decision) return std::nullopt;
+    if ((starter != "0" && starter != "1") || (kind != pitching_game_kind && kind != pitching_undo_kind))
+        return std::nullopt;
+    PitchingRow row{*entry,
+                    std::string(date),
+                    *game,
+                    *record,
+                    std::string(f[4]),
+                    std::string(f[5]),
+                    std::string(f[6]),
+                    {},
+                    *decision,
+                    starter == "1",
+                    std::string(kind)};
+    for (std::size_t k = 0; k < count_columns.size(); ++k) {
+        const auto value = count_of(f[first_count_field + k]);
+        if (!value) return std::nullopt;
+        row.figures.*count_columns[k] = *value;
+    }
+    if (!trimmed(f[of_field]).empty()) {
+        const auto of = number_from_one(f[of_field]);
+        if (!of) return std::nullopt;
+        row.of = *of;
+    }
+    if (row.kind == pitching_undo_kind && row.of == 0) return std::nullopt;
+    return row;
+}
+
+std::string header_line() { return std::string(pitching_header) + std::string(line_end); }
+
+// The rows numbered and dated as an append gives them, and their text.
+std::string numbered_text(const Ctx& ctx, std::vector<PitchingRow>& rows) {
+    const std::string today = iso_date(ctx.io.clock.date_text());
+    std::string text;
+    long long entry = ctx.league.pitching.next_entry;
+    for (PitchingRow& row : rows) {
+        row.entry = static_cast<int>(std::min<long long>(entry++, max_pitching_entry + 1LL));
+        if (row.date.empty()) row.date = today;
+        text += pitching_line(row);
+    }
+    return text;
+}
+
+// What refuses an append of that many rows and bytes, before any is written.
+void check_room(const Ctx& ctx, std::size_t count, std::size_t bytes, int step) {
+    const PitchingLog& log = ctx.league.pitching;
+    const std::string name = pitching_name(ctx.league.base_name);
+    if (static_cast<long long>(log.next_entry) + static_cast<long long>(count) - 1 > max_pitching_entry)
+        throw Failure(code::subscript_out_of_range, step,
+                      "Not stored: " + name + " holds entry " + std::to_string(max_pitching_entry) +
+                          ", the last number a row can take.");
+    const long long header = log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0;
+    const long long grown = log.bytes + static_cast<long long>(bytes) + header;
+    if (grown > max_pitching_bytes)
+        throw Failure(code::subscript_out_of_range, step,
+                      "Not stored: " + name + " would grow past " + std::to_string(max_pitching_bytes) +
+                          " bytes, more than Dugout reads.");
+}
+
+// The rows, and the line each starts on.
+std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>& row_lines) {
+    std::vector<PitchingRow> rows;
+    const std::size_t last_end = text.rfind('\n');
+    if (last_end == std::string_view::npos) return rows;
+    for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
+        if (csv.count > 0)
+            if (const auto entry = number_from_one(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
+        auto row = row_of(csv);
+        if (!row) return false;  // a quoted field run over line ends is a stray quote's damage
+        rows.push_back(std::move(*row));
+        row_lines.push_back(csv.line);
+        return true;
+    });
+    return rows;
+}
+
+// The rows at the end of the file whose game the results don't hold: a box
+// score's change killed before its result row, its commit point, was
+// written. Cut off with every line after the first of them, the file
+// rewritten whole and atomically, as a write that never finished leaves no
+// line behind.
+// The rows that stay: all but the rows at the end of the last change's
+// number when neither the results nor the log hold that number. A change
+// cut short before its result row: the log's rows of it are cut off at the
+// load as well (or it had none); a results file lost or replaced leaves
+// the log's rows, and these stay with them.
+std::size_t stored_count(const std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log) {
+    std::size_t first = rows.size();
+    const int number = first > 0 ? rows.back().game : 0;
+    if (number == 0 || result_numbered(results, number)) return first;
+    if (std::any_of(log.rows.begin(), log.rows.end(), [&](const GameLogRow& r) { return r.game == number; }))
+        return first;
+    while (first > 0 && rows[first - 1].game == number) --first;
+    return first;
+}
+
+void cut_unstored_rows(Ctx& ctx, std::string& text, std::vector<int>& row_lines) {
+    std::vector<PitchingRow>& rows = ctx.league.pitching.rows;
+    const std::size_t first = stored_count(rows, ctx.league.results, ctx.league.game_log);
+    if (first == rows.size()) return;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (int line = 1; line < row_lines[first]; ++line) {
+        const std::size_t end = text.find('\n', start);
+        std::string kept = text.substr(start, end - start);
+        if (!kept.empty() && kept.back() == '\r') kept.pop_back();
+        lines.push_back(std::move(kept));
+        start = end + 1;
+    }
+    ctx.io.files.replace_text_file(pitching_name(ctx.league.base_name), lines, step::cut_unstored_pitching);
+    text.clear();
+    for (const std::string& line : lines) text += line + std::string(line_end);
+    rows.resize(first);
+    row_lines.resize(first);
+}
+
+}  // namespace
+
+std::string pitching_name(std::string_view base_name) { return std::string(base_name) + ".pit"; }
+
+std::vector<PitchingRow> parse_pitching(std::string_view text, int& highest_entry) {
+    std::vector<int> row_lines;
+    return parse_rows(text, highest_entry, row_lines);
+}
+
+std::string pitching_line(const PitchingRow& row) {
+    std::string line = std::to_string(row.entry) + "," + csv_field(row.date) + "," + std::to_string(row.game) + "," +
+                       std::to_string(row.record) + "," + csv_field(row.last_name) + "," + csv_field(row.initial) +
+                       "," + csv_field(row.team);
+    for (int PitchingFigures::*count : count_columns) line += "," + std::to_string(row.figures.*count);
+    line += "," + std::string(decision_text(row.decision)) + "," + (row.starter ? "1" : "0") + "," +
+            csv_field(row.kind) + "," + (row.of > 0 ? std::to_string(row.of) : "");
+    return line + std::string(line_end);
+}
+
+PitchingRow pitching_row(const PlayerRecord& record, int team, int game, const PitchingLine& line) {
+    PitchingRow row;
+    row.game = game;
+    row.record = record_number_of(record);
+    row.last_name = cp437_to_utf8(trim_right(column_text(record, Col::last_name)));
+    row.initial = cp437_to_utf8(trimmed(column_text(record, Col::initial)));
+    row.team = std::to_string(team);
+    row.figures = line.figures;
+    row.decision = line.decision;
+    row.starter = line.starter;
+    row.kind = std::string(pitching_game_kind);
+    return row;
+}
+
+PitchingRow pitching_undo_row(const PitchingRow& row, int game) {
+    PitchingRow undo = row;
+    undo.entry = 0;
+    undo.date.clear();
+    undo.game = game;
+    for (int PitchingFigures::*count : count_columns) undo.figures.*count = -(row.figures.*count);
+    undo.kind = std::string(pitching_undo_kind);
+    undo.of = row.entry;
+    return undo;
+}
+
+PitchingLine line_of(const PitchingRow& row) { return {row.record, row.figures, row.decision, row.starter}; }
+
+void read_league_pitching(Ctx& ctx) {
+    PitchingLog& log = ctx.league.pitching;
+    std::string text =
+        ctx.io.files.load_text(pitching_name(ctx.league.base_name), max_pitching_bytes, step::read_pitching);
+    int highest = 0;
+    std::vector<int> row_lines;
+    log.rows = parse_rows(text, highest, row_lines);
+    log.next_entry = highest + 1;
+    cut_unstored_rows(ctx, text, row_lines);
+    log.bytes = static_cast<long long>(text.size());
+}
+
+std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log) {
+    rows.resize(stored_count(rows, results, log));
+    return rows.size();
+}
+
+std::vector<PitchingRow> read_pitching(Files& files, const std::string& base_name, int step) {
+    int highest = 0;
+    return parse_pitching(files.read_text(pitching_name(base_name), max_pitching_bytes, step), highest);
+}
+
+void check_pitching_append(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
+    const std::string text = numbered_text(ctx, rows);
+    check_room(ctx, rows.size(), text.size(), step);
+    ctx.io.files.check_append(pitching_name(ctx.league.base_name), step);
+}
+
+void append_pitching(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
+    PitchingLog& log = ctx.league.pitching;
+    const std::string text = numbered_text(ctx, rows);
+    check_room(ctx, rows.size(), text.size(), step);
+    ctx.io.files.append_lines(pitching_name(ctx.league.base_name), header_line(), text, step);
+    log.bytes +=
+        static_cast<long long>(text.size()) + (log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0);
+    log.next_entry += static_cast<int>(rows.size());
+    log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
+std::vector<bool> undone_pitching_rows(const std::vector<PitchingRow>& rows) {
+    std::vector<bool> undone(rows.size(), false);
+    // The entries the undo rows name, looked up among the rows only when there are any.
+    std::unordered_map<int, int> undoes;  // entry -> record of the undo
+    for (const PitchingRow& row : rows)
+        if (row.kind == pitching_undo_kind) undoes.emplace(row.of, row.record);
+    if (undoes.empty()) return undone;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto found = undoes.find(rows[i].entry);
+        if (found != undoes.end() && found->second == rows[i].record) undone[i] = true;
+    }
+    return undone;
+}
+
+std::vector<std::size_t> pitching_rows_that_stand(const std::vector<PitchingRow>& rows) {
+    const std::vector<bool> undone = undone_pitching_rows(rows);
+    std::vector<std::size_t> standing;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == pitching_game_kind && !undone[i]) standing.push_back(i);
+    return standing;
+}
+
+std::vector<std::size_t> game_pitching_rows(const std::vector<PitchingRow>& rows, int game) {
+    std::vector<std::size_t> lines;
+    for (std::size_t i : pitching_rows_that_stand(rows))
+        if (rows[i].game == game) lines.push_back(i);
+    return lines;
+}
+
+std::unordered_map<int, std::vector<std::size_t>> pitching_by_game(const std::vector<PitchingRow>& rows) {
+    std::unordered_map<int, std::vector<std::size_t>> by_game;
+    for (std::size_t i : pitching_rows_that_stand(rows)) by_game[rows[i].game].push_back(i);
+    return by_game;
+}
+
+std::vector<std::size_t> pitcher_rows(const std::vector<PitchingRow>& rows, int record) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].record == record) found.push_back(i);
+    return found;
+}
+
+std::vector<PitchingSeason> pitching_seasons(const std::vector<PitchingRow>& rows) {
+    std::vector<PitchingSeason> seasons(static_cast<std::size_t>(max_players) + 1);
+    for (std::size_t i : pitching_rows_that_stand(rows))
+        if (rows[i].record <= max_players)
+            add_line(seasons[static_cast<std::size_t>(rows[i].record)], line_of(rows[i]));
+    return seasons;
+}
+
+}  // namespace dugout

@@ -1,0 +1,174 @@
+#include "players/box_score_pitching_entry.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "forms/form_run.h"
+#include "league/league.h"
+#include "league/record_layout.h"
+#include "players/box_score_pitching.h"
+#include "screens/screen_library.h"
+
+namespace dugout {
+namespace {
+
+constexpr int captions_row = 6;
+constexpr int page_column = 68;
+constexpr std::size_t page_width = 12;
+constexpr int roster_width = 19;
+constexpr ColourPair painted_text{colour::yellow, colour::black};
+
+std::string right_aligned(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+void clear_row(Ctx& ctx, int row, int from = 2) {
+    write_at(ctx, row, from, colours::resting, std::string(static_cast<std::size_t>(80 - from), ' '));
+}
+
+const std::vector<BoxLine>& batting_of(const BoxScore& box, int team) {
+    static const std::vector<BoxLine> none;
+    return team >= 1 && team <= max_teams && box.lines[static_cast<std::size_t>(team)]
+               ? *box.lines[static_cast<std::size_t>(team)]
+               : none;
+}
+
+// The player a NO names, or nullptr.
+const PlayerRecord* named(Ctx& ctx, const std::vector<BoxLine>& lines, const std::string& no) {
+    const float n = text_number(no);
+    if (n < 1 || n > static_cast<float>(lines.size()) || n != static_cast<float>(static_cast<int>(n))) return nullptr;
+    return player_numbered(ctx.league, lines[static_cast<std::size_t>(n) - 1].record);
+}
+
+void show_names(Ctx& ctx, const std::vector<BoxLine>& lines, const std::vector<FieldValues>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int row = pitching_first_row + static_cast<int>(i);
+        const PlayerRecord* record = named(ctx, lines, values[i][pitcher_field]);
+        write_at(ctx, row, pitching_name_column, colours::bright,
+                 blank_filled(record ? typed_last_name(*record) : "", 14));
+        write_at(ctx, row, pitching_initial_column, colours::bright,
+                 record ? std::string(column_text(*record, Col::initial)) : " ");
+    }
+    ctx.io.console.set_colour(colours::resting);
+}
+
+// The team's batting lines by their NO, four columns of seven.
+void show_roster(Ctx& ctx, const std::vector<BoxLine>& lines) {
+    write_at(ctx, pitching_roster_title_row, 2, colours::resting,
+             lines.empty() ? "No player on this team." : "NO of each batting line:");
+    const std::size_t shown =
+        std::min(lines.size(), static_cast<std::size_t>(pitching_roster_rows * pitching_roster_columns));
+    for (std::size_t i = 0; i < shown; ++i) {
+        const PlayerRecord* record = player_numbered(ctx.league, lines[i].record);
+        const int row = pitching_roster_first_row + static_cast<int>(i) % pitching_roster_rows;
+        const int column = 2 + roster_width * (static_cast<int>(i) / pitching_roster_rows);
+        write_at(ctx, row, column, colours::resting,
+                 right_aligned(std::to_string(i + 1), 2) + " " + (record ? std::string(typed_last_name(*record)) : ""));
+    }
+}
+
+// Each column's sum on row 22, IP as innings and outs; blank where nothing of
+// the column was typed.
+void show_pitching_totals(Ctx& ctx, const std::vector<FieldValues>& values) {
+    clear_row(ctx, box_totals_row, 8);
+    for (int k = 2; k < decision_field; ++k) {
+        long long sum = 0;
+        bool typed = false;
+        for (const FieldValues& v : values) {
+            const std::string& cell = v[static_cast<std::size_t>(k)];
+            if (trim_right(cell).empty()) continue;
+            typed = true;
+            if (k == innings_field)
+                sum += outs_of_innings(cell).value_or(0);
+            else
+                sum += static_cast<long long>(text_number(cell));
+        }
+        const FieldDef& f = pitching_fields[static_cast<std::size_t>(k - 1)];
+        const std::string text = !typed ? "" : k == innings_field ? innings_text(sum) : std::to_string(sum);
+        const int width = f.length + 2;
+        write_at(ctx, box_totals_row, f.column + f.length - width, colours::bright,
+                 right_aligned(text, static_cast<std::size_t>(width)));
+    }
+    ctx.io.console.set_colour(colours::resting);
+}
+
+void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_view side, bool roster) {
+    clear_row(ctx, box_team_row);
+    write_at(ctx, box_team_row, 3, colours::bright, std::string(side) + "  " + team_name(ctx.league, team));
+    write_at(ctx, box_team_row, page_column, colours::resting, right_aligned("pitching", page_width));
+    write_at(ctx, captions_row, 2, painted_text, blank_filled(pitching_captions_row, 78));
+    for (int row = pitching_first_row; row < box_totals_row - 1; ++row) clear_row(ctx, row);
+    if (roster) show_roster(ctx, batting_of(box, team));
+    ctx.io.console.set_colour(colours::resting);
+}
+
+std::array<FieldDef, pitching_field_count> fields_for(const std::vector<BoxLine>& lines) {
+    std::array<FieldDef, pitching_field_count> fields = pitching_fields;
+    fields[pitcher_field - 1].maximum = static_cast<float>(lines.size());
+    return fields;
+}
+
+}  // namespace
+
+void show_batting_captions(Ctx& ctx) {
+    const std::vector<std::string> rows = screen_rows_of(screen_name(Screen::boxscore));
+    write_at(ctx, captions_row, 2, painted_text, rows[static_cast<std::size_t>(captions_row - 1)].substr(1, 78));
+    ctx.io.console.set_colour(colours::resting);
+}
+
+GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at) {
+    const std::vector<BoxLine>& lines = batting_of(box, team);
+    auto& kept = box.pitching[static_cast<std::size_t>(team)];
+    if (!kept) kept = blank_pitching();
+    std::vector<FieldValues>& values = *kept;
+    const std::array<FieldDef, pitching_field_count> fields = fields_for(lines);
+    const GridLayout layout{fields, pitching_lines_per_team};
+    const GridSteps steps{[&](std::size_t) {
+                              show_pitching_page(ctx, box, team, side, true);
+                              show_names(ctx, lines, values);
+                          },
+                          [&] {
+                              show_names(ctx, lines, values);
+                              show_pitching_totals(ctx, values);
+                          }};
+    show_pitching_page(ctx, box, team, side, true);
+    show_names(ctx, lines, values);
+    show_pitching_totals(ctx, values);
+    return edit_grid(ctx, layout, values, at, steps);
+}
+
+std::optional<GridPlace> pitching_refused(Ctx& ctx, const BoxScore& box, int team) {
+    const auto refusal = team_pitching_refusal(ctx.league, box, team);
+    if (!refusal) return std::nullopt;
+    attention_tone(ctx);
+    show_message(ctx, message_row, refusal->message);
+    wait_for_key(ctx);
+    show_message(ctx, message_row, "");
+    return GridPlace{refusal->line, refusal->column};
+}
+
+void show_team_pitching(Ctx& ctx, const BoxScore& box, int team, std::string_view side) {
+    show_pitching_page(ctx, box, team, side, false);
+    const std::vector<FieldValues>& values = pitching_of(box, team);
+    bool any = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!pitching_typed(values[i])) continue;
+        any = true;
+        for (int k = 1; k <= pitching_field_count; ++k) {
+            const FieldDef& f = pitching_fields[static_cast<std::size_t>(k - 1)];
+            write_at(ctx, f.row + static_cast<int>(i), f.column, colours::resting,
+                     values[i][static_cast<std::size_t>(k)]);
+        }
+    }
+    if (any)
+        show_names(ctx, batting_of(box, team), values);
+    else
+        write_at(ctx, pitching_first_row, 2, colours::resting, "No pitching line of this team.");
+    show_pitching_totals(ctx, values);
+}
+
+}  // namespace dugout
