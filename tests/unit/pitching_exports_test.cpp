@@ -43,9 +43,8 @@ TEST(PitchingCsv, WrittenWhenTheLeagueHasPitchingLines) {
     };
     League& league = east.h.league;
     const auto with = league_exports(east.h.tp.files, league, "12-23-2026", {true, true, false});
-    EXPECT_EQ(names(with),
-              (std::vector<std::string>{"EAST-players.csv", "EAST-teams.csv", "EAST-standings.csv", "EAST-results.csv",
-                                        "EAST-pitching.csv", "EAST.html"}));
+    EXPECT_EQ(names(with), (std::vector<std::string>{"EAST-players.csv", "EAST-teams.csv", "EAST-standings.csv",
+                                                     "EAST-results.csv", "EAST-pitching.csv", "EAST.html"}));
     EXPECT_EQ(with[4].lines, pitching_csv(league));
 
     EastPitchingLeague none("");
