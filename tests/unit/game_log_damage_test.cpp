@@ -116,7 +116,7 @@ TEST_P(ChangedSinceTheLoad, NotStoredIsSaidOnlyWhenNothingWasWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameLog, ChangedSinceTheLoad, ::testing::ValuesIn(changes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A stray quote before P002's name: that line alone is lost, its game kept
 // as a carried row once, and the rows after it read as before.
