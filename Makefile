@@ -13,6 +13,11 @@ FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = league_file team_file forms game_log
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# What `make run` builds: the program, the sample league's writer, and the PDF
+# helper program where the tree has one; no test.
+RUN_TARGETS = dugout make_sample_league \
+	$(if $(shell grep -l 'add_executable.dugout-pdf' */CMakeLists.txt 2>/dev/null),dugout-pdf)
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
 .PHONY: all deps build run lint test test-fast test-clang test-sanitize fuzz install uninstall deb bench clean
 
@@ -22,10 +27,14 @@ deps:
 	@./scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The same build folder as `make build`, so a later `make test` builds only
+# what is still missing.
+run: deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@mkdir -p leagues
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
 	cd leagues && ../$(BUILD)/dugout
