@@ -18,6 +18,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_TARGETS = dugout make_sample_league \
 	$(if $(shell grep -l 'add_executable.dugout-pdf' */CMakeLists.txt 2>/dev/null),dugout-pdf)
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+# The clang tree, built as fast as clang builds (-O0, no debug information):
+# its warnings come from the front end, whatever the optimisation.
+CLANG_CONFIGURE = cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	-DCMAKE_CXX_FLAGS_DEBUG=-O0 >/dev/null
 
 .PHONY: all deps build run lint test test-fast test-clang test-sanitize fuzz install uninstall deb bench clean
 
@@ -54,7 +58,7 @@ test: lint
 # only; building it is test-clang's).
 lint:
 	@./scripts/install-deps.sh --clang
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(CLANG_CONFIGURE)
 	@./scripts/lint.sh $(CLANG_BUILD) $(JOBS)
 
 test-fast: build
@@ -62,7 +66,7 @@ test-fast: build
 
 test-clang:
 	@./scripts/install-deps.sh --clang
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(CLANG_CONFIGURE)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -L unit
 
