@@ -7,6 +7,7 @@
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 CLANG_BUILD ?= build-clang
+PORTABLE_BUILD ?= build-portable
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
@@ -23,7 +24,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INS
 CLANG_CONFIGURE = cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	-DCMAKE_CXX_FLAGS_DEBUG=-O0 >/dev/null
 
-.PHONY: all deps build run lint test test-fast test-clang test-sanitize fuzz install uninstall deb bench clean
+.PHONY: all deps build run lint test test-fast test-clang test-sanitize test-portable fuzz install uninstall deb bench clean
 
 all: build
 
@@ -45,12 +46,14 @@ run: deps
 
 # Every test, one stage after the other even under make -j: the style, the
 # normal build and all its tests, the same tree built by clang with its unit
-# tests, the unit tests again under ASan and UBSan, then the fuzz targets.
-# Every build treats warnings as errors (DUGOUT_WERROR, on by default).
+# tests, the unit tests again under ASan and UBSan and with the plain POSIX
+# calls other systems get, then the fuzz targets. Every build treats warnings
+# as errors (DUGOUT_WERROR, on by default).
 test: lint
 	@$(MAKE) --no-print-directory test-fast
 	@$(MAKE) --no-print-directory test-clang
 	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-portable
 	@$(MAKE) --no-print-directory fuzz
 
 # clang-format's verdict on every tracked source, then clang-tidy over the
@@ -74,6 +77,15 @@ test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDUGOUT_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -L unit
+
+# The build other systems get (DUGOUT_PORTABLE=ON: compat/posix.cpp and the
+# test support's POSIX calls) on this one: only what its unit tests and the
+# byte budgets need (the budgets run the program on a pseudo-terminal), then
+# those.
+test-portable: deps
+	cmake -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDUGOUT_PORTABLE=ON >/dev/null
+	cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target dugout_tests dugout_budget_tests
+	ctest --test-dir $(PORTABLE_BUILD) --output-on-failure -j $(JOBS) -L 'unit|budget'
 
 # The benchmarks (not part of `make test`): a Release build with them, run, and
 # one table of figures. -O2 as packaged builds use; g++ 12 at -O3 warns falsely
@@ -115,4 +127,4 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(CLANG_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(CLANG_BUILD) $(PORTABLE_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -11,6 +11,7 @@
 
 #include "cli/export_command.h"
 #include "cli/season_tools.h"
+#include "common/text.h"
 #include "common/version.h"
 
 namespace dugout {
@@ -63,9 +64,10 @@ constexpr std::string_view commands_text =
     "--format=csv|html|pdf|all (default all) and --output=DIR (an existing folder);\n"
     "it only reads the league, also while a Dugout has it loaded. import reads rows\n"
     "of last_name,initial,team (a header row optional): one bad row and nothing is\n"
-    "added; it is refused while a Dugout has the league loaded. Each command exits\n"
-    "with 0 when done, 1 when a league or file cannot be used, 2 for arguments it\n"
-    "does not take.\n";
+    "added, a player the league or the file holds already being one unless import\n"
+    "takes --allow-duplicates; it is refused while a Dugout has the league loaded.\n"
+    "Each command exits with 0 when done, 1 when a league or file cannot be used,\n"
+    "2 for arguments it does not take.\n";
 
 constexpr const char* program_name = "dugout";
 
@@ -223,7 +225,7 @@ int write_out(std::string_view text) {
 int enter_directory(const std::string& folder) {
     if (folder.empty() || ::chdir(folder.c_str()) == 0) return 0;
     const int error = errno;
-    std::fprintf(stderr, "%s: cannot change to folder \"%s\": %s\n", program_name, folder.c_str(),
+    std::fprintf(stderr, "%s: cannot change to folder \"%s\": %s\n", program_name, escaped_controls(folder).c_str(),
                  std::strerror(error));
     return 2;
 }

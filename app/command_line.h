@@ -8,14 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/tool_io.h"
+
 namespace dugout {
 
 // What the program is asked to do.
 enum class Mode { interactive, help, version, command };
 
 // A command that works on a league's files without the terminal; it gets
-// the arguments after its word and gives the exit status.
-using CommandRun = int (*)(const std::vector<std::string>& operands);
+// the arguments after its word and what it works with (main's folder,
+// clock, standard output and error, the PDF maker), and gives the exit
+// status.
+using CommandRun = int (*)(const std::vector<std::string>& operands, const ToolIo& io);
 
 struct CommandLine {
     Mode mode = Mode::interactive;

@@ -22,7 +22,7 @@ void show_failure(Ctx& ctx, int row, const std::string& what, const Failure& fai
     show_message(ctx, row, what + ": " + failure_text(failure.code));
 }
 
-void write_all(Ctx& ctx) {
+void write_all(Ctx& ctx, const std::string& pdf_helper) {
     std::vector<ExportFile> files;
     try {
         files = league_exports(ctx.io.files, ctx.league, ctx.io.clock.date_text(), ExportFormats{});
@@ -43,7 +43,7 @@ void write_all(Ctx& ctx) {
     // The PDF printouts go where the printer's PDF files go by default: the
     // folder Dugout works in.
     try {
-        write_pdf_export(ctx.league, ctx.io.clock, ".");
+        write_pdf_export(ctx.league, ctx.io.clock, ".", pdf_helper);
     } catch (const Failure& failure) {
         show_failure(ctx, row + 1, "Could not write " + pdf_name(ctx.league.base_name), failure);
         return;
@@ -54,10 +54,10 @@ void write_all(Ctx& ctx) {
 
 }  // namespace
 
-void export_loaded_league(Ctx& ctx) {
+void export_loaded_league(Ctx& ctx, const std::string& pdf_helper) {
     clear_screen(ctx);
     show_message(ctx, title_row, "Writing the exports of " + ctx.league.file_name);
-    write_all(ctx);
+    write_all(ctx, pdf_helper);
     show_message(ctx, closing_row, "Strike any key to return to Main Menu");
     wait_for_key(ctx);
 }

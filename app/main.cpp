@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 #include "app/command_line.h"
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
+#include "common/text.h"
+#include "printing/pdf_helper.h"
 #include "printing/printer_destination.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
@@ -45,7 +48,7 @@ ProgramEnd run_to_end(Ctx& ctx, AppState& state) {
     return internal_error("the main loop returned");
 }
 
-int run_interactive(Printer& printer) {
+int run_interactive(Printer& printer, const std::string& pdf_helper) {
     int status = 0;
     int signal = 0;
     try {
@@ -54,13 +57,14 @@ int run_interactive(Printer& printer) {
         PosixFiles files(".");
         Platform io{terminal.console(), terminal, terminal, clock, files, printer};
         AppState state;
+        state.pdf_helper = pdf_helper;
         Ctx ctx{state.league, io};
         const ProgramEnd end = run_to_end(ctx, state);
         terminal.finish(end.notice);
         status = end.status;
         signal = terminal.ending_signal();
     } catch (const TerminalUnavailable& e) {
-        std::fprintf(stderr, "dugout: %s\n", e.what());
+        std::fprintf(stderr, "dugout: %s\n", escaped_controls(e.what()).c_str());
         return 1;
     }
     // Ended by a signal: end as that signal would have, now that the terminal
@@ -79,19 +83,24 @@ int main(int argc, char** argv) {
         std::fputs(usage_text().c_str(), stderr);
         return 2;
     }
+    // Found before -C changes the folder, in case argv[0] is all there is to go by.
+    const std::string pdf_helper = find_pdf_helper(argv[0]);
     if (const int status = enter_directory(line->directory)) return status;
     switch (line->mode) {
         case Mode::help: return write_out(help_text());
         case Mode::version: return write_out(version_text());
-        case Mode::command: return line->command(line->operands);
+        case Mode::command: {
+            SystemClock clock;
+            return line->command(line->operands, ToolIo{".", clock, std::cout, std::cerr, pdf_helper});
+        }
         case Mode::interactive: break;
     }
     std::unique_ptr<Printer> printer;
     try {
-        printer = make_printer(printer_destination(*line, std::getenv("DUGOUT_PRINTER")));
+        printer = make_printer(printer_destination(*line, std::getenv("DUGOUT_PRINTER")), pdf_helper);
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "dugout: %s\n", e.what());
+        std::fprintf(stderr, "dugout: %s\n", escaped_controls(e.what()).c_str());
         return 2;
     }
-    return run_interactive(*printer);
+    return run_interactive(*printer, pdf_helper);
 }

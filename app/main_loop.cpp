@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/export_key.h"
 #include "app/failure_handling.h"
@@ -17,6 +18,7 @@
 #include "players/player_games.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
+#include "reports/print_lines.h"
 #include "reports/report_menu.h"
 #include "screens/screen_library.h"
 #include "sort/sort_menu.h"
@@ -30,16 +32,17 @@ using Command = void (*)(Ctx&);
 constexpr std::array<Command, 7> dispatch_table = {add_players,   update_players,  run_team_setup, select_league_file,
                                                    run_sort_menu, run_report_menu, correct_players};
 // The main menu's letter keys, shown on the menu screen's free row; each needs
-// a loaded league like the numbered commands.
+// a loaded league like the numbered commands, and may use what main found at
+// start-up.
 struct LetterCommand {
     char letter;  // upper case
-    Command command;
+    void (*command)(Ctx&, const AppState&);
     std::string_view hint;
 };
 constexpr std::array<LetterCommand, 2> letter_commands = {{
     // The games screen prints through the reports' games printout.
-    {'G', [](Ctx& ctx) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
-    {'X', export_loaded_league, "X  Exports"},
+    {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
+    {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X  Exports"},
 }};
 constexpr int hint_row = 20;
 
@@ -55,11 +58,16 @@ void show_no_file_message(Ctx& ctx) {
     wait_for_key(ctx);
 }
 
-void run_command(Ctx& ctx, Command command) {
+void run_command(Ctx& ctx, const AppState& state, int choice) {
     try {
-        command(ctx);
+        if (choice >= first_letter_choice)
+            letter_commands[static_cast<std::size_t>(choice - first_letter_choice)].command(ctx, state);
+        else
+            dispatch_table[static_cast<std::size_t>(choice - 1)](ctx);
     } catch (const Failure& failure) {
         end_on_failure(ctx, failure);
+    } catch (const PrintoutAbandoned&) {
+        // A printout started outside the report menu (a player's games): shown, back to this menu.
     }
 }
 
@@ -73,12 +81,6 @@ void show_letter_hints(Ctx& ctx) {
     std::string line;
     for (const LetterCommand& c : letter_commands) line += (line.empty() ? "" : "     ") + std::string(c.hint);
     if (!line.empty()) show_message(ctx, hint_row, line);
-}
-
-Command command_of(int choice) {
-    if (choice >= first_letter_choice)
-        return letter_commands[static_cast<std::size_t>(choice - first_letter_choice)].command;
-    return dispatch_table[static_cast<std::size_t>(choice - 1)];
 }
 
 }  // namespace
@@ -119,13 +121,16 @@ void run_main_loop(Ctx& ctx, AppState& state) {
             show_no_file_message(ctx);
             continue;
         }
-        run_command(ctx, command_of(choice));
+        run_command(ctx, state, choice);
     }
 }
 
 void run_program(Ctx& ctx, AppState& state) {
     Console& con = ctx.io.console;
-    state = AppState{};
+    // A fresh start; what main found at start-up stays.
+    AppState fresh;
+    fresh.pdf_helper = state.pdf_helper;
+    state = std::move(fresh);
     ctx.handling = Handling::none;
     select_screen_library(con);
     con.set_colour(colours::resting);

@@ -128,9 +128,9 @@ void sort_players(benchmark::State& state, int choice, bool descending) {
     for (auto _ : state) {
         restore(b.league.players, unsorted);
         if (descending)
-            sort_table_descending(b.league.players, max_players, k.start, k.length);
+            sort_table_descending(b.league.players, max_players, k);
         else
-            sort_table_ascending(b.league.players, max_players, k.start, k.length);
+            sort_table_ascending(b.league.players, max_players, k);
         benchmark::ClobberMemory();
     }
 }
@@ -148,9 +148,9 @@ void sort_sorted(benchmark::State& state, bool descending) {
     Bench b(false);
     const SortKey k = sort_keys()[0];
     auto sort = descending ? sort_table_descending : sort_table_ascending;
-    sort(b.league.players, max_players, k.start, k.length);
+    sort(b.league.players, max_players, k);
     for (auto _ : state) {
-        sort(b.league.players, max_players, k.start, k.length);
+        sort(b.league.players, max_players, k);
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,7 @@
 #include "cli/export_command.h"
 
-#include <iostream>
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "cli/league_reader.h"
@@ -9,7 +10,6 @@
 #include "exports/pdf_export.h"
 #include "league/game_log.h"
 #include "storage/posix_files.h"
-#include "storage/system_clock.h"
 
 namespace dugout {
 namespace {
@@ -52,6 +52,13 @@ std::optional<ExportRequest> parse(const std::vector<std::string>& args) {
     return request;
 }
 
+// Something other than a folder under the path, which no file can be put
+// into; a missing folder is named by the first file that cannot be written.
+bool names_no_folder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 std::string shown_path(const ExportRequest& request, const std::string& name) {
     if (request.output.empty()) return name;
     std::string folder = request.output;
@@ -76,6 +83,8 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
         return tool_error(io, failure_message(game_log_name(base), failure));
     }
     const std::string out_folder = request.output.empty() ? io.folder : path_in(io, request.output);
+    if (!request.output.empty() && names_no_folder(out_folder))
+        return tool_error(io, request.output + ": not a folder (--output names the folder the files go into)");
     PosixFiles out(out_folder);
     for (const ExportFile& file : files) {
         try {
@@ -87,14 +96,13 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
     }
     if (request.formats.pdf) {
         try {
-            write_pdf_export(stored.league, io.clock, out_folder);
+            write_pdf_export(stored.league, io.clock, out_folder, io.pdf_helper);
         } catch (const Failure& failure) {
             return tool_error(io, shown_path(request, pdf_name(base)) + ": " + failure_text(failure.code));
         }
         io.out << shown_path(request, pdf_name(base)) << "\n";
     }
-    io.out.flush();
-    return io.out ? tool_ok : tool_error(io, "export: the list of files could not be written out");
+    return finish_output(io, "export: the list of files");
 }
 
 }  // namespace
@@ -106,11 +114,6 @@ int run_export_command(const std::vector<std::string>& args, const ToolIo& io) {
         return tool_usage;
     }
     return export_league(io, *request);
-}
-
-int run_export_command(const std::vector<std::string>& args) {
-    SystemClock clock;
-    return run_export_command(args, ToolIo{".", clock, std::cout, std::cerr});
 }
 
 }  // namespace dugout

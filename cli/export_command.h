@@ -14,7 +14,6 @@ inline constexpr const char* export_usage = "usage: dugout export NAME [--format
 // The arguments after "export". 0 once written; 1 for a missing or damaged
 // league or a file that cannot be written; 2 for arguments that make no
 // export command. Messages go to standard error.
-int run_export_command(const std::vector<std::string>& args);
 int run_export_command(const std::vector<std::string>& args, const ToolIo& io);
 
 }  // namespace dugout

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/csv.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "league/record_layout.h"
 #include "platform/utf8.h"
@@ -62,6 +63,13 @@ std::string name_field(RowCheck& check, const std::string& value, std::string_vi
         check.fail("the " + std::string(what) + (is_utf8(text) ? " " + quoted(text) : "") + " " + refusal);
         return "";
     }
+    // The exports write such a name as text, but a list made for a league
+    // should not hold what a spreadsheet would run.
+    if (begins_like_formula(text)) {
+        check.fail("the " + std::string(what) + " " + quoted(text) + " begins with " + quoted(text.substr(0, 1)) +
+                   ", which a spreadsheet takes as the start of a formula");
+        return "";
+    }
     if (text.size() > width)
         check.fail("the " + std::string(what) + " " + quoted(text) + " is longer than " + std::to_string(width) +
                    (width == 1 ? " character" : " characters"));
@@ -89,23 +97,66 @@ std::string team_field(RowCheck& check, const League& league, const std::string&
     return std::string(team < 10 ? "0" : "") + std::to_string(team);
 }
 
-void plan_row(ImportPlan& plan, const League& league, int line, const std::vector<std::string>& fields) {
+// The same player: the same last name and initial, and the same team number
+// however it is typed ("03", " 3").
+bool same_player(const PlayerRecord& a, const PlayerRecord& b) {
+    return column_text(a, Col::last_name) == column_text(b, Col::last_name) &&
+           column_text(a, Col::initial) == column_text(b, Col::initial) &&
+           column_number(a, Col::team) == column_number(b, Col::team);
+}
+
+// "J SMITH of team 2", as the program names a player.
+std::string player_named(const PlayerRecord& r) {
+    const std::string initial = trim_right(column_text(r, Col::initial));
+    return (initial.empty() ? "" : initial + " ") + trim_right(column_text(r, Col::last_name)) + " of team " +
+           number_text(column_number(r, Col::team)).substr(1);
+}
+
+struct Planned {
+    ImportPlan& plan;
+    const League& league;
+    Duplicates duplicates;
+    std::vector<int> lines;  // of each planned record
+};
+
+// Why the record may not be added as a new player, when a player the league
+// or an earlier row holds is the same; empty when it may.
+std::string duplicate_of(const Planned& planned, const PlayerRecord& record) {
+    if (planned.duplicates == Duplicates::allowed) return "";
+    for (int i = 1; i <= planned.league.player_count; ++i)
+        if (same_player(planned.league.players[static_cast<std::size_t>(i)], record))
+            return player_named(record) + " is already in the league";
+    for (std::size_t i = 0; i < planned.plan.records.size(); ++i)
+        if (same_player(planned.plan.records[i], record))
+            return player_named(record) + " is on line " + std::to_string(planned.lines[i]) + " already";
+    return "";
+}
+
+void plan_row(Planned& planned, int line, const std::vector<std::string>& fields) {
+    ImportPlan& plan = planned.plan;
     RowCheck check{plan.problems, line};
     const std::string name = name_field(check, fields[0], "last name", static_cast<std::size_t>(typed_name_width));
     if (check.ok && name.empty()) check.fail("no last name");
     const std::string initial = name_field(check, fields[1], "initial", 1);
-    const std::string team = team_field(check, league, fields[2]);
+    const std::string team = team_field(check, planned.league, fields[2]);
     if (!check.ok) return;
-    const int number = league.player_count + static_cast<int>(plan.records.size()) + 1;
-    plan.records.push_back(new_player_record(name, initial, team, number));
+    const int number = planned.league.player_count + static_cast<int>(plan.records.size()) + 1;
+    PlayerRecord record = new_player_record(name, initial, team, number);
+    if (std::string duplicate = duplicate_of(planned, record); !duplicate.empty()) {
+        plan.problems.push_back({line, std::move(duplicate), true});
+        return;
+    }
+    plan.records.push_back(std::move(record));
+    planned.lines.push_back(line);
 }
 
 bool blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 }  // namespace
 
-ImportPlan plan_import(const League& league, const std::vector<std::string>& lines) {
+ImportPlan plan_import(const League& league, const std::vector<std::string>& lines, Duplicates duplicates) {
     ImportPlan plan;
+    Planned planned{plan, league, duplicates, {}};
     std::size_t width = import_columns;
     bool first_row = true;
     std::size_t rows = 0;
@@ -136,7 +187,7 @@ ImportPlan plan_import(const League& league, const std::vector<std::string>& lin
                                                std::to_string(width) + " are expected (last_name,initial,team)"});
             continue;
         }
-        plan_row(plan, league, line, row.fields);
+        plan_row(planned, line, row.fields);
     }
     const std::size_t room = static_cast<std::size_t>(max_players - std::min(league.player_count, max_players));
     if (rows > room)

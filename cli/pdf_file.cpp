@@ -10,10 +10,10 @@
 
 namespace dugout {
 
-void write_pdf_export(const League& league, Clock& clock, const std::string& folder) {
+void write_pdf_export(const League& league, Clock& clock, const std::string& folder, const std::string& pdf_helper) {
     ScratchFolder scratch(folder, step::export_pdf_scratch);
     const std::time_t when = std::time(nullptr);
-    PdfPrinter pdf(scratch.path(), [when] { return when; });
+    PdfPrinter pdf(scratch.path(), pdf_helper, [when] { return when; });
     PosixFiles files(folder);
     print_league_document(league, clock, files, pdf, step::export_pdf_end);
     scratch.move_out(pdf_file_name(league.base_name, when, 1), folder + "/" + pdf_name(league.base_name),

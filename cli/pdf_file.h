@@ -8,10 +8,10 @@
 
 namespace dugout {
 
-// Writes NAME.pdf into the folder (a path), replacing an earlier one whole.
-// The players are printed in the league file's order; the clock gives the
-// printouts' date. Raises the Failure of what fails, with the file in its
-// detail.
-void write_pdf_export(const League& league, Clock& clock, const std::string& folder);
+// Writes NAME.pdf into the folder (a path), replacing an earlier one whole,
+// through the PDF maker at `pdf_helper`. The players are printed in the
+// league file's order; the clock gives the printouts' date. Raises the
+// Failure of what fails, with the file in its detail.
+void write_pdf_export(const League& league, Clock& clock, const std::string& folder, const std::string& pdf_helper);
 
 }  // namespace dugout

@@ -1,11 +1,13 @@
 #include "cli/season_tools.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
 #include "cli/import_rows.h"
 #include "cli/league_reader.h"
 #include "cli/steps.h"
+#include "league/league_files.h"
 #include "league/record_layout.h"
 #include "league/select_league.h"
 #include "league/team_file.h"
@@ -33,13 +35,15 @@ std::string new_league_argument(const ToolIo& io, const std::string& argument) {
     return league_argument(io, argument);
 }
 
+// Anything under the name but a missing file counts as there: a folder or a
+// file that cannot be read is named as the reason too.
 bool exists(Files& files, const std::string& name) {
     try {
         files.open_for_reading(name, step::season_test_new_league);
         return true;
     } catch (const Failure& failure) {
         if (failure.code == code::file_not_found) return false;
-        throw;
+        throw ToolError(failure_message(name, failure) + ": the new league must have a new name");
     }
 }
 
@@ -69,7 +73,8 @@ int new_season(const ToolIo& io, const std::string& old_base, const std::string&
     PosixFiles files(io.folder);
     try {
         const StoredLeague old = read_league(files, old_base);
-        for (const std::string& name : {new_base + ".ply", team_file_name(new_base)})
+        // A leftover of any of its files would become part of the new league.
+        for (const std::string& name : league_file_names(new_base))
             if (exists(files, name)) throw ToolError(name + " already exists: the new league must have a new name");
         League fresh = old.league;
         fresh.base_name = new_base;
@@ -81,8 +86,7 @@ int new_season(const ToolIo& io, const std::string& old_base, const std::string&
         return tool_error(io, failure_message(new_base + ".ply", failure));
     }
     io.out << new_base << ".ply\n" << team_file_name(new_base) << "\n";
-    io.out.flush();
-    return tool_ok;
+    return finish_output(io, "new-season: the names of the files made");
 }
 
 // The import file's folder and name.
@@ -108,9 +112,11 @@ void report_problems(const ToolIo& io, const std::string& path, const std::vecto
     for (const ImportProblem& p : problems)
         tool_error(io, path + (p.line > 0 ? " line " + std::to_string(p.line) : "") + ": " + p.text);
     tool_error(io, "nothing was imported");
+    if (std::any_of(problems.begin(), problems.end(), [](const ImportProblem& p) { return p.duplicate; }))
+        tool_error(io, "--allow-duplicates adds a player the league or the file holds already");
 }
 
-int import_players(const ToolIo& io, const std::string& base, const std::string& path) {
+int import_players(const ToolIo& io, const std::string& base, const std::string& path, Duplicates duplicates) {
     PosixFiles files(io.folder);
     const std::string ply = base + ".ply";
     try {
@@ -121,7 +127,7 @@ int import_players(const ToolIo& io, const std::string& base, const std::string&
     }
     try {
         const StoredLeague stored = read_league(files, base);
-        const ImportPlan plan = plan_import(stored.league, import_lines(io, path));
+        const ImportPlan plan = plan_import(stored.league, import_lines(io, path), duplicates);
         if (!plan.problems.empty()) {
             report_problems(io, path, plan.problems);
             return tool_failed;
@@ -138,8 +144,7 @@ int import_players(const ToolIo& io, const std::string& base, const std::string&
     } catch (const Failure& failure) {
         return tool_error(io, failure_message(ply, failure) + ": nothing was imported");
     }
-    io.out.flush();
-    return tool_ok;
+    return finish_output(io, "import: the count of players added");
 }
 
 int usage(const ToolIo& io, const char* text) {
@@ -169,10 +174,19 @@ int run_new_season(const std::vector<std::string>& args, const ToolIo& io) {
 }
 
 int run_import(const std::vector<std::string>& args, const ToolIo& io) {
-    if (args.size() != 2 || args[1].empty()) return usage(io, import_usage);
-    const std::string base = league_argument(io, args[0]);
+    constexpr std::string_view allow_duplicates = "--allow-duplicates";
+    std::vector<std::string> names;
+    Duplicates duplicates = Duplicates::refused;
+    for (const std::string& arg : args) {
+        if (arg == allow_duplicates && duplicates == Duplicates::refused)
+            duplicates = Duplicates::allowed;
+        else
+            names.push_back(arg);
+    }
+    if (names.size() != 2 || names[1].empty()) return usage(io, import_usage);
+    const std::string base = league_argument(io, names[0]);
     if (base.empty()) return tool_usage;
-    return import_players(io, base, args[1]);
+    return import_players(io, base, names[1], duplicates);
 }
 
 int run_new_season(const std::vector<std::string>& args) {

@@ -2,7 +2,8 @@
 // The season tools of the command line:
 //   dugout new-season OLD NEW   a new league NEW with OLD's name, teams and
 //                               players in OLD's order, every total zero
-//   dugout import NAME FILE.csv players added from last_name,initial,team rows
+//   dugout import NAME FILE.csv [--allow-duplicates]
+//                               players added from last_name,initial,team rows
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace dugout {
 
 inline constexpr const char* new_season_usage = "usage: dugout new-season OLD NEW";
-inline constexpr const char* import_usage = "usage: dugout import NAME FILE.csv";
+inline constexpr const char* import_usage = "usage: dugout import NAME FILE.csv [--allow-duplicates]";
 
 // The arguments after the command word. 0 when done; 1 for a league that
 // cannot be read or written, a NEW that exists, a league in use, or bad rows;

@@ -15,6 +15,7 @@ struct ToolIo {
     Clock& clock;
     std::ostream& out;
     std::ostream& err;
+    std::string pdf_helper = {};  // the PDF maker (see printing/pdf_helper.h)
 };
 
 // Exit statuses of the tools.
@@ -24,6 +25,11 @@ inline constexpr int tool_usage = 2;   // arguments that do not make a command
 
 // "dugout: " and the text, on the error stream; the status returned.
 int tool_error(const ToolIo& io, std::string_view text, int status = tool_failed);
+
+// Flushes the output stream: tool_ok, or tool_failed with "WHAT could not be
+// written out" and the reason when known on the error stream, when what the
+// tool wrote to it did not get out (a full disk, a closed pipe).
+int finish_output(const ToolIo& io, std::string_view what);
 
 // The league's base name from an argument, as SELECT DISK FILE forms it from a
 // typed line (a name with ".ply" names its league); empty with the reason on

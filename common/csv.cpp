@@ -4,8 +4,9 @@
 
 namespace dugout {
 
-std::string csv_field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+namespace {
+
+std::string quoted_field(std::string_view text) {
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted.push_back('"');
@@ -14,10 +15,51 @@ std::string csv_field(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string csv_row(const std::vector<std::string>& fields) {
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A sign, digits and at most one point among them: a number to a spreadsheet
+// whatever it does with formulas.
+bool plain_number(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) return all_digits(text);
+    const std::string_view whole = text.substr(0, point), part = text.substr(point + 1);
+    return (whole.empty() || all_digits(whole)) && (part.empty() ? !whole.empty() : all_digits(part));
+}
+
+template <class Field>
+std::string joined_row(const std::vector<std::string>& fields, Field field) {
     std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + csv_field(fields[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + field(fields[i]);
     return row;
+}
+
+}  // namespace
+
+std::string csv_field(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    return quoted_field(text);
+}
+
+std::string csv_row(const std::vector<std::string>& fields) {
+    return joined_row(fields, [](const std::string& f) { return csv_field(f); });
+}
+
+bool begins_like_formula(std::string_view text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+}
+
+std::string spreadsheet_field(std::string_view text) {
+    // A sign alone ("-": no figure, the standings' leader) holds nothing a formula could do.
+    const bool sign_alone = text == "-" || text == "+";
+    if (!begins_like_formula(text) || plain_number(text) || sign_alone) return csv_field(text);
+    return quoted_field("'" + std::string(text));
+}
+
+std::string spreadsheet_row(const std::vector<std::string>& fields) {
+    return joined_row(fields, [](const std::string& f) { return spreadsheet_field(f); });
 }
 
 namespace csv_detail {

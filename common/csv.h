@@ -16,6 +16,18 @@ std::string csv_field(std::string_view text);
 // The fields joined by commas, without the line end.
 std::string csv_row(const std::vector<std::string>& fields);
 
+// The first characters of a field that a spreadsheet takes as the start of a
+// formula: "=", "+", "-", "@", a tab, a CR.
+bool begins_like_formula(std::string_view text);
+
+// A field of a CSV file made for people to open in a spreadsheet. Text that
+// begins like a formula is written as text: a single quote before it, inside
+// the quotes, "'=HYPERLINK(...)", which a spreadsheet shows as the text it
+// is; a plain number ("-3", "+1.5") stays as it is. Any other text is
+// csv_field's. The program's own files (the game log) take csv_field.
+std::string spreadsheet_field(std::string_view text);
+std::string spreadsheet_row(const std::vector<std::string>& fields);
+
 // One row as the reader hands it over. Fields are views into the text, or
 // into `unquoted` for a quoted field; they live until the next row.
 struct CsvRow {

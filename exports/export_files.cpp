@@ -40,7 +40,7 @@ std::vector<ExportFile> league_exports(Files& league_folder, const League& leagu
         files.push_back({players_csv_name(base), players_csv(league)});
         files.push_back({teams_csv_name(base), teams_csv(league)});
         if (auto games = game_log_lines(league_folder, base))
-            files.push_back({games_csv_name(base), std::move(*games)});
+            files.push_back({games_csv_name(base), games_csv(std::move(*games))});
     }
     if (formats.html) files.push_back({page_name(base), league_page(league, date_text)});
     return files;

@@ -258,9 +258,12 @@ void edit_field(FormRun& run) {
     while (!form.leave_field) {
         const Key k = run.ctx.io.keyboard.wait();
         if (form.error_shown) clear_error_message(run);
-        if (is_control(k)) {
+        if (k == key::no_glyph) {
+            handle_printable(run, unheld_character);
+        } else if (is_control(k)) {
             handle_control(run, last_code(k));
-        } else if (k.size() == 1 && k[0] >= 32 && k[0] <= 126) {
+        } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32) {
+            // Above ASCII a code page 437 letter (n tilde, e acute): no field holds one, and it is refused aloud.
             handle_printable(run, k[0]);
         }
     }

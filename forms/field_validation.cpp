@@ -51,9 +51,13 @@ std::optional<char> one_of(FormRun& run, char key, char first, char second, std:
     throw ProgramEnd{1, {text}};
 }
 
+bool printable_ascii(char key) { return key >= 32 && key <= 126; }
+
 std::optional<char> picture_rule(FormRun& run, char key) {
     const FieldDef& f = current_def(run);
     const char pic = f.picture.at(static_cast<std::size_t>(run.cursor_pos - 1));
+    // The pictures that take every character still take printable ASCII only.
+    if ((pic == 'U' || pic == 'L' || pic == 'X') && !printable_ascii(key)) return refuse(run, plain_characters_message);
     switch (pic) {
         case 'U': return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key;
         case 'L': return (key >= 'A' && key <= 'Z') ? static_cast<char>(key - 'A' + 'a') : key;

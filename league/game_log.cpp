@@ -278,8 +278,8 @@ void check_room(const Ctx& ctx, std::size_t count, std::size_t bytes, int step) 
         throw Failure(
             code::subscript_out_of_range, step,
             "Not stored: " + name + " holds entry " + std::to_string(max_entry) + ", the last number a row can take.");
-    const long long grown =
-        log.bytes + static_cast<long long>(bytes) + (log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0);
+    const long long header = log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0;
+    const long long grown = log.bytes + static_cast<long long>(bytes) + header;
     if (grown > max_game_log_bytes)
         throw Failure(code::subscript_out_of_range, step,
                       "Not stored: " + name + " would grow past " + std::to_string(max_game_log_bytes) +

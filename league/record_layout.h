@@ -23,6 +23,12 @@ enum class ColumnKind {
     position,  // the character of code 32 + the record's position in the file
 };
 
+// How the sort compares two records by a column: as text, byte by byte (a
+// name; a count, right-aligned in a column of one width, so in numeric order
+// as it is), or by the number the text holds (a figure, whose "0.000" and
+// "1.000" the text would put after " .367"; a team, typed "2 " or "02").
+enum class SortCompare { text, number };
+
 struct RecordColumn {
     std::string_view caption;
     int first;  // column, counted from 1
@@ -31,6 +37,7 @@ struct RecordColumn {
     std::string_view sort_label;  // the sort menu's words after "By "; empty: not a sort choice
     int sort_width;               // bytes a sort compares from `first` (the name takes its initial along)
     float PlayerTotals::*total;   // the number the column holds; nullptr for text
+    SortCompare sort_compare = SortCompare::text;
 };
 
 enum class Col : std::size_t {
@@ -57,21 +64,21 @@ enum class Col : std::size_t {
 inline constexpr std::array<RecordColumn, 18> record_columns = {{
     {"LAST", 1, 15, ColumnKind::name, "Name", 16, nullptr},
     {"F", 16, 1, ColumnKind::initial, "", 0, nullptr},
-    {"TM", 18, 2, ColumnKind::team, "Team", 2, &PlayerTotals::team},
+    {"TM", 18, 2, ColumnKind::team, "Team", 2, &PlayerTotals::team, SortCompare::number},
     {"AB", 21, 3, ColumnKind::count, "", 0, &PlayerTotals::at_bats},
     {"HIT", 25, 3, ColumnKind::count, "Hits", 3, &PlayerTotals::hits},
-    {"AVG", 29, 5, ColumnKind::figure, "Batting Avg.", 5, &PlayerTotals::average},
+    {"AVG", 29, 5, ColumnKind::figure, "Batting Avg.", 5, &PlayerTotals::average, SortCompare::number},
     {"HR", 35, 2, ColumnKind::count, "Home Runs", 2, &PlayerTotals::home_runs},
     {"1B", 38, 3, ColumnKind::count, "Singles", 3, &PlayerTotals::singles},
     {"2B", 41, 3, ColumnKind::count, "Doubles", 3, &PlayerTotals::doubles},
     {"3B", 44, 3, ColumnKind::count, "Triples", 3, &PlayerTotals::triples},
     {"BB", 47, 3, ColumnKind::count, "Walks", 3, &PlayerTotals::walks},
-    {"OBP", 51, 5, ColumnKind::figure, "OBP", 5, &PlayerTotals::on_base},
+    {"OBP", 51, 5, ColumnKind::figure, "OBP", 5, &PlayerTotals::on_base, SortCompare::number},
     {"SO", 57, 3, ColumnKind::count, "Strikeouts", 3, &PlayerTotals::strikeouts},
     {"CH", 61, 3, ColumnKind::count, "Fielding Chances", 3, &PlayerTotals::chances},
     {"PO", 65, 3, ColumnKind::count, "Putouts", 3, &PlayerTotals::putouts},
     {"ER", 69, 3, ColumnKind::count, "Errors", 3, &PlayerTotals::errors},
-    {"FPC", 73, 5, ColumnKind::figure, "FPC", 5, &PlayerTotals::fielding},
+    {"FPC", 73, 5, ColumnKind::figure, "FPC", 5, &PlayerTotals::fielding, SortCompare::number},
     {"", 78, 1, ColumnKind::position, "", 0, nullptr},
 }};
 
@@ -93,6 +100,7 @@ struct SortKey {
     int start;  // first column
     int length;
     std::string_view label;
+    SortCompare compare = SortCompare::text;
 };
 
 inline constexpr int sort_key_count = 15;
@@ -102,7 +110,7 @@ constexpr std::array<SortKey, sort_key_count> sort_keys() {
     std::array<SortKey, sort_key_count> keys{};
     std::size_t n = 0;
     for (const RecordColumn& c : record_columns)
-        if (c.sort_width > 0) keys[n++] = {c.first, c.sort_width, c.sort_label};
+        if (c.sort_width > 0) keys[n++] = {c.first, c.sort_width, c.sort_label, c.sort_compare};
     return keys;
 }
 

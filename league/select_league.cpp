@@ -25,7 +25,6 @@ constexpr int list_column_width = 16;
 constexpr int prompt_row = 24;
 constexpr int prompt_col = 5;
 constexpr int problem_row = 25;
-constexpr std::size_t base_name_length = 8;
 const std::string prompt = "File to Load or Create (Don't include extension): ";
 
 // Names side by side in columns, as many as fit above the prompt.

@@ -12,6 +12,9 @@ namespace dugout {
 // team set-up.
 void select_league_file(Ctx& ctx);
 
+// The most characters a league's base name has.
+inline constexpr std::size_t base_name_length = 8;
+
 // The league's base name from a typed line: everything from the first "." is
 // dropped, then all but the first 8 characters, then trailing blanks.
 std::string form_base_name(std::string_view typed);

@@ -32,12 +32,18 @@ public:
 // destination that deals in whole printouts (a print job, a PDF file) knows
 // what belongs together; the title names the printout ("player-list"). A
 // stream of bytes, like the printer file, needs neither mark.
+//
+// A failure of the printer file ends the program, as a failed write of a
+// league file does. A destination that deals in whole printouts fails only
+// the printout: its failure (a queue that is not there, a folder that cannot
+// be written) is told to the user, who goes on (see reports/print_lines.h).
 class Printer {
 public:
     virtual ~Printer() = default;
     virtual void send(std::string_view bytes, int step) = 0;
     virtual void begin_printout(std::string_view /*title*/) {}
     virtual void end_printout(int /*step*/) {}
+    virtual bool failure_ends_program() const { return true; }
 };
 
 }  // namespace dugout

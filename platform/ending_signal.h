@@ -4,7 +4,13 @@
 // looks: at the wait for a key, or in a file or printer operation whose
 // system call the signal interrupted. Either way it ends by raising the same
 // ProgramEnd, so the terminal is restored on the way out.
+#include <array>
+#include <csignal>
+
 namespace dugout {
+
+// The signals that end the program.
+inline constexpr std::array<int, 4> ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Notes an ending signal; the first one counts. Safe in a signal handler.
 void note_ending_signal(int sig);

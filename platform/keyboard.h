@@ -34,6 +34,10 @@ inline const Key enter = "\r";
 inline const Key backspace = "\b";
 inline const Key esc = "\x1b";
 inline const Key tab = "\t";
+// A typed character that code page 437 has no glyph for (a euro sign, a CJK
+// character): a key no field holds and no menu takes, so that each refuses it
+// as it refuses any key it does not take.
+inline const Key no_glyph = extended_key(0);
 }  // namespace key
 
 class Keyboard {

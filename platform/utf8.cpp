@@ -22,17 +22,26 @@ std::optional<Utf8Lead> utf8_lead(unsigned char byte) {
     return std::nullopt;
 }
 
+std::size_t utf8_length_at(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) return 1;
+    const std::optional<Utf8Lead> lead = utf8_lead(byte);
+    const auto follow = lead ? static_cast<std::size_t>(lead->follow) : 0;
+    if (!lead || at + follow >= text.size()) return 0;
+    for (std::size_t k = 1; k <= follow; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        const unsigned char low = k == 1 ? lead->second_low : 0x80, high = k == 1 ? lead->second_high : 0xBF;
+        if (next < low || next > high) return 0;
+    }
+    return 1 + follow;
+}
+
 bool is_utf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i++]);
-        if (byte < 0x80) continue;
-        const std::optional<Utf8Lead> lead = utf8_lead(byte);
-        if (!lead || i + static_cast<std::size_t>(lead->follow) > text.size()) return false;
-        for (int k = 0; k < lead->follow; ++k) {
-            const auto next = static_cast<unsigned char>(text[i++]);
-            const unsigned char low = k == 0 ? lead->second_low : 0x80, high = k == 0 ? lead->second_high : 0xBF;
-            if (next < low || next > high) return false;
-        }
+        const std::size_t n = utf8_length_at(text, i);
+        if (n == 0) return false;
+        i += n;
     }
     return true;
 }

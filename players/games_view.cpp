@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "common/text.h"
 #include "forms/form_run.h"
 #include "league/record_layout.h"
 #include "players/player_record.h"
@@ -13,7 +14,7 @@
 namespace dugout {
 namespace {
 
-constexpr std::size_t figure_width = 4, mark_width = 12;
+constexpr std::size_t page_width = 12;
 constexpr int page_row = 5, page_column = 68;
 
 std::string right_aligned(const std::string& text, std::size_t width) {
@@ -50,13 +51,66 @@ std::size_t newest_game(const GamesView& view) {
     return view.states.empty() ? 0 : view.states.size() - 1;
 }
 
+// The columns between the date and the AVG are the figures of a game, in
+// the order the log and the game form hold them.
+constexpr bool figures_in_their_order() {
+    if (games_column_count != game_columns.size() + 4) return false;
+    for (std::size_t i = 0; i < game_columns.size(); ++i)
+        if (games_columns[i + 2].caption != column(game_columns[i]).caption) return false;
+    return true;
+}
+static_assert(figures_in_their_order(), "entry, date, the eleven figures of a game, AVG, mark");
+
 }  // namespace
 
+std::string games_columns_line(const std::array<std::string, games_column_count>& texts) {
+    std::array<std::size_t, games_column_count> at{};
+    std::size_t column_start = 0, text_end = 0, room_needed = 0;
+    bool after_text = false;
+    for (std::size_t i = 0; i < games_column_count; ++i) {
+        const GamesColumn& column = games_columns[i];
+        const std::string& text = texts[i];
+        const std::size_t column_end = column_start + column.width;
+        const std::size_t gap = i == 0 ? 0 : 1;
+        at[i] = column.left_aligned ? column_start + gap : column_end - std::min(text.size(), column_end);
+        if (after_text) at[i] = std::max(at[i], text_end + 1);
+        if (!text.empty()) {
+            room_needed += (after_text ? 1 : 0) + text.size();
+            text_end = at[i] + text.size();
+            after_text = true;
+        }
+        column_start = column_end;
+    }
+    // Pushed past the end: drawn back, when all the texts fit with a blank between them.
+    if (text_end > game_line_width && room_needed <= game_line_width) {
+        std::size_t limit = game_line_width;
+        for (std::size_t i = games_column_count; i-- > 0;) {
+            if (texts[i].empty()) continue;
+            at[i] = std::min(at[i], limit - texts[i].size());
+            limit = at[i] > 0 ? at[i] - 1 : 0;
+        }
+    }
+    std::string line(game_line_width, ' ');
+    for (std::size_t i = 0; i < games_column_count; ++i)
+        if (at[i] < line.size()) line.replace(at[i], std::min(texts[i].size(), line.size() - at[i]), texts[i]);
+    return line;
+}
+
+std::string game_captions() {
+    std::array<std::string, games_column_count> captions;
+    for (std::size_t i = 0; i < games_column_count; ++i) captions[i] = std::string(games_columns[i].caption);
+    return trim_right(games_columns_line(captions));
+}
+
 std::string game_line(const GameLogRow& row, float average_after, RowState state) {
-    std::string line = right_aligned(std::to_string(row.entry), 5) + " " + blank_filled(clock_date(row.date), 10);
-    for (float figure : row.figures) line += right_aligned(figure_of(figure), figure_width);
-    line += figure_text(average_after) + " " + blank_filled(mark_of(row, state), mark_width);
-    return blank_filled(line, game_line_width);
+    std::array<std::string, games_column_count> texts;
+    std::size_t i = 0;
+    texts[i++] = std::to_string(row.entry);
+    texts[i++] = trim_right(blank_filled(clock_date(row.date), 10));
+    for (float figure : row.figures) texts[i++] = figure_of(figure);
+    texts[i++] = std::string(trimmed(figure_text(average_after)));
+    texts[i++] = mark_of(row, state);
+    return games_columns_line(texts);
 }
 
 GamesView games_view(const GameLog& log, int record_number) {
@@ -96,7 +150,7 @@ void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view) {
     const std::size_t pages = (count + per_page - 1) / per_page;
     if (pages > 1)
         write_at(ctx, page_row, page_column, colours::resting,
-                 right_aligned("page " + std::to_string(page + 1) + "/" + std::to_string(pages), mark_width));
+                 right_aligned("page " + std::to_string(page + 1) + "/" + std::to_string(pages), page_width));
     ctx.io.console.set_colour(colours::resting);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The picture of the games screen: one player's rows of the game log, a line
 // each, a page of them at a time, with the highlighted one in reverse video.
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,20 +28,44 @@ struct GamesView {
     std::size_t highlight = 0;       // the highlighted row; none while there is no row
 };
 
-// The captions above the rows (row 5 of the screen, from column 2).
-inline constexpr std::string_view game_captions = "ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG";
+// One column of a row: its caption, its width on the line with the blank that
+// parts it from the column before, and which side its text keeps to. A text
+// wider than its column moves the texts after it on, a blank before each,
+// so that no two ever touch.
+struct GamesColumn {
+    std::string_view caption;
+    std::size_t width;
+    bool left_aligned = false;
+};
+
+// The columns of a row, left to right: the entry, the date, the eleven
+// figures of the game in the log's order, the AVG after the row, the mark.
+inline constexpr GamesColumn games_columns[] = {
+    {"ENTRY", 5}, {"DATE", 11, true}, {"AB", 4}, {"HIT", 4}, {"HR", 4}, {"1B", 4},  {"2B", 4},      {"3B", 4},
+    {"BB", 4},    {"SO", 4},          {"CH", 4}, {"PO", 4},  {"ER", 4}, {"AVG", 6}, {"", 12, true},
+};
+inline constexpr std::size_t games_column_count = std::size(games_columns);
 
 inline constexpr int first_game_row = 6;  // screen rows 6 to 21
 inline constexpr int games_per_page = 16;
 inline constexpr std::size_t game_line_width = 78;  // columns 2 to 79
 
+// One text a column laid out as a line of game_line_width: each text at its
+// place in its column, or after one blank past the text before when it does
+// not fit there; when the line would then run past its width, the texts are
+// drawn back to the left as far as one blank between them allows.
+std::string games_columns_line(const std::array<std::string, games_column_count>& texts);
+
+// The captions above the rows (row 5 of the screen, from column 2), trailing
+// blanks removed.
+std::string game_captions();
+
 // The rows of the record number in the log, the newest game highlighted (the
 // newest that is not undone when there is one).
 GamesView games_view(const GameLog& log, int record_number);
 
-// The line of one row, the AVG after it given: entry (5 columns), date as
-// MM-DD-YYYY, the eleven figures 4 columns each, the AVG (5), a blank and
-// the mark ("undone", "carried", "undoes 12", "fixes 12").
+// The line of one row, the AVG after it given, in the columns above: the
+// date as MM-DD-YYYY, the mark "undone", "carried", "undoes 12", "fixes 12".
 std::string game_line(const GameLogRow& row, float average_after, RowState state);
 
 // Clears the screen and paints it: the season line on row 3 in reverse video,

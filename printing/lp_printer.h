@@ -28,6 +28,7 @@ public:
     void send(std::string_view bytes, int step) override;
     void begin_printout(std::string_view title) override;
     void end_printout(int step) override;
+    bool failure_ends_program() const override { return false; }
 
 private:
     std::string queue_;

@@ -1,29 +1,29 @@
 #include "printing/pdf_printer.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
-#include "platform/cp437.h"
 #include "platform/failure.h"
+#include "printing/child_process.h"
 #include "printing/printout_pages.h"
 
 namespace dugout {
 namespace {
 
 constexpr int most_files_of_one_name = 1000;
+// A league's whole document is well under a megabyte; a PDF maker that says
+// more than this is at fault.
+constexpr std::size_t largest_pdf = std::size_t{64} << 20;
 
 // The file being written: claimed under its name, removed again unless kept.
 struct PdfFile {
     std::string path;
     int fd = -1;
-    int write_error = 0;  // the errno of the first write that failed
     bool keep = false;
     ~PdfFile() {
         if (fd >= 0) ::close(fd);
@@ -44,68 +44,38 @@ void claim_file(PdfFile& file, const std::string& folder, std::string_view title
     throw Failure(failure_code_for_errno(EEXIST), step, folder + ": too many PDF files named " + std::string(title));
 }
 
-cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
-    PdfFile& file = *static_cast<PdfFile*>(closure);
-    while (length > 0) {
-        const ssize_t n = ::write(file.fd, data, length);
+[[noreturn]] void raise_file_error(const PdfFile& file, int err, int step) {
+    throw Failure(failure_code_for_errno(err), step, file.path + ": " + std::strerror(err));
+}
+
+void write_file(PdfFile& file, std::string_view bytes, int step) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(file.fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (file.write_error == 0) file.write_error = n < 0 ? errno : ENOSPC;
-            return CAIRO_STATUS_WRITE_ERROR;
-        }
-        data += n;
-        length -= static_cast<unsigned int>(n);
+        if (n <= 0) raise_file_error(file, n < 0 ? errno : ENOSPC, step);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-std::string without_trailing_blanks(const std::string& line) {
-    const std::size_t end = line.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : line.substr(0, end + 1);
-}
-
-void draw_page(cairo_t* cr, const PrintedPage& page) {
-    cairo_font_extents_t font{};
-    cairo_font_extents(cr, &font);
-    cairo_text_extents_t column{};
-    cairo_text_extents(cr, "0", &column);
-    const double left = pdf_page::left_columns * column.x_advance;
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        const std::string text = cp437_to_utf8(without_trailing_blanks(page[i]));
-        if (text.empty()) continue;
-        cairo_move_to(cr, left, pdf_page::top_margin + pdf_page::line_pitch * static_cast<double>(i) + font.ascent);
-        cairo_show_text(cr, text.c_str());
-    }
-    cairo_show_page(cr);
-}
-
-void draw_pages(cairo_surface_t* surface, const std::vector<PrintedPage>& pages) {
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface), cairo_destroy);
-    cairo_select_font_face(cr.get(), pdf_page::font, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr.get(), pdf_page::font_size);
-    cairo_set_source_rgb(cr.get(), 0, 0, 0);
-    for (const PrintedPage& page : pages) draw_page(cr.get(), page);
-}
-
-void write_pdf(PdfFile& file, std::string_view title, const std::vector<PrintedPage>& pages, int step) {
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_pdf_surface_create_for_stream(write_to_file, &file, pdf_page::width, pdf_page::height),
-        cairo_surface_destroy);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, std::string(title).c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Dugout");
-    draw_pages(surface.get(), pages);
-    cairo_surface_finish(surface.get());
-    const cairo_status_t status = cairo_surface_status(surface.get());
-    if (file.write_error != 0)
-        throw Failure(failure_code_for_errno(file.write_error), step,
-                      file.path + ": " + std::strerror(file.write_error));
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw Failure(code::device_fault, step, file.path + ": " + cairo_status_to_string(status));
     const int fd = file.fd;
     file.fd = -1;
     // A late write error (a full disk) can show only at close.
-    if (::close(fd) != 0 && errno != EINTR)
-        throw Failure(failure_code_for_errno(errno), step, file.path + ": " + std::strerror(errno));
+    if (::close(fd) != 0 && errno != EINTR) raise_file_error(file, errno, step);
+}
+
+// The PDF maker's run as a failure, when it did not give a whole PDF.
+void check_helper_run(const ChildRun& run, const std::string& helper, int step) {
+    const std::string name = pdf_helper_name;
+    if (run.spawn_error != 0)
+        throw Failure(code::device_unavailable, step, helper + ": " + std::strerror(run.spawn_error));
+    if (run.timed_out) throw Failure(code::device_timeout, step, name + " did not finish in time");
+    const std::string said = one_line(run.errors);
+    if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
+        if (!said.empty()) throw Failure(code::device_fault, step, name + ": " + said);
+        if (WIFSIGNALED(run.status))
+            throw Failure(code::device_fault, step, name + " ended by signal " + std::to_string(WTERMSIG(run.status)));
+        throw Failure(code::device_fault, step, name + " exit status " + std::to_string(WEXITSTATUS(run.status)));
+    }
+    if (run.output_cut) throw Failure(code::device_fault, step, name + ": a PDF larger than Dugout takes");
+    if (run.output.empty()) throw Failure(code::device_fault, step, name + " gave no PDF");
 }
 
 }  // namespace
@@ -123,7 +93,8 @@ std::string pdf_file_name(std::string_view title, std::time_t when, int nth) {
     return name + ".pdf";
 }
 
-PdfPrinter::PdfPrinter(std::string folder, Now now) : folder_(std::move(folder)), now_(std::move(now)) {
+PdfPrinter::PdfPrinter(std::string folder, std::string helper, Now now, int time_limit_ms)
+    : folder_(std::move(folder)), helper_(std::move(helper)), now_(std::move(now)), time_limit_ms_(time_limit_ms) {
     if (folder_.empty()) folder_ = ".";
     if (!now_) now_ = [] { return std::time(nullptr); };
 }
@@ -133,14 +104,21 @@ void PdfPrinter::send(std::string_view bytes, int /*step*/) { collected_.append(
 void PdfPrinter::begin_printout(std::string_view title) { title_ = title.empty() ? "printout" : std::string(title); }
 
 void PdfPrinter::end_printout(int step) {
-    const std::vector<PrintedPage> pages = printout_pages(collected_, pdf_page::lines);
+    const std::string printout = std::move(collected_);
     const std::string title = title_;
     collected_.clear();
     title_ = "printout";
-    if (pages.empty()) return;  // nothing was printed: no file
+    if (printout_pages(printout, pdf_page::lines).empty()) return;  // nothing was printed: no file
     PdfFile file;
     claim_file(file, folder_, title, now_(), step);
-    write_pdf(file, title, pages, step);
+    const ChildRequest request{.argv = {helper_, title},
+                               .env = current_environment(),
+                               .input = printout,
+                               .time_limit_ms = time_limit_ms_,
+                               .output_kept = largest_pdf};
+    const ChildRun run = run_child(request, step);
+    check_helper_run(run, helper_, step);
+    write_file(file, run.output, step);
     file.keep = true;
 }
 

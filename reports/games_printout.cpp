@@ -22,7 +22,7 @@ void print_games_header(Ctx& ctx, const PlayerRecord& record) {
     print_line(ctx, " " + printed_rule, step::games_rule_below);
     print_line(ctx, " " + std::string(shown_part(record)), step::games_season_line);
     print_line(ctx, "", step::games_season_gap);
-    print_line(ctx, " " + std::string(game_captions), step::games_captions);
+    print_line(ctx, " " + game_captions(), step::games_captions);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include "reports/print_lines.h"
 
+#include "common/prompts.h"
 #include "league/league.h"
+#include "platform/failure.h"
 #include "reports/steps.h"
 
 namespace dugout {
+namespace {
+
+constexpr std::size_t message_width = 76;  // centred, it starts in column 2
+
+}  // namespace
 
 void print_line(Ctx& ctx, std::string_view text, int step) {
     std::string line(text);
@@ -19,7 +26,19 @@ void print_form_feed(Ctx& ctx, int step) { print_line(ctx, "\f", step); }
 
 void begin_printout(Ctx& ctx, std::string_view title) { ctx.io.printer.begin_printout(title); }
 
-void end_printout(Ctx& ctx, int step) { ctx.io.printer.end_printout(step); }
+void end_printout(Ctx& ctx, int step) {
+    try {
+        ctx.io.printer.end_printout(step);
+    } catch (const Failure& failure) {
+        if (ctx.io.printer.failure_ends_program()) throw;
+        std::string reason = failure_text(failure.code);
+        if (!failure.detail.empty()) reason += ": " + failure.detail;
+        error_tone(ctx);
+        show_message(ctx, message_row, reason.substr(0, message_width));
+        wait_for_key(ctx);
+        throw PrintoutAbandoned{};
+    }
+}
 
 void move_to_column(std::string& line, int column) {
     const std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;

@@ -21,9 +21,17 @@ void print_blank_lines(Ctx& ctx, int count, int step);
 void print_form_feed(Ctx& ctx, int step);
 // One whole printout (one print job, one PDF file) lies between these two;
 // the title names it. Ending it hands it over, so a failure is raised there
-// with the step given.
+// with the step given. A failure of a destination that fails only the
+// printout (Printer::failure_ends_program) is shown instead, with its reason
+// on the bottom row and the low tone; after a key the printout is abandoned
+// (PrintoutAbandoned), so the menu the report was chosen from comes back and
+// the program goes on.
 void begin_printout(Ctx& ctx, std::string_view title);
 void end_printout(Ctx& ctx, int step);
+
+// Raised once a failed printout has been shown: the report menu, or the main
+// menu for a printout started elsewhere, takes it up and shows itself again.
+struct PrintoutAbandoned {};
 // Blanks appended until the next character lands in the column (counted
 // from 1); nothing when the line already reaches it.
 void move_to_column(std::string& line, int column);

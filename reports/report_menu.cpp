@@ -2,6 +2,7 @@
 
 #include "common/prompts.h"
 #include "reports/player_list.h"
+#include "reports/print_lines.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
 #include "screens/screen_library.h"
@@ -36,17 +37,24 @@ char ask_screen_or_printer(Ctx& ctx) {
 }
 
 void run_report_menu(Ctx& ctx) {
-    show_report_menu(ctx);
-    // The first key decides; any key but 2 to 5 means the full list.
-    const Key choice = ctx.io.keyboard.wait();
-    if (choice == "2")
-        show_team_roster(ctx);
-    else if (choice == "3")
-        print_all_rosters(ctx);
-    else if (choice == "4")
-        run_team_summaries(ctx);
-    else if (choice != "5")
-        run_full_player_list(ctx);
+    for (;;) {
+        show_report_menu(ctx);
+        // The first key decides; any key but 2 to 5 means the full list.
+        const Key choice = ctx.io.keyboard.wait();
+        try {
+            if (choice == "2")
+                show_team_roster(ctx);
+            else if (choice == "3")
+                print_all_rosters(ctx);
+            else if (choice == "4")
+                run_team_summaries(ctx);
+            else if (choice != "5")
+                run_full_player_list(ctx);
+            return;
+        } catch (const PrintoutAbandoned&) {
+            // Shown already: the menu again.
+        }
+    }
 }
 
 }  // namespace dugout

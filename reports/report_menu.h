@@ -4,7 +4,8 @@
 namespace dugout {
 
 // Menu choice 6, "PLAYER REPORTS": the report menu. Every report returns to the
-// main loop, never to this menu.
+// main loop; only a printout that failed and was abandoned returns to this
+// menu.
 void run_report_menu(Ctx& ctx);
 
 // "S" or "P".

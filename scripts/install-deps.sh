@@ -3,8 +3,9 @@
 # when they are missing. Uses sudo when not run as root.
 set -eu
 # groff-base and man-db check the manual page; dpkg-dev and file let CPack
-# work out the Debian package's dependencies.
+# work out the Debian package's dependencies, and lintian checks the package.
 packages="cmake make g++ pkg-config libncurses-dev libgtest-dev googletest tmux python3 groff-base man-db dpkg-dev file"
+packages="$packages lintian"
 # Printing: PDF through cairo with an embedded DejaVu Sans Mono, the CUPS
 # client for print queues; the tests read PDFs back with poppler and print
 # through a scheduler of their own.

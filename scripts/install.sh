@@ -1,8 +1,13 @@
 #!/bin/sh
 # `make install` and `make uninstall`.
-#   install.sh install BUILD PREFIX LIST   installs the stripped binary and the
-#                                          manual page under DESTDIR/PREFIX
-#   install.sh uninstall LIST              removes exactly the files installed
+#   install.sh install BUILD PREFIX LIST   installs the stripped programs (dugout
+#                                          in bin, the PDF maker dugout-pdf in
+#                                          libexec/dugout), the manual page, the
+#                                          licence and the changelog under
+#                                          DESTDIR/PREFIX
+#   install.sh uninstall LIST              removes exactly the files installed,
+#                                          and the folders named dugout that
+#                                          they leave empty
 # LIST keeps what was installed, whole paths with DESTDIR, taken from cmake's
 # install_manifest.txt right after cmake --install: packaging with CPack
 # rewrites that manifest with the package's paths, so it cannot be used later.
@@ -35,6 +40,10 @@ uninstall)
         if [ -e "$file" ] || [ -L "$file" ]; then
             rm -f -- "$file"
             echo "Removed $file"
+        fi
+        folder=$(dirname -- "$file")
+        if [ "$(basename -- "$folder")" = dugout ] && rmdir -- "$folder" 2>/dev/null; then
+            echo "Removed $folder"
         fi
     done <"$list"
     rm -f -- "$list"

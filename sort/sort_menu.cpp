@@ -84,9 +84,9 @@ void run_sort_menu(Ctx& ctx) {
 
     const SortKey key = keys[static_cast<std::size_t>(choice - 1)];
     if (direction == 'A')
-        sort_table_ascending(ctx.league.players, ctx.league.player_count, key.start, key.length);
+        sort_table_ascending(ctx.league.players, ctx.league.player_count, key);
     else
-        sort_table_descending(ctx.league.players, ctx.league.player_count, key.start, key.length);
+        sort_table_descending(ctx.league.players, ctx.league.player_count, key);
 
     notify(ctx, 18, "Sort Completed! Hit any key for Main Menu");
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "compat/system.h"
 #include "platform/ending_signal.h"
 #include "platform/failure.h"
 
@@ -101,7 +102,7 @@ std::string read_at_most(int fd, const std::string& name, long long max_bytes, i
 void undo_partial_write(int fd, const std::string& old_bytes, off_t offset, long long old_length) {
     if (!old_bytes.empty()) (void)!::pwrite(fd, old_bytes.data(), old_bytes.size(), offset);
     (void)!::ftruncate(fd, static_cast<off_t>(old_length));
-    (void)::fdatasync(fd);
+    (void)compat::flush_data(fd);
 }
 
 // Record n written and flushed to the disk. All bytes or none: a write that
@@ -111,7 +112,7 @@ void put_record(int fd, int n, const std::string& bytes, long long old_length, i
     const std::string old_bytes = read_at(fd, bytes.size(), offset, step);
     try {
         write_all(fd, bytes.data(), bytes.size(), offset, step);
-        if (::fdatasync(fd) != 0) raise_errno(step);
+        if (compat::flush_data(fd) != 0) raise_errno(step);
     } catch (...) {
         undo_partial_write(fd, old_bytes, offset, old_length);
         throw;
@@ -407,7 +408,7 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
             write_all(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(keep), step);
             const long long new_length = keep + static_cast<long long>(bytes.size());
             if (new_length < old_length && ::ftruncate(f.fd, static_cast<off_t>(new_length)) != 0) raise_errno(step);
-            if (::fdatasync(f.fd) != 0) raise_errno(step);
+            if (compat::flush_data(f.fd) != 0) raise_errno(step);
         } catch (const Failure&) {
             undo_partial_write(f.fd, torn, static_cast<off_t>(keep), old_length);
             throw;

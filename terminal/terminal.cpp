@@ -108,7 +108,7 @@ struct CursesMode {
         nonl();
         intrflush(stdscr, FALSE);
         keypad(stdscr, TRUE);
-        nodelay(stdscr, TRUE);  // waiting happens in ppoll, where signals can reach it
+        nodelay(stdscr, TRUE);  // waiting happens in wait_readable, where signals can reach it
         set_escdelay(escape_delay_ms);
         // Ctrl-S and Ctrl-Q are keys here, not a pause of the output.
         termios modes{};

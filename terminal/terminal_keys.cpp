@@ -99,7 +99,7 @@ std::optional<Key> key_of_char(char32_t ch) {
     }
     if (ch < 32) return Key(1, static_cast<char>(ch));
     if (auto byte = unicode_to_cp437(ch)) return Key(1, static_cast<char>(*byte));
-    return std::nullopt;
+    return key::no_glyph;  // typed all the same: a field refuses it aloud
 }
 
 }  // namespace dugout

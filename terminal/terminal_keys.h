@@ -18,8 +18,8 @@ void define_key_variants();
 // know, which is then ignored.
 std::optional<Key> key_of_code(int code);
 
-// The key of a character typed; nothing for a character without a glyph in
-// code page 437.
+// The key of a character typed: its code page 437 byte, key::no_glyph for a
+// character without a glyph there; nothing for NUL.
 std::optional<Key> key_of_char(char32_t ch);
 
 }  // namespace dugout

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <exception>
 
+#include "compat/system.h"
 #include "platform/ending_signal.h"
 
 namespace dugout {
 namespace {
 
-constexpr std::array<int, 4> ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 volatile sig_atomic_t resized = 0;
@@ -168,7 +168,7 @@ bool TerminalSignals::take_continued() {
 }
 
 short TerminalSignals::wait_readable(int fd, int timeout_ms) {
-    // The watched signals are blocked from the check of the flags until ppoll
+    // The watched signals are blocked from the check of the flags until the poll
     // unblocks them atomically, so none can slip in between and be missed.
     const sigset_t watched = watched_signals();
     sigset_t outside;
@@ -181,7 +181,7 @@ short TerminalSignals::wait_readable(int fd, int timeout_ms) {
         sigdelset(&during, SIGCONT);
         pollfd p{fd, POLLIN, 0};
         const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
-        if (::ppoll(&p, 1, timeout_ms < 0 ? nullptr : &timeout, &during) > 0) events = p.revents;
+        if (compat::poll_during(&p, 1, timeout_ms < 0 ? nullptr : &timeout, during) > 0) events = p.revents;
     }
     ::pthread_sigmask(SIG_SETMASK, &outside, nullptr);
     return events;

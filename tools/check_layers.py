@@ -5,7 +5,11 @@ Each folder may include only itself and the folders listed below it; a
 failure names the file and the include that breaks the order. The adapters
 (terminal/, storage/, printing/) implement the seams of platform/ and are
 put together only by the program (app/) and the command-line tools (cli/).
-Only terminal/ includes the curses headers."""
+Only terminal/ includes the curses headers. pdf/ is the program dugout-pdf:
+the only code that includes cairo's headers, and included by nothing.
+compat/ (the calls not every system has) is used by the adapters alone, and
+includes nothing of the product; only storage/ flushes files to the disk
+(fsync, fdatasync, compat's flush_data)."""
 import pathlib
 import re
 import sys
@@ -25,13 +29,21 @@ ALLOWED = {
     "screens": {"common", "stats", "platform"},
     "common": {"stats", "platform"},
     "stats": set(),
-    "terminal": {"platform"},
-    "storage": {"platform"},
-    "printing": {"platform"},
+    "terminal": {"platform", "compat"},
+    "storage": {"platform", "compat"},
+    "printing": {"platform", "compat"},
     "platform": set(),
+    "compat": set(),
+    "pdf": {"printing", "platform"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
 CURSES = re.compile(r'^\s*#\s*include\s+<n?curses(w)?(/[a-z_]+)?\.h>|^\s*#\s*include\s+<(term|panel|form|menu)\.h>')
+CAIRO = re.compile(r'^\s*#\s*include\s+<cairo[-/a-z_]*\.h>')
+FLUSH = re.compile(r'(?<![\w.>])(::)?(fsync|fdatasync)\s*\(|\bflush_data\s*\(')
+# Where files may be flushed: storage/ decides, compat/ makes the call.
+FLUSHING = {"storage", "compat"}
+# Where else code lives: none of it may include cairo either.
+OTHER_CODE = ["tests", "tools", "bench"]
 
 
 def problems_of(root: pathlib.Path, folder: str, allowed: set) -> list:
@@ -43,6 +55,20 @@ def problems_of(root: pathlib.Path, folder: str, allowed: set) -> list:
                 problems.append(f"{path.relative_to(root)}:{number}: includes {match.group(1)}/")
             if CURSES.match(line) and folder != "terminal":
                 problems.append(f"{path.relative_to(root)}:{number}: includes curses outside terminal/")
+            if CAIRO.match(line) and folder != "pdf":
+                problems.append(f"{path.relative_to(root)}:{number}: includes cairo outside pdf/")
+            if FLUSH.search(line.split("//")[0]) and folder not in FLUSHING:
+                problems.append(f"{path.relative_to(root)}:{number}: flushes a file outside storage/")
+    return problems
+
+
+def cairo_outside_product(root: pathlib.Path) -> list:
+    problems = []
+    for folder in OTHER_CODE:
+        for path in sorted((root / folder).rglob("*.[ch]*")):
+            for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+                if CAIRO.match(line):
+                    problems.append(f"{path.relative_to(root)}:{number}: includes cairo outside pdf/")
     return problems
 
 
@@ -50,6 +76,7 @@ def main(root: pathlib.Path) -> int:
     problems = []
     for folder, allowed in ALLOWED.items():
         problems += problems_of(root, folder, allowed)
+    problems += cairo_outside_product(root)
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -60,6 +60,37 @@ const WriteCase write_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, WriteError, ::testing::ValuesIn(write_cases));
 
+// The tools' own output to a full disk: the same failure as --help's, named,
+// whatever the tool did before it.
+TEST(CommandLine, AToolWhoseOutputCannotBeWrittenFails) {
+    const std::string folder = std::filesystem::temp_directory_path() / ("dugout-full-" + std::to_string(::getpid()));
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"new-season", "CITY", "NEXT"},
+         "dugout: new-season: the names of the files made could not be written out: No space left on device\n"},
+        {{"export", "CITY", "--format=csv"},
+         "dugout: export: the list of files could not be written out: No space left on device\n"},
+        {{"import", "CITY", "one.csv"},
+         "dugout: import: the count of players added could not be written out: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_directory(folder);
+        write_city_league(folder);
+        write_file(folder + "/one.csv", "KING,K,1\r\n");
+        std::vector<std::string> argv = {DUGOUT_BINARY, "-C", folder};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        const Outcome outcome = run_program(argv, full);
+        ::close(full);
+        EXPECT_EQ(outcome.status, 1) << c.args[0];
+        EXPECT_EQ(outcome.err, c.err);
+        std::filesystem::remove_all(folder);
+    }
+}
+
 // -C with a folder it cannot start in: a message naming it, status 2, and
 // nothing else happens.
 TEST(CommandLine, DirectoryThatCannotBeEnteredIsRefused) {
@@ -75,6 +106,9 @@ TEST(CommandLine, DirectoryThatCannotBeEnteredIsRefused) {
          "dugout: cannot change to folder \"" + folder + "/missing\": No such file or directory\n"},
         {{"--directory=" + folder + "/plain.txt", "--version"},
          "dugout: cannot change to folder \"" + folder + "/plain.txt\": Not a directory\n"},
+        // Quoted with its control bytes written out: the message cannot retitle or clear the terminal.
+        {{"-C", folder + "/\x1b]0;owned\x07\x1b[2J"},
+         "dugout: cannot change to folder \"" + folder + "/\\x1b]0;owned\\x07\\x1b[2J\": No such file or directory\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = {DUGOUT_BINARY};
@@ -85,6 +119,15 @@ TEST(CommandLine, DirectoryThatCannotBeEnteredIsRefused) {
         EXPECT_EQ(outcome.out, "");
     }
     std::filesystem::remove_all(folder);
+}
+
+// A destination the program does not know, quoted with its control bytes
+// written out, before the terminal is touched.
+TEST(CommandLine, AnUnknownPrinterIsQuotedHarmlessly) {
+    const Outcome outcome = run_program({DUGOUT_BINARY, "--printer=\x1b[2J:x"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err,
+              "dugout: unknown printer destination \"\\x1b[2J:x\" (use file[:PATH], lp[:QUEUE] or pdf[:FOLDER])\n");
 }
 
 // -C DIR: the league files and the printout are those of DIR.

@@ -8,6 +8,7 @@
 
 #include "e2e_fixture.h"
 #include "tests/support/process.h"
+#include "tests/support/test_compat.h"
 
 namespace dugout::e2e {
 namespace {
@@ -97,13 +98,6 @@ void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
 
 class StoppedAndContinued : public ::testing::TestWithParam<Stop> {};
 
-bool stopped(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t close = stat.rfind(')');
-    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
-}
-
 // What a shell does to the terminal while the program is stopped: its own
 // tty modes (echo, whole lines) back, and its lines written over the screen.
 void act_as_a_shell(TmuxPane& pane) {
@@ -135,7 +129,7 @@ TEST_P(StoppedAndContinued, TakesTheTerminalBack) {
     else
         ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     if (way == StopWay::sigstop_then_sigcont) {
-        ASSERT_TRUE(pane->wait_for([&](const Screen&) { return stopped(pid); }));
+        ASSERT_TRUE(pane->wait_for([&](const Screen&) { return testing::process_is_stopped(pid); }));
         act_as_a_shell(*pane);
         ASSERT_TRUE(pane->wait_for_anywhere("Stopped")) << pane->all_text();
         ASSERT_EQ(::kill(pid, SIGCONT), 0);

@@ -73,10 +73,10 @@ TEST(Games, AGameBesideTheCarriedTotalsTheNewestHighlightedAndUndone) {
     EXPECT_EQ(text_at(games, 3, 2, 77), line_of(after_game)) << pane->last_screen();
     EXPECT_EQ(text_at(games, first_log_row, 2, 5), "    1");
     EXPECT_EQ(text_at(games, first_log_row + 1, 2, 5), "    3");
-    EXPECT_NE(games[first_log_row - 1].find("  10   3   1   2   0   0   2   4  12   9   1 .300 carried"),
+    EXPECT_NE(games[first_log_row - 1].find("  10   3   1   2   0   0   2   4  12   9   1  .300 carried"),
               std::string::npos)
         << pane->last_screen();
-    EXPECT_NE(games[first_log_row].find("   4   2   0   2   0   0   0   0   0   0   0 .357"), std::string::npos)
+    EXPECT_NE(games[first_log_row].find("   4   2   0   2   0   0   0   0   0   0   0  .357"), std::string::npos)
         << pane->last_screen();
     EXPECT_TRUE(row_stands_out(*pane, first_log_row + 1)) << "the newest game is highlighted";
     EXPECT_FALSE(row_stands_out(*pane, first_log_row));

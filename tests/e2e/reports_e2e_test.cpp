@@ -1,5 +1,8 @@
 // The reports of a league of 40 players, the one the sample generator writes:
 // the player list paged on screen, and a newcomer's first look at the sample.
+#include <signal.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,6 +192,91 @@ TEST_P(PrinterDestination, ThePrintoutGoesWhereItIsSent) {
         EXPECT_EQ(printed.back(), '\n');
     }
 }
+
+// An lp that takes the job, closes its output and hangs: SIGTERM ends Dugout
+// while it waits, the terminal restored, the stand-in killed with it.
+TEST(HangingLp, AnEndingSignalWhileItHangsEndsDugoutAtOnce) {
+    PaneSetup setup = sample_setup(variants[0]);
+    setup.prepare = [](const std::string& folder) {
+        write_sample(folder);
+        std::filesystem::create_directory(folder + "/bin");
+        std::ofstream(folder + "/bin/lp") << "#!/bin/sh\necho $$ >lp.pid\nexec >&- 2>&-\nexec sleep 600\n";
+        std::filesystem::permissions(folder + "/bin/lp", std::filesystem::perms::owner_all);
+    };
+    setup.before = "PATH=\"$PWD/bin:$PATH\";";
+    setup.args = {"--printer=lp:DUGOUT"};
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "SAMPLE"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    pane->type("61");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Report to (S)creen or (P)rinter? (S/P)"));
+    pane->type("p");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Strike \"P\"to Print or \"M\" for Menu"));
+    pane->type("p");
+    const std::string pid_file = pane->folder() + "/lp.pid";
+    pid_t lp = 0;
+    ASSERT_TRUE(pane->wait_for([&](const Screen&) {
+        std::ifstream in(pid_file);
+        return static_cast<bool>(in >> lp) && lp > 0;
+    })) << "the stand-in lp never ran";
+    const pid_t pid = pane->program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(pane->wait_for_anywhere("dugout exit status 143")) << pane->all_text();
+    EXPECT_NE(pane->all_text().find("Dugout ended by signal 15"), std::string::npos) << pane->all_text();
+    expect_terminal_restored(*pane);
+    EXPECT_TRUE(::kill(lp, 0) != 0 && errno == ESRCH) << "the stand-in lp still runs";
+}
+
+// A print queue that refuses the job, a PDF folder that is not there: the
+// reason on the bottom row, a key, the report menu again, and the program
+// goes on.
+struct Refusal {
+    const char* name;
+    std::string printer;
+    std::string reason;
+};
+
+class RefusedPrintout : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedPrintout, IsShownAndTheProgramGoesOn) {
+    const Refusal& r = GetParam();
+    PaneSetup setup = sample_setup(variants[0]);
+    setup.prepare = [](const std::string& folder) {
+        write_sample(folder);
+        std::filesystem::create_directory(folder + "/bin");
+        std::ofstream(folder + "/bin/lp") << "#!/bin/sh\necho 'lp: The printer or class does not exist.' >&2\nexit 1\n";
+        std::filesystem::permissions(folder + "/bin/lp", std::filesystem::perms::owner_all);
+    };
+    setup.before = "PATH=\"$PWD/bin:$PATH\";";
+    setup.args = {"--printer=" + r.printer};
+    START_PANE(pane, setup);
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    ASSERT_SCREEN(choose_league(*pane, "SAMPLE"));
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    pane->type("61");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Report to (S)creen or (P)rinter? (S/P)"));
+    pane->type("p");
+    ASSERT_SCREEN(wait_for_message(*pane, 12, "Strike \"P\"to Print or \"M\" for Menu"));
+    pane->type("p");
+    ASSERT_SCREEN(
+        pane->wait_for([&](const Screen& s) { return text_at(s, 25, 2, 77).find(r.reason) != std::string::npos; }));
+    pane->type(" ");
+    ASSERT_SCREEN(wait_for_message(*pane, 6, "REPORT MENU"));
+    pane->type("5");
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    pane->type("8");
+    ASSERT_SCREEN(pane->wait_for_text(10, 27, "Do you want to quit? (Y/N)"));
+    pane->type("y");
+    ASSERT_TRUE(pane->wait_for_anywhere("dugout exit status 0")) << pane->all_text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, RefusedPrintout,
+                         ::testing::Values(Refusal{"PrintQueue", "lp:NOSUCH",
+                                                   "Device unavailable: lp: The printer or class does not exist."},
+                                           Refusal{"PdfFolder", "pdf:missing", "File not found: missing/player-list-"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Printing, PrinterDestination,

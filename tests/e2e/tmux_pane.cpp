@@ -1,6 +1,5 @@
 #include "tmux_pane.h"
 
-#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "tests/support/process.h"
+#include "tests/support/test_compat.h"
 
 namespace dugout::e2e {
 namespace {
@@ -57,34 +57,6 @@ std::string utf8_prefix(const std::string& line, int count) {
         i += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     }
     return line.substr(0, std::min(i, line.size()));
-}
-
-// The parent process id of a process, from /proc.
-pid_t parent_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(text.substr(close + 2));
-    char state = 0;
-    pid_t parent = -1;
-    rest >> state >> parent;
-    return parent;
-}
-
-pid_t child_of(pid_t parent) {
-    DIR* proc = ::opendir("/proc");
-    if (proc == nullptr) return -1;
-    pid_t found = -1;
-    while (dirent* entry = ::readdir(proc)) {
-        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-        if (pid > 0 && parent_of(pid) == parent) {
-            found = pid;
-            break;
-        }
-    }
-    ::closedir(proc);
-    return found;
 }
 
 }  // namespace
@@ -255,7 +227,7 @@ int TmuxPane::dead_signal() {
 
 pid_t TmuxPane::program_pid() {
     const pid_t pane = static_cast<pid_t>(std::atoi(format("#{pane_pid}").c_str()));
-    return in_shell_ ? child_of(pane) : pane;
+    return in_shell_ ? testing::child_process_of(pane) : pane;
 }
 
 std::string TmuxPane::last_screen() const {

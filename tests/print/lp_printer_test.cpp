@@ -66,7 +66,7 @@ TEST_P(PrintQueue, EachPrintoutIsOneJobOfItsTextInUtf8) {
     const PrintedReport& report = GetParam();
     CupsScheduler cups;
     cups.add_queue("DUGOUT");
-    const std::unique_ptr<Printer> printer = make_printer("lp:DUGOUT");
+    const std::unique_ptr<Printer> printer = make_printer("lp:DUGOUT", test_pdf_helper);
     const ReportPrint run = print_report(report, *printer);
 
     const std::optional<CapturedJob> job = cups.wait_for_job(job_limit);
@@ -114,7 +114,7 @@ TEST(PrintJob, OneThatCannotBeQueuedIsAPrinterFailureWithLpsWords) {
     cups.add_queue("CLOSED", false);
     ScopedVariable no_lpdest("LPDEST", nullptr), no_printer("PRINTER", nullptr);
     for (const Case& c : cases) {
-        const std::unique_ptr<Printer> printer = make_printer(c.destination);
+        const std::unique_ptr<Printer> printer = make_printer(c.destination, test_pdf_helper);
         try {
             print_report(printed_reports[0], *printer);
             ADD_FAILURE() << c.name << ": the job was queued";
@@ -150,6 +150,26 @@ TEST(PrintJob, AnLpThatDoesNotFinishInTimeIsADeviceTimeout) {
     ::chmod(bin.file("lp").c_str(), 0755);
     ScopedVariable path("PATH", (bin.path() + ":/usr/bin:/bin").c_str());
     LpPrinter printer("DUGOUT", 300);
+    printer.begin_printout("player-list");
+    printer.send("A\r\n", 610);
+    try {
+        printer.end_printout(613);
+        ADD_FAILURE() << "lp finished";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.code, code::device_timeout);
+        EXPECT_EQ(f.step, 613);
+        EXPECT_EQ(f.detail, "lp did not finish in time");
+    }
+}
+
+// One that closes its output and runs on (its job handed to something that
+// hangs) is waited for no longer than one that keeps it open.
+TEST(PrintJob, AnLpThatClosesItsOutputAndRunsOnIsADeviceTimeout) {
+    TempFolder bin;
+    bin.write("lp", "#!/bin/sh\nexec >&- 2>&-\nexec sleep 30\n");
+    ::chmod(bin.file("lp").c_str(), 0755);
+    ScopedVariable path("PATH", (bin.path() + ":/usr/bin:/bin").c_str());
+    LpPrinter printer("DUGOUT", 1000);
     printer.begin_printout("player-list");
     printer.send("A\r\n", 610);
     try {

@@ -2,6 +2,7 @@
 #include "printing/pdf_printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "printed_reports.h"
+#include "printing/pdf_helper.h"
 #include "printing/printout_pages.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/process.h"
@@ -86,7 +88,7 @@ class PdfOfReport : public ::testing::TestWithParam<PrintedReport> {};
 TEST_P(PdfOfReport, IsOneFileWhosePagesReadAsThePrintedPages) {
     const PrintedReport& report = GetParam();
     TempFolder folder;
-    PdfPrinter pdf(folder.path());
+    PdfPrinter pdf(folder.path(), test_pdf_helper);
     const ReportPrint run = print_report(report, pdf);
     ASSERT_EQ(run.titles, std::vector<std::string>{report.title});
     EXPECT_EQ(run.end_steps, std::vector<int>{report.end_step});
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, PdfOfReport, ::testing::ValuesIn(printed_repor
 
 TEST(PdfText, CodePageLettersAndBoxDrawingReadAsTheirGlyphs) {
     TempFolder folder;
-    PdfPrinter pdf(folder.path());
+    PdfPrinter pdf(folder.path(), test_pdf_helper);
     print_report(printed_reports[1], pdf);  // team 1: CAFÉ ╔═╗, with MÜLLER
     const auto pages = pdf_pages(folder.file(files_in(folder.path()).at(0)));
     ASSERT_EQ(pages.size(), 1u);
@@ -124,7 +126,7 @@ TEST(PdfText, CodePageLettersAndBoxDrawingReadAsTheirGlyphs) {
 // A PDF printer of a fixed time, in a folder of its own.
 struct FixedPdf {
     TempFolder folder;
-    PdfPrinter printer{folder.path(), [] { return christmas_eve; }};
+    PdfPrinter printer{folder.path(), test_pdf_helper, [] { return christmas_eve; }};
     void print(const std::string& title, const std::string& bytes, int step = 639) {
         printer.begin_printout(title);
         printer.send(bytes, 636);
@@ -239,7 +241,7 @@ TEST(PdfPrinter, AFailureCarriesTheCodeOfItsErrorAndLeavesNoFile) {
         TempFolder folder;
         folder.write("plain", "a file");
         std::filesystem::create_directory(folder.file("full"));
-        PdfPrinter printer(folder.file(c.folder), [] { return christmas_eve; });
+        PdfPrinter printer(folder.file(c.folder), test_pdf_helper, [] { return christmas_eve; });
         printer.begin_printout("player-list");
         printer.send(numbered_lines(200), 610);
         try {
@@ -254,6 +256,71 @@ TEST(PdfPrinter, AFailureCarriesTheCodeOfItsErrorAndLeavesNoFile) {
         }
         EXPECT_TRUE(files_in(folder.file("full")).empty()) << c.name;
     }
+}
+
+// A stand-in for the PDF maker: a shell script of that name in the folder.
+std::string stand_in(const TempFolder& bin, const std::string& name, const std::string& script) {
+    bin.write(name, "#!/bin/sh\n" + script + "\n");
+    ::chmod(bin.file(name).c_str(), 0755);
+    return bin.file(name);
+}
+
+// A PDF maker that is missing, fails, hangs or says nothing: a printer
+// failure at the step of the end, and no file left behind.
+TEST(PdfPrinter, APdfMakerThatIsMissingOrFailsIsAPrinterFailureAndLeavesNoFile) {
+    TempFolder bin;
+    struct Case {
+        const char* name;
+        std::string helper;
+        int code;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"missing", bin.file("none/dugout-pdf"), code::device_unavailable,
+         bin.file("none/dugout-pdf") + ": No such file or directory"},
+        {"fails with its words", stand_in(bin, "words", "cat >/dev/null; echo 'no font\nat all' >&2; exit 1"),
+         code::device_fault, "dugout-pdf: no font at all"},
+        {"fails silently", stand_in(bin, "silent", "exit 4"), code::device_fault, "dugout-pdf exit status 4"},
+        {"killed", stand_in(bin, "killed", "kill -KILL $$"), code::device_fault, "dugout-pdf ended by signal 9"},
+        {"says nothing", stand_in(bin, "nothing", "cat >/dev/null"), code::device_fault, "dugout-pdf gave no PDF"},
+        {"hangs, its output closed", stand_in(bin, "hangs", "exec >&- 2>&-; exec sleep 30"), code::device_timeout,
+         "dugout-pdf did not finish in time"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        PdfPrinter printer(
+            folder.path(), c.helper, [] { return christmas_eve; }, 1000);
+        printer.begin_printout("player-list");
+        printer.send("A\r\n", 610);
+        try {
+            printer.end_printout(613);
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.code, c.code) << c.name;
+            EXPECT_EQ(f.step, 613) << c.name;
+            EXPECT_EQ(f.detail, c.detail) << c.name;
+        }
+        EXPECT_TRUE(files_in(folder.path()).empty()) << c.name;
+    }
+}
+
+// The PDF maker of an installed tree and of a build folder, found from where
+// the program is.
+TEST(PdfHelper, BesideTheProgramThenInItsLibexecFolderThenWhereItWasInstalled) {
+    TempFolder root;
+    const std::string program = root.file("bin/dugout");
+    std::filesystem::create_directories(root.file("bin"));
+    std::filesystem::create_directories(root.file("libexec/dugout"));
+    const std::string installed = pdf_helper_beside("");
+    EXPECT_TRUE(installed.ends_with("/libexec/dugout/dugout-pdf")) << installed;
+    EXPECT_EQ(pdf_helper_beside(program), installed) << "none there: the configured one, to be named";
+    root.write("libexec/dugout/dugout-pdf", "#!/bin/sh\n");
+    EXPECT_EQ(pdf_helper_beside(program), installed) << "not executable";
+    ::chmod(root.file("libexec/dugout/dugout-pdf").c_str(), 0755);
+    EXPECT_EQ(pdf_helper_beside(program), root.file("libexec/dugout/dugout-pdf"));
+    root.write("bin/dugout-pdf", "#!/bin/sh\n");
+    ::chmod(root.file("bin/dugout-pdf").c_str(), 0755);
+    EXPECT_EQ(pdf_helper_beside(program), root.file("bin/dugout-pdf"));
 }
 
 }  // namespace
@@ -277,14 +344,14 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     h.league.base_name = "CITY";
     std::swap(h.league.players[1], h.league.players[2]);  // as a sort leaves it: the export keeps the file's order
     TempFolder folder;
-    write_pdf_export(h.league, h.tp.clock, folder.path());
+    write_pdf_export(h.league, h.tp.clock, folder.path(), test_pdf_helper);
     ASSERT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
     const auto expected = printed_pages(stream);
     EXPECT_EQ(expected.size(), 7u);  // 2 sheets of players, 3 rosters, 2 summaries
     EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
 
     // Written again over the first: replaced whole, no scratch folder left.
-    write_pdf_export(h.league, h.tp.clock, folder.path());
+    write_pdf_export(h.league, h.tp.clock, folder.path(), test_pdf_helper);
     EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
     EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
 }
@@ -295,7 +362,7 @@ TEST(PdfExport, AFolderThatCannotBeWrittenIsAFailureAndLeavesNothing) {
     h.league.base_name = "CITY";
     TempFolder folder;
     try {
-        write_pdf_export(h.league, h.tp.clock, folder.file("missing"));
+        write_pdf_export(h.league, h.tp.clock, folder.file("missing"), test_pdf_helper);
         ADD_FAILURE() << "written";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code, code::file_not_found);

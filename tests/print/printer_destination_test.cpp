@@ -55,7 +55,7 @@ TEST(PrinterDestination, FileAndPdfWriteWhereTheyAreTold) {
                           {"pdf:", "", "."},
                           {"pdf:" + folder.file("out"), "", "out"}};
     for (const Case& c : cases) {
-        const std::unique_ptr<Printer> printer = make_printer(c.destination);
+        const std::unique_ptr<Printer> printer = make_printer(c.destination, test_pdf_helper);
         ASSERT_TRUE(printer) << c.destination;
         if (!c.printout_file.empty()) {
             EXPECT_NE(dynamic_cast<FilePrinter*>(printer.get()), nullptr) << c.destination;
@@ -71,15 +71,24 @@ TEST(PrinterDestination, FileAndPdfWriteWhereTheyAreTold) {
     }
 }
 
+// The printer file's failures end the program; a print queue's or PDF
+// files' fail only the printout.
+TEST(PrinterDestination, OnlyThePrinterFilesFailuresEndTheProgram) {
+    for (const char* destination : {"file", "file:other.txt"})
+        EXPECT_TRUE(make_printer(destination, test_pdf_helper)->failure_ends_program()) << destination;
+    for (const char* destination : {"lp", "lp:OFFICE", "pdf", "pdf:out"})
+        EXPECT_FALSE(make_printer(destination, test_pdf_helper)->failure_ends_program()) << destination;
+}
+
 TEST(PrinterDestination, LpWithOrWithoutAQueue) {
     for (const char* destination : {"lp", "lp:", "lp:OFFICE"})
-        EXPECT_NE(dynamic_cast<LpPrinter*>(make_printer(destination).get()), nullptr) << destination;
+        EXPECT_NE(dynamic_cast<LpPrinter*>(make_printer(destination, test_pdf_helper).get()), nullptr) << destination;
 }
 
 TEST(PrinterDestination, AnythingElseIsRefusedWithAMessage) {
     for (const char* destination : {"", "printer", "lpr:OFFICE", "PDF", "file-out.txt", ":lp", "pdfs:x"}) {
         try {
-            make_printer(destination);
+            make_printer(destination, test_pdf_helper);
             ADD_FAILURE() << destination << " was taken";
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()), "unknown printer destination \"" + std::string(destination) +

@@ -27,7 +27,7 @@ public:
 
 private:
     rlimit old_{};
-    sighandler_t old_signal_;
+    void (*old_signal_)(int);
 };
 
 }  // namespace dugout::testing

@@ -19,6 +19,8 @@ struct Harness {
     League& league = state.league;
     Ctx ctx{state.league, tp.io};
 
+    Harness() { state.pdf_helper = test_pdf_helper; }
+
     // How the run ended: the key script ran out, or the program ended.
     std::optional<ProgramEnd> ended;
 

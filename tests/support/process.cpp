@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "compat/system.h"
+
 extern char** environ;
 
 namespace dugout::e2e {
@@ -62,8 +64,8 @@ Outcome run_program(const std::vector<std::string>& argv, int stdout_fd) {
     Outcome outcome;
     int out_pipe[2];
     int err_pipe[2];
-    if (::pipe2(out_pipe, O_CLOEXEC) != 0) return outcome;
-    if (::pipe2(err_pipe, O_CLOEXEC) != 0) {
+    if (compat::open_pipe(out_pipe) != 0) return outcome;
+    if (compat::open_pipe(err_pipe) != 0) {
         ::close(out_pipe[0]);
         ::close(out_pipe[1]);
         return outcome;

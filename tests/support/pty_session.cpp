@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,8 @@
 #include <mutex>
 #include <stdexcept>
 #include <vector>
+
+#include "tests/support/test_compat.h"
 
 namespace dugout::testing {
 namespace {
@@ -85,11 +85,10 @@ PtySession::PtySession(const std::vector<std::string>& command, const std::strin
     size.ws_col = VtScreen::cols;
     std::lock_guard<std::mutex> lock(fork_mutex);
     started_ = Clock::now();
-    pid_ = ::forkpty(&fd_, nullptr, nullptr, &size);
-    if (pid_ < 0) throw std::runtime_error("forkpty failed");
+    pid_ = fork_on_pty(fd_, size);
+    if (pid_ < 0) throw std::runtime_error("no pseudo-terminal for " + path);
     if (pid_ == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
-        ::syscall(SYS_close_range, 3U, ~0U, 0U);
         ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }

@@ -45,6 +45,17 @@ void CapturePrinter::send(std::string_view bytes, int step) {
     out.append(bytes);
 }
 
+void CapturePrinter::end_printout(int step) {
+    end_steps.push_back(step);
+    if (printout_fail_code_ != 0) throw Failure(printout_fail_code_, step, printout_fail_detail_);
+}
+
+void CapturePrinter::fail_printouts(int code, std::string detail) {
+    failure_ends_program_ = false;
+    printout_fail_code_ = code;
+    printout_fail_detail_ = std::move(detail);
+}
+
 void CapturePrinter::fail(int code, int after, int count) {
     fail_code_ = code;
     good_left_ = after;

@@ -66,13 +66,23 @@ public:
 class CapturePrinter : public Printer {
 public:
     void send(std::string_view bytes, int step) override;
+    void end_printout(int step) override;
+    bool failure_ends_program() const override { return failure_ends_program_; }
     // The next sends fail with this code: after `after` good sends, `count` times.
     void fail(int code, int after = 0, int count = 1000000);
+    // From now on every printout fails at its end, as a print queue or PDF
+    // files fail: with the code and detail, the program going on.
+    void fail_printouts(int code, std::string detail);
     std::string out;
     // The step of every send, the failed ones included.
     std::vector<int> steps;
+    // The step of every end of a printout, the failed ones included.
+    std::vector<int> end_steps;
 
 private:
+    bool failure_ends_program_ = true;
+    int printout_fail_code_ = 0;
+    std::string printout_fail_detail_;
     int fail_code_ = 0;
     int good_left_ = 0;
     int fail_left_ = 0;
@@ -170,6 +180,9 @@ private:
     Files& inner_;
     std::vector<Fault> faults_;
 };
+
+// The PDF maker of this build (pdf/), which the tests' PDFs are made with.
+inline const std::string test_pdf_helper = DUGOUT_PDF_HELPER;
 
 struct TestPlatform {
     TempFolder folder;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
+
+#include "tests/support/test_platform.h"
 
 namespace dugout {
 namespace {
@@ -95,12 +98,17 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
         "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
         "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n";
     EXPECT_NE(help.find(options), std::string::npos) << help;
+    // The commands' own options, after the list.
+    for (const char* option : {"--format=csv|html|pdf|all", "--output=DIR", "--allow-duplicates"})
+        EXPECT_NE(help.find(option, help.find("Commands:")), std::string::npos) << option;
 }
 
 // A command is one row: its word, what its arguments are called, its help
 // and its procedure. The options before the word are the program's, every
 // argument after it is the command's own, whatever it looks like.
-int count_operands(const std::vector<std::string>& operands) { return static_cast<int>(operands.size()); }
+int count_operands(const std::vector<std::string>& operands, const ToolIo&) {
+    return static_cast<int>(operands.size());
+}
 
 TEST(CommandLine, ACommandIsOneRowAndTakesTheArgumentsAfterIt) {
     const Option table[] = {
@@ -130,7 +138,9 @@ TEST(CommandLine, ACommandIsOneRowAndTakesTheArgumentsAfterIt) {
     EXPECT_EQ(line->mode, Mode::command);
     EXPECT_EQ(line->directory, "club");
     EXPECT_EQ(line->operands, (std::vector<std::string>{"CITY", "--format=csv", "-h"}));
-    EXPECT_EQ(line->command(line->operands), 3);
+    FixedClock clock;
+    std::ostringstream out, err;
+    EXPECT_EQ(line->command(line->operands, ToolIo{".", clock, out, err}), 3);
     const std::vector<std::string_view> no_operands = {"export"};
     ASSERT_TRUE(parse_command_line(no_operands, table)) << "the command itself judges its arguments";
     for (std::vector<std::string_view> bad :

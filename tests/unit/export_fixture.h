@@ -40,7 +40,7 @@ inline ToolRun run_tool(Tool tool, const TempFolder& folder, const std::vector<s
     clock.date = date;
     std::ostringstream out, err;
     ToolRun run;
-    run.status = tool(args, ToolIo{folder.path(), clock, out, err});
+    run.status = tool(args, ToolIo{folder.path(), clock, out, err, test_pdf_helper});
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -73,6 +73,23 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
     }
 }
 
+// The log is the program's own file and keeps the name as the record holds
+// it; its copy for people shows it as text.
+TEST(ExportKey, ANameThatBeginsLikeAFormulaIsTextInTheLogsCopyOnly) {
+    Harness h;
+    const WithPdf pdf(h.tp.folder);
+    write_league(h.tp.folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("=SUM(1)", "A", "01", {4, 1}, 1)});
+    h.keys("4EAST\rX");
+    h.run_program();
+    const std::string log = h.tp.folder.read("EAST.gms").value_or("");
+    const std::string copy = h.tp.folder.read("EAST-games.csv").value_or("");
+    EXPECT_NE(log.find(",1,=SUM(1),A,01,4,1,"), std::string::npos) << log;
+    EXPECT_NE(copy.find(",1,\"'=SUM(1)\",A,01,4,1,"), std::string::npos) << copy;
+    EXPECT_EQ(copy.find(",=SUM(1),"), std::string::npos) << copy;
+    EXPECT_NE(h.tp.folder.read("EAST-players.csv").value_or("").find("\r\n\"'=SUM(1)\",A,1,TIGERS,4,1,"),
+              std::string::npos);
+}
+
 TEST(ExportKey, WithoutALeagueTheNoFileMessage) {
     Harness h;
     h.keys("X");

@@ -45,6 +45,37 @@ TEST(CsvText, AFieldIsQuotedOnlyWhenItHoldsACommaAQuoteOrALineEnd) {
     EXPECT_EQ(csv_row({"a", "b,c", ""}), "a,\"b,c\",");
 }
 
+// A field that a spreadsheet would run as a formula is written as text, a
+// single quote before it inside the quotes; a number with a sign stays one,
+// and so does a sign alone (the standings' "-" for the leader).
+TEST(CsvText, ASpreadsheetFieldThatBeginsLikeAFormulaIsWrittenAsText) {
+    const FieldCase cases[] = {
+        {"=HYPERLINK(\"http://x\",\"CLICK\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"CLICK\"\")\""},
+        {"=1+1", "\"'=1+1\""},
+        {"+CMD", "\"'+CMD\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tTAB", "\"'\tTAB\""},
+        {"\rCR", "\"'\rCR\""},
+        {"-", "-"},
+        {"--", "\"'--\""},
+        {"=A,B", "\"'=A,B\""},
+        {"-3", "-3"},
+        {"+1.5", "+1.5"},
+        {"-.250", "-.250"},
+        {"-1.", "-1."},
+        {"SMITH", "SMITH"},
+        {"SMITH, JR", "\"SMITH, JR\""},
+        {"O'NEIL=1", "O'NEIL=1"},
+        {" =LEADING BLANK", " =LEADING BLANK"},
+        {"", ""},
+    };
+    for (const FieldCase& c : cases) EXPECT_EQ(spreadsheet_field(c.text), c.field) << c.text;
+    EXPECT_EQ(spreadsheet_row({"=A", "-1", "B"}), "\"'=A\",-1,B");
+    // Read back, the field is the text with its quote before it.
+    EXPECT_EQ(read_csv_line(spreadsheet_row({"=A,B", "x"})).fields, (std::vector<std::string>{"'=A,B", "x"}));
+}
+
 struct LineCase {
     const char* line;
     std::vector<std::string> fields;
@@ -118,6 +149,25 @@ TEST(PlayersCsv, OneRowPerPlayerInTheLeagueFilesOrderWithTheRecordsFigures) {
         "BAKER,H,1,RAMS,3,0,0.000,0,0,0,0,0,0.000,3,2,2,0,1.000",
     };
     EXPECT_EQ(players_csv(s.league), expected);
+}
+
+// Names from a league file made elsewhere, or typed, that a spreadsheet
+// would run: every such field of both files shows as text.
+TEST(PlayersCsv, ANameThatBeginsLikeAFormulaIsWrittenAsText) {
+    League league;
+    load_league(
+        league, "LEAGUE", {"=HYPERLINK(\"x\")", "@TEAM"},
+        {player("=1+2", "-", "01", {4, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}, 1), player("+CMD|' /C X'", "@", "02", {}, 2)});
+    league.base_name = "CITY";
+    const std::vector<std::string> players = players_csv(league);
+    ASSERT_EQ(players.size(), 3u);
+    // The initial "-" alone holds no formula and stays as it is.
+    EXPECT_EQ(players[1], "\"'=1+2\",-,1,\"'=HYPERLINK(\"\"x\"\")\",4,2,0.500,0,2,0,0,0,0.500,0,0,0,0,0.000");
+    EXPECT_EQ(players[2], "\"'+CMD|' /C X'\",\"'@\",2,\"'@TEAM\",0,0,0.000,0,0,0,0,0,0.000,0,0,0,0,0.000");
+    const std::vector<std::string> teams = teams_csv(league);
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(teams[1].substr(0, teams[1].find(",4,")), "1,\"'=HYPERLINK(\"\"x\"\")\"");
+    EXPECT_EQ(teams[2].substr(0, teams[2].find(",0,")), "2,\"'@TEAM\"");
 }
 
 TEST(TeamsCsv, OneRowPerTeamWithTheSummariesTotalsAndFigures) {
@@ -323,6 +373,34 @@ TEST(ExportCommand, TheGameLogIsCopiedAsItIs) {
     EXPECT_EQ(folder.read("EAST-games.csv"), log);
 }
 
+// The copy of the log keeps every row as the log holds it, figures of an
+// undo included, but a name that begins like a formula is text there, and a
+// damaged line is one field of text; the log itself is not changed.
+TEST(ExportCommand, TheGameLogsCopyHoldsNoFormula) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {}, 1)});
+    const std::string log =
+        "entry,date,record,last_name,initial,team,AB,HIT,kind,of\r\n"
+        "1,2026-05-02,1,ADAMS,A,01,4,2,game,\r\n"
+        "2,2026-05-03,1,ADAMS,A,01,-4,-2,undo,1\r\n"
+        "3,2026-05-03,2,=HYPERLINK(\"\"x\"\"),-,01,3,1,game,\r\n"
+        "4,2026-05-04,2,\"=HYPERLINK(\"\"x\"\")\",@,01,3,1,game,\r\n"
+        "5,2026-05-04,3,\"@SUM,A,01,3,1,game,\r\n"
+        "=CMD|x\r\n";
+    folder.write("EAST.gms", log);
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST", "--format=csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read("EAST-games.csv"),
+              "entry,date,record,last_name,initial,team,AB,HIT,kind,of\r\n"
+              "1,2026-05-02,1,ADAMS,A,01,4,2,game,\r\n"
+              "2,2026-05-03,1,ADAMS,A,01,-4,-2,undo,1\r\n"
+              "\"3,2026-05-03,2,=HYPERLINK(\"\"\"\"x\"\"\"\"),-,01,3,1,game,\"\r\n"
+              "4,2026-05-04,2,\"'=HYPERLINK(\"\"x\"\")\",\"'@\",01,3,1,game,\r\n"
+              "\"5,2026-05-04,3,\"\"@SUM,A,01,3,1,game,\"\r\n"
+              "\"'=CMD|x\"\r\n");
+    EXPECT_EQ(folder.read("EAST.gms"), log);
+}
+
 TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     TempFolder folder;
     write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
@@ -334,6 +412,15 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", "--output=missing"});
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_EQ(nowhere.err, "dugout: missing/EAST-players.csv: Path not found\n");
+    // A file given as the folder is named as what it is, nothing written anywhere.
+    folder.write("notes.txt", "not a folder");
+    for (const char* format : {"--format=csv", "--format=pdf", "--format=all"}) {
+        const ToolRun file = run_tool(run_export_command, folder, {"EAST", "--output=notes.txt", format});
+        EXPECT_EQ(file.status, 1) << format;
+        EXPECT_EQ(file.err, "dugout: notes.txt: not a folder (--output names the folder the files go into)\n");
+        EXPECT_EQ(file.out, "") << format;
+        EXPECT_EQ(folder.read("notes.txt"), "not a folder");
+    }
 }
 
 TEST(ExportCommand, AGameLogThatCannotBeReadIsNamed) {

@@ -204,6 +204,36 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TabAndFunctionKeysDoNothing", "SMITH", {key::tab, key::f(5), "b"}, 1, padded("BMITH", 14), 1, 29}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A letter the field cannot hold, as the keyboard gives it (n tilde as its
+// code page 437 byte, a character without a glyph as key::no_glyph), rings
+// the low tone with its message instead of vanishing; the next key takes the
+// message away and typing goes on where it was.
+TEST(TextField, ACharacterTheFieldCannotHoldIsRefusedAloud) {
+    for (const Key& unheld : {Key("\xA4"), Key("\x82"), key::no_glyph}) {
+        FormHarness h;
+        type_keys(h, {"m", "u", unheld});
+        EXPECT_FALSE(h.run_screen(search_screen, true));
+        EXPECT_EQ(h.form->field_values[1], padded("MU", 14));
+        EXPECT_EQ(h.tp.console.cursor_col(), 30) << "the cursor stays";
+        EXPECT_EQ(h.tp.tone_count(500, 1), 1);
+        EXPECT_EQ(h.at(25, 2, 76), " Only plain letters, digits and signs can be entered here. Please re-enter. ");
+
+        FormHarness going_on;
+        type_keys(going_on, {"m", "u", unheld, "z", "n", "o", "z"});  // z takes the message away
+        EXPECT_FALSE(going_on.run_screen(search_screen, true));
+        EXPECT_EQ(going_on.form->field_values[1], padded("MUNOZ", 14));
+        EXPECT_EQ(going_on.tp.tone_count(500, 1), 1);
+        EXPECT_EQ(going_on.tp.row_trimmed(25), "");
+    }
+    // In the team number the digits' own refusal, as for any letter.
+    FormHarness team;
+    type_keys(team, {key::down, key::down, key::no_glyph});
+    EXPECT_FALSE(team.run_screen(new_player_screen, true));
+    EXPECT_EQ(team.form->field_values[3], "00");
+    EXPECT_EQ(team.at(25, 11, 59), " Only numeric values can be entered here. Please re-enter. ");
+    EXPECT_EQ(team.tp.tone_count(500, 1), 1);
+}
+
 TEST(TextField, EscEndsTheFormFromAnyPosition) {
     FormHarness h;
     type_keys(h, {"b", "r", key::esc});

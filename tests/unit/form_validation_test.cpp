@@ -23,6 +23,7 @@ const std::string numeric = " Only numeric values can be entered here. Please re
 const std::string numeric_or_blank = " Only numeric values or blanks can be entered here. Please re-enter. ";
 const std::string only_m_f = " Only 'M' or 'F' can be entered here. Please re-enter. ";
 const std::string only_y_n = " Only 'Y' or 'N' can be entered here. Please re-enter. ";
+const std::string plain = " Only plain letters, digits and signs can be entered here. Please re-enter. ";
 
 class KeyCheck : public ::testing::TestWithParam<KeyCase> {};
 
@@ -48,31 +49,46 @@ TEST_P(KeyCheck, AcceptsConvertsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, KeyCheck,
-    ::testing::Values(KeyCase{"UpperMakesCapitals", 'C', "UU", "  ", 1, 'a', 'A', "", 0},
-                      KeyCase{"UpperKeepsDigits", 'C', "UU", "  ", 1, '7', '7', "", 0},
-                      KeyCase{"UpperKeepsSigns", 'C', "UU", "  ", 2, '-', '-', "", 0},
-                      KeyCase{"LowerMakesSmallLetters", 'C', "LL", "  ", 1, 'Q', 'q', "", 0},
-                      KeyCase{"AnyCharacter", 'C', "XX", "  ", 1, '%', '%', "", 0},
-                      KeyCase{"PictureDigitOnlyRefusesBlank", 'C', "88", "00", 1, ' ', std::nullopt, numeric, 11},
-                      KeyCase{"PictureDigitOnlyRefusesLetters", 'C', "88", "00", 2, 'a', std::nullopt, numeric, 11},
-                      KeyCase{"PictureDigitOrBlankTakesBlank", 'C', "99", "00", 1, ' ', ' ', "", 0},
-                      KeyCase{"PictureDigitOrBlankRefusesLetters", 'C', "99", "00", 1, 'a', std::nullopt,
-                              numeric_or_blank, 6},
-                      KeyCase{"PictureDigitOrSignTakesSignsAnywhereInText", 'C', "##", "12", 2, '-', '-', "", 0},
-                      KeyCase{"PictureDigitOrSignRefusesLetters", 'C', "##", "12", 1, 'x', std::nullopt, numeric, 11},
-                      KeyCase{"NumberTakesSignAfterBlanks", 'N', "###", "  7", 3, '+', '+', "", 0},
-                      KeyCase{"NumberTakesSignOnTheFirstPosition", 'N', "##", "12", 1, '-', '-', "", 0},
-                      KeyCase{"NumberRefusesSignAfterADigit", 'N', "##", "12", 2, '-', std::nullopt, numeric, 11},
-                      KeyCase{"NumberRefusesBlankAfterADigit", 'N', "###", " 12", 3, ' ', std::nullopt, numeric, 11},
-                      KeyCase{"NumberRefusesLetters", 'N', "##", " 0", 2, 'e', std::nullopt, numeric, 11},
-                      KeyCase{"SexTakesSmallM", 'M', "X", " ", 1, 'm', 'M', "", 0},
-                      KeyCase{"SexTakesSmallF", 'M', "X", " ", 1, 'f', 'F', "", 0},
-                      KeyCase{"SexRefusesOthers", 'M', "X", " ", 1, 'x', std::nullopt, only_m_f, 13},
-                      KeyCase{"YesNoTakesSmallY", 'Y', "X", " ", 1, 'y', 'Y', "", 0},
-                      KeyCase{"YesNoTakesN", 'Y', "X", " ", 1, 'N', 'N', "", 0},
-                      KeyCase{"YesNoRefusesOthers", 'Y', "X", " ", 1, 'j', std::nullopt, only_y_n, 13},
-                      KeyCase{"DateTakesBlanks", 'D', "XX", "  ", 1, ' ', ' ', "", 0},
-                      KeyCase{"DateRefusesSlash", 'D', "XX", "  ", 1, '/', std::nullopt, numeric_or_blank, 6}),
+    ::testing::Values(
+        KeyCase{"UpperMakesCapitals", 'C', "UU", "  ", 1, 'a', 'A', "", 0},
+        KeyCase{"UpperKeepsDigits", 'C', "UU", "  ", 1, '7', '7', "", 0},
+        KeyCase{"UpperKeepsSigns", 'C', "UU", "  ", 2, '-', '-', "", 0},
+        KeyCase{"LowerMakesSmallLetters", 'C', "LL", "  ", 1, 'Q', 'q', "", 0},
+        KeyCase{"AnyCharacter", 'C', "XX", "  ", 1, '%', '%', "", 0},
+        KeyCase{"PictureDigitOnlyRefusesBlank", 'C', "88", "00", 1, ' ', std::nullopt, numeric, 11},
+        KeyCase{"PictureDigitOnlyRefusesLetters", 'C', "88", "00", 2, 'a', std::nullopt, numeric, 11},
+        KeyCase{"PictureDigitOrBlankTakesBlank", 'C', "99", "00", 1, ' ', ' ', "", 0},
+        KeyCase{"PictureDigitOrBlankRefusesLetters", 'C', "99", "00", 1, 'a', std::nullopt, numeric_or_blank, 6},
+        KeyCase{"PictureDigitOrSignTakesSignsAnywhereInText", 'C', "##", "12", 2, '-', '-', "", 0},
+        KeyCase{"PictureDigitOrSignRefusesLetters", 'C', "##", "12", 1, 'x', std::nullopt, numeric, 11},
+        KeyCase{"NumberTakesSignAfterBlanks", 'N', "###", "  7", 3, '+', '+', "", 0},
+        KeyCase{"NumberTakesSignOnTheFirstPosition", 'N', "##", "12", 1, '-', '-', "", 0},
+        KeyCase{"NumberRefusesSignAfterADigit", 'N', "##", "12", 2, '-', std::nullopt, numeric, 11},
+        KeyCase{"NumberRefusesBlankAfterADigit", 'N', "###", " 12", 3, ' ', std::nullopt, numeric, 11},
+        KeyCase{"NumberRefusesLetters", 'N', "##", " 0", 2, 'e', std::nullopt, numeric, 11},
+        KeyCase{"SexTakesSmallM", 'M', "X", " ", 1, 'm', 'M', "", 0},
+        KeyCase{"SexTakesSmallF", 'M', "X", " ", 1, 'f', 'F', "", 0},
+        KeyCase{"SexRefusesOthers", 'M', "X", " ", 1, 'x', std::nullopt, only_m_f, 13},
+        KeyCase{"YesNoTakesSmallY", 'Y', "X", " ", 1, 'y', 'Y', "", 0},
+        KeyCase{"YesNoTakesN", 'Y', "X", " ", 1, 'N', 'N', "", 0},
+        KeyCase{"YesNoRefusesOthers", 'Y', "X", " ", 1, 'j', std::nullopt, only_y_n, 13},
+        KeyCase{"DateTakesBlanks", 'D', "XX", "  ", 1, ' ', ' ', "", 0},
+        KeyCase{"DateRefusesSlash", 'D', "XX", "  ", 1, '/', std::nullopt, numeric_or_blank, 6},
+        // No field holds a character outside printable ASCII: code page 437's letters
+        // (n tilde 0xA4, e acute 0x82, u umlaut 0x81) or one with no glyph there.
+        KeyCase{"UpperRefusesAnAccentedLetter", 'C', "UU", "  ", 1, '\xA4', std::nullopt, plain, 2},
+        KeyCase{"LowerRefusesAnAccentedLetter", 'C', "LL", "  ", 2, '\x81', std::nullopt, plain, 2},
+        KeyCase{"AnyCharacterRefusesAnAccentedLetter", 'C', "XX", "  ", 1, '\x82', std::nullopt, plain, 2},
+        KeyCase{"UpperRefusesACharacterWithoutAGlyph", 'C', "UU", "  ", 1, unheld_character, std::nullopt, plain, 2},
+        KeyCase{"PictureDigitOnlyRefusesAnAccentedLetter", 'C', "88", "00", 1, '\x82', std::nullopt, numeric, 11},
+        KeyCase{"PictureDigitOrBlankRefusesAnAccentedLetter", 'C', "99", "00", 1, '\x82', std::nullopt,
+                numeric_or_blank, 6},
+        KeyCase{"NumberRefusesAnAccentedLetter", 'N', "##", " 0", 2, '\xA4', std::nullopt, numeric, 11},
+        KeyCase{"NumberRefusesACharacterWithoutAGlyph", 'N', "##", " 0", 2, unheld_character, std::nullopt, numeric,
+                11},
+        KeyCase{"SexRefusesAnAccentedLetter", 'M', "X", " ", 1, '\x82', std::nullopt, only_m_f, 13},
+        KeyCase{"YesNoRefusesAnAccentedLetter", 'Y', "X", " ", 1, '\xA4', std::nullopt, only_y_n, 13},
+        KeyCase{"DateRefusesAnAccentedLetter", 'D', "XX", "  ", 1, '\x82', std::nullopt, numeric_or_blank, 6}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // One field's value through the field check: it passes, or the message on
@@ -175,7 +191,7 @@ TEST(FieldError, OddLengthsCentreHalfToEven) {
         FormHarness h;
         load_single_field(h, game_fields[0], " 0");
         h.key("q");
-        EXPECT_TRUE(h.run_in_form([shown = text](FormRun& form) { show_field_error(form, shown); }));
+        EXPECT_TRUE(h.run_in_form([&, shown = text](FormRun& form) { show_field_error(form, shown); }));
         EXPECT_EQ(h.at(25, col, static_cast<int>(std::string_view(text).size())), text) << text;
         EXPECT_EQ(h.at(25, col - 1, 1), " ") << text;
     }

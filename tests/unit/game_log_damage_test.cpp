@@ -43,6 +43,9 @@ struct LoadedEast {
         h.run_program();
     }
     void go_on(const std::string& keys) {
+        // The X key's NAME.pdf goes into the folder Dugout works in: the league's.
+        const std::filesystem::path was = std::filesystem::current_path();
+        std::filesystem::current_path(h.tp.folder.path());
         h.keys(keys);
         h.run([this](Ctx& ctx) {
             try {
@@ -51,6 +54,7 @@ struct LoadedEast {
                 end_on_failure(ctx, f);
             }
         });
+        std::filesystem::current_path(was);
     }
     std::optional<std::string> file(const std::string& name) const { return h.tp.folder.read(name); }
 };

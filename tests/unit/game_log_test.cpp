@@ -46,7 +46,7 @@ struct East {
 
 TEST(GameLog, EachStoredGameGetsItsRow) {
     East l({player("ADAMS", "A", "01", {}, 1), player("SMITH", "J", "02", {}, 2)}, std::nullopt);
-    l.keys("x");  // a league whose totals are 0 and which has no log yet: loading makes none
+    l.keys("z");  // a league whose totals are 0 and which has no log yet: loading makes none
     l.play();
     EXPECT_FALSE(l.log().has_value());
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 
+#include "common/numbers.h"
 #include "game_log_fixture.h"
 #include "platform/cp437.h"
+#include "players/games_view.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
@@ -83,12 +86,12 @@ TEST(GamesScreen, ShowsThePlayersRowsOldestFirstWithTheNewestGameHighlighted) {
               "║LAST NAME     FI TM  AB HIT   AVG HR  1B 2B 3B BB   OBP  SO  CH  PO  ER   FPC ║\n"
               "║SMITH          J 02   9   3  .333  0   3  0  0  1  .400   1   3   2   1  .667 ║\n"
               "╟──────────────────────────────────────────────────────────────────────────────╢\n"
-              "║ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG             ║\n"
-              "║    1 12-01-2026   2   1   0   1   0   0   0   0   0   0   0 .500 carried     ║\n"
-              "║    2 12-05-2026   4   2   0   2   0   0   1   0   3   2   1 .500             ║\n"
-              "║    4 12-12-2026   3   1   1   0   0   0   0   1   0   0   0 .444 undone      ║\n"
-              "║    5 12-13-2026  -3  -1  -1   0   0   0   0  -1   0   0   0 .500 undoes 4    ║\n"
-              "║    6 12-13-2026   3   0   0   0   0   0   0   1   0   0   0 .333 fixes 4     ║\n"
+              "║ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER   AVG            ║\n"
+              "║    1 12-01-2026   2   1   0   1   0   0   0   0   0   0   0  .500 carried    ║\n"
+              "║    2 12-05-2026   4   2   0   2   0   0   1   0   3   2   1  .500            ║\n"
+              "║    4 12-12-2026   3   1   1   0   0   0   0   1   0   0   0  .444 undone     ║\n"
+              "║    5 12-13-2026  -3  -1  -1   0   0   0   0  -1   0   0   0  .500 undoes 4   ║\n"
+              "║    6 12-13-2026   3   0   0   0   0   0   0   1   0   0   0  .333 fixes 4    ║\n"
               "║                                                                              ║\n"
               "║                                                                              ║\n"
               "║                                                                              ║\n"
@@ -111,6 +114,96 @@ TEST(GamesScreen, ShowsThePlayersRowsOldestFirstWithTheNewestGameHighlighted) {
     for (int r : {6, 7, 8, 9, 11})
         for (int c = 2; c <= 79; ++c) EXPECT_FALSE(l.reverse(r, c)) << "row " << r << " column " << c;
     EXPECT_EQ(l.h.tp.tone_count(500, 1), 0);
+}
+
+GameLogRow row_of(int entry, std::string_view kind, const GameFigures& figures, int of = 0) {
+    GameLogRow row;
+    row.entry = entry;
+    row.date = "2026-12-01";
+    row.record = 2;
+    row.kind = std::string(kind);
+    row.figures = figures;
+    row.of = of;
+    return row;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// Every column parted from the next by a blank whatever it holds: an AVG of
+// 0.000 or 1.000 beside ER, the negative figures of an undo, four and five
+// characters of a carried row beside the date, a long mark at the end.
+TEST(GamesLine, EveryFigureStandsApartWhateverItsValue) {
+    struct Case {
+        GameLogRow row;
+        float average;
+        RowState state;
+        std::string line;  // empty: only its words are checked
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {row_of(3, game_kind, {4, 0, 0, 0, 0, 0, 0, 1, 2, 1, 1}),
+         0,
+         RowState::game,
+         "    3 12-01-2026   4   0   0   0   0   0   0   1   2   1   1 0.000",
+         {"3", "12-01-2026", "4", "0", "0", "0", "0", "0", "0", "1", "2", "1", "1", "0.000"}},
+        {row_of(4, undo_kind, {-4, 0, 0, 0, 0, 0, 0, -1, -2, -1, -1}, 3),
+         0,
+         RowState::undo,
+         "    4 12-01-2026  -4   0   0   0   0   0   0  -1  -2  -1  -1 0.000 undoes 3",
+         {"4", "12-01-2026", "-4", "0", "0", "0", "0", "0", "0", "-1", "-2", "-1", "-1", "0.000", "undoes", "3"}},
+        {row_of(5, game_kind, {4, 4, 0, 4, 0, 0, 0, 0, 12, 2, 10}),
+         1,
+         RowState::game,
+         "    5 12-01-2026   4   4   0   4   0   0   0   0  12   2  10 1.000",
+         {"5", "12-01-2026", "4", "4", "0", "4", "0", "0", "0", "0", "12", "2", "10", "1.000"}},
+        {row_of(6, undo_kind, {-99, -10, 0, -10, 0, 0, 0, 0, -99, -50, -49}, 2),
+         0.25f,
+         RowState::undo,
+         "    6 12-01-2026 -99 -10   0 -10   0   0   0   0 -99 -50 -49  .250 undoes 2",
+         {"6", "12-01-2026", "-99", "-10", "0", "-10", "0", "0", "0", "0", "-99", "-50", "-49", ".250", "undoes", "2"}},
+        {row_of(1, carried_kind, {1000, 999, 0, -999, 0, 0, 0, 0, 0, 0, 0}),
+         0.999f,
+         RowState::carried,
+         "    1 12-01-2026 1000 999  0 -999  0   0   0   0   0   0   0  .999 carried",
+         {"1", "12-01-2026", "1000", "999", "0", "-999", "0", "0", "0", "0", "0", "0", "0", ".999", "carried"}},
+        {row_of(1, carried_kind, {-9999, -9999, 0, 0, 0, 0, 0, 0, 0, 0, -999}),
+         0,
+         RowState::carried,
+         "",
+         {"1", "12-01-2026", "-9999", "-9999", "0", "0", "0", "0", "0", "0", "0", "0", "-999", "0.000", "carried"}},
+        // Five-digit entries: the mark is drawn back into the blanks before it, not cut.
+        {row_of(12345, undo_kind, {-4, 0, 0, 0, 0, 0, 0, 0, 0, 0, -10}, 12344),
+         0,
+         RowState::undo,
+         "12345 12-01-2026  -4   0   0   0   0   0   0   0   0  0 -10 0.000 undoes 12344",
+         {"12345", "12-01-2026", "-4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-10", "0.000", "undoes", "12344"}},
+        {row_of(99999, game_kind, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 12344),
+         1,
+         RowState::game,
+         "99999 12-01-2026   1   1   1   0   0   0   0   0   0   0   0 1.000 fixes 12344",
+         {"99999", "12-01-2026", "1", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "1.000", "fixes", "12344"}},
+    };
+    for (const Case& c : cases) {
+        const std::string line = game_line(c.row, c.average, c.state);
+        EXPECT_EQ(line.size(), 78u);
+        if (!c.line.empty()) {
+            EXPECT_EQ(trim_right(line), c.line);
+        }
+        EXPECT_EQ(words(line), c.words) << line;
+    }
+    // The captions stand over their columns: each ends where the figures of a usual row end.
+    EXPECT_EQ(game_captions(), "ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER   AVG");
+}
+
+TEST(GamesScreen, TheCaptionsOfTheScreenAreThoseOfTheColumns) {
+    East l({season_adams, season_smith}, season_log);
+    l.smiths_games().play();
+    EXPECT_EQ(trim_right(l.h.at(5, 2, 66)), game_captions());
 }
 
 TEST(GamesScreen, OnTheMainMenuAndBackAgain) {
@@ -219,9 +312,9 @@ TEST(GamesScreen, UndoingTheLastGameGivesTheRecordBackByteForByte) {
                                 log_row(4, A, "-4,-2,0,-2,0,0,-1,0,0,0,0", "undo", "3"));
     // The screen shows the season line of before and the game undone, still highlighted.
     EXPECT_EQ(undone.h.at(3, 2, 77), adams_before.substr(0, 77));
-    EXPECT_EQ(undone.h.at(7, 2, 78).substr(66), "undone      ");
+    EXPECT_EQ(undone.h.at(7, 2, 78).substr(67), "undone     ");
     EXPECT_TRUE(undone.reverse(7, 2));
-    EXPECT_EQ(undone.h.at(8, 2, 78).substr(66), "undoes 3    ");
+    EXPECT_EQ(undone.h.at(8, 2, 78).substr(67), "undoes 3   ");
 
     East declined({adams_before, smith_zero}, adams_log);
     enter_adams_game(declined).adams_games().keys("un").play();
@@ -403,7 +496,7 @@ std::string printed_header(const PlayerRecord& record) {
            printed_centred("12-23-2026") + printed("") + printed(rule) +
            printed(" LAST NAME     FI TM  AB  HIT  AVG HR  1B 2B 3B  BB  OBP  SO  CH  PO   ER  FPC") + printed(rule) +
            printed(" " + record.substr(0, 77)) + printed("") +
-           printed(" ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER  AVG");
+           printed(" ENTRY DATE        AB HIT  HR  1B  2B  3B  BB  SO  CH  PO  ER   AVG");
 }
 
 TEST(GamesScreen, PrintsThePlayersGames) {
@@ -411,11 +504,11 @@ TEST(GamesScreen, PrintsThePlayersGames) {
     l.smiths_games().keys("p").play();
     EXPECT_EQ(l.h.tp.printer.out,
               printed_header(season_smith) +
-                  printed("     1 12-01-2026   2   1   0   1   0   0   0   0   0   0   0 .500 carried") +
-                  printed("     2 12-05-2026   4   2   0   2   0   0   1   0   3   2   1 .500") +
-                  printed("     4 12-12-2026   3   1   1   0   0   0   0   1   0   0   0 .444 undone") +
-                  printed("     5 12-13-2026  -3  -1  -1   0   0   0   0  -1   0   0   0 .500 undoes 4") +
-                  printed("     6 12-13-2026   3   0   0   0   0   0   0   1   0   0   0 .333 fixes 4") +
+                  printed("     1 12-01-2026   2   1   0   1   0   0   0   0   0   0   0  .500 carried") +
+                  printed("     2 12-05-2026   4   2   0   2   0   0   1   0   3   2   1  .500") +
+                  printed("     4 12-12-2026   3   1   1   0   0   0   0   1   0   0   0  .444 undone") +
+                  printed("     5 12-13-2026  -3  -1  -1   0   0   0   0  -1   0   0   0  .500 undoes 4") +
+                  printed("     6 12-13-2026   3   0   0   0   0   0   0   1   0   0   0  .333 fixes 4") +
                   printed("\f"));
     EXPECT_EQ(l.message(), centred("Printout Complete. Strike any key."));
     EXPECT_EQ(l.h.tp.tone_count(1200, 2), 1);
@@ -426,8 +519,8 @@ TEST(GamesScreen, PrintsThePlayersGames) {
         log += log_row(e, S, "1,0,0,0,0,0,0,0,0,0,0", "game");
         const std::string entry = std::to_string(e);
         lines += printed(" " + std::string(5 - entry.size(), ' ') + entry + " 12-23-2026   1" + std::string(40, ' ') +
-                         "0.000");
-        for (std::size_t at = lines.size() - 47; at < lines.size() - 7; at += 4) lines[at + 3] = '0';
+                         " 0.000");
+        for (std::size_t at = lines.size() - 48; at < lines.size() - 8; at += 4) lines[at + 3] = '0';
         if (e == 45) lines += printed("\f") + printed_header(player("SMITH", "J", "02", {46}, 2));
     }
     East pages({season_adams, player("SMITH", "J", "02", {46}, 2)}, log);

@@ -236,5 +236,72 @@ INSTANTIATE_TEST_SUITE_P(
                     Handling::general}),
     [](const auto& p) { return p.param.name; });
 
+// A print queue or PDF files that fail: the reason on the bottom row with the
+// low tone, a key, and the menu the report was chosen from again; the
+// program goes on, whatever the failure handling in force.
+struct GoingOnCase {
+    const char* name;
+    std::string keys;  // from the main menu to the failed printout's message
+    int end_step;
+    Handling handling;
+    bool back_to_report_menu;  // else the main menu
+};
+
+void PrintTo(const GoingOnCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintoutFailure : public ::testing::TestWithParam<GoingOnCase> {};
+
+const std::string refusal = "lp: The printer or class does not exist.";
+
+TEST_P(PrintoutFailure, IsShownAndTheProgramGoesOn) {
+    const GoingOnCase& c = GetParam();
+    SummaryLeague l;
+    Harness& h = l.h;
+    h.tp.printer.fail_printouts(code::device_unavailable, refusal);
+    h.keys(c.keys);
+    EXPECT_FALSE(h.run_main_loop());
+    EXPECT_FALSE(h.ended.has_value()) << h.ended->notice[0];
+    EXPECT_EQ(h.tp.printer.end_steps, std::vector<int>{c.end_step});
+    EXPECT_EQ(h.tp.row_trimmed(25), centred("Device unavailable: " + refusal));
+    ASSERT_FALSE(h.tp.speaker.sounds.empty());
+    EXPECT_EQ(h.tp.speaker.sounds.back(), (Sound{500, 1, false}));
+    EXPECT_EQ(h.tp.screen().find("Printout Complete"), std::string::npos);
+    EXPECT_EQ(h.ctx.handling, c.handling);
+
+    // A key, and the menu again.
+    SummaryLeague again;
+    again.h.tp.printer.fail_printouts(code::device_unavailable, refusal);
+    again.h.keys(c.keys + " ");
+    EXPECT_FALSE(again.h.run_main_loop());
+    EXPECT_FALSE(again.h.ended.has_value());
+    if (c.back_to_report_menu) {
+        EXPECT_EQ(again.h.tp.row_trimmed(6), centred("REPORT MENU"));
+        EXPECT_EQ(again.h.tp.row_trimmed(15), centred("Your choice (Type 1-5)"));
+    } else {
+        EXPECT_EQ(again.h.tp.row_trimmed(17), centred("File: TEST.ply Players: 6 Teams: 3"));
+    }
+}
+
+TEST(PrintoutFailure, AReasonLongerThanTheRowShowsWhatFits) {
+    SummaryLeague l;
+    const std::string folder(60, 'F');
+    l.h.tp.printer.fail_printouts(code::path_not_found, folder + "/player-list.pdf: Not a directory");
+    l.h.keys("61PP");
+    EXPECT_FALSE(l.h.run_main_loop());
+    const std::string shown = ("Path not found: " + folder + "/player-list.pdf").substr(0, 76);
+    EXPECT_EQ(l.h.tp.row(25), " " + shown + "   ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, PrintoutFailure,
+    ::testing::Values(GoingOnCase{"PlayerList", "61PP", 613, Handling::none, true},
+                      GoingOnCase{"TeamRoster", "621\rY ", 622, Handling::none, true},
+                      GoingOnCase{"AllRosters", "63Y ", 623, Handling::none, true},
+                      GoingOnCase{"BattingSummary", "64Y ", 639, Handling::none, true},
+                      GoingOnCase{"FieldingSummaryUnderTheGeneralHandling", "64NY ", 649, Handling::general, true},
+                      GoingOnCase{"PlayerListAfterASummary", "64NN61PP", 613, Handling::general, true},
+                      GoingOnCase{"PlayersGames", "GABLE\rA\x1bYP", 661, Handling::none, false}),
+    [](const auto& p) { return p.param.name; });
+
 }  // namespace
 }  // namespace dugout::testing

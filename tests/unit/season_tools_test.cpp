@@ -3,9 +3,15 @@
 #include "cli/season_tools.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <streambuf>
+
+#include "cli/export_command.h"
 #include "cli/import_rows.h"
 #include "export_fixture.h"
+#include "league/league_files.h"
 #include "players/player_record.h"
 #include "tests/support/harness.h"
 #include "tools/sample_league.h"
@@ -104,6 +110,11 @@ TEST(NewSeason, ANewLeagueThatExistsOrAnOldOneMissingIsRefused) {
          {"WEST.tms"},
          1,
          "dugout: WEST.tms already exists: the new league must have a new name\n"},
+        {"GameLogExists",
+         {"EAST", "WEST"},
+         {"WEST.gms"},
+         1,
+         "dugout: WEST.gms already exists: the new league must have a new name\n"},
         {"Itself", {"EAST", "EAST"}, {}, 1, "dugout: EAST.ply already exists: the new league must have a new name\n"},
         {"NoOldLeague", {"NORTH", "WEST"}, {}, 1, "dugout: NORTH.ply: File not found\n"},
         {"NameTooLong",
@@ -129,6 +140,117 @@ TEST(NewSeason, ANewLeagueThatExistsOrAnOldOneMissingIsRefused) {
         EXPECT_EQ(stored(folder, "EAST"), east) << c.name;
         EXPECT_EQ(stored(folder, "WEST"), west) << c.name;
         EXPECT_FALSE(folder.exists("WESTERNM.ply")) << c.name;
+    }
+}
+
+// A name longer than 8 characters names no league: cut to its first eight it
+// would name another one, which the tool would then read or change.
+// Whatever files a league keeps, a leftover of any one under the new name
+// would be taken over by the new league (last season's log rows, say).
+TEST(NewSeason, ALeftoverOfAnyFileOfTheNewLeagueIsRefused) {
+    for (const std::string& name : league_file_names("WEST")) {
+        TempFolder folder;
+        write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {4, 1}, 1)});
+        folder.write(name, "there before");
+        const ToolRun run = run_tool(run_new_season, folder, {"EAST", "WEST"});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.err, "dugout: " + name + " already exists: the new league must have a new name\n");
+        EXPECT_EQ(run.out, "") << name;
+        for (const std::string& other : league_file_names("WEST"))
+            EXPECT_EQ(folder.read(other), other == name ? std::optional<std::string>("there before") : std::nullopt)
+                << name << " " << other;
+    }
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
+    ::mkdir(folder.file("WEST.gms").c_str(), 0755);
+    const ToolRun run = run_tool(run_new_season, folder, {"EAST", "WEST"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "dugout: WEST.gms: Path/File access error: the new league must have a new name\n");
+    EXPECT_FALSE(folder.exists("WEST.ply"));
+}
+
+// A standard output that takes nothing, as /dev/full: what is written waits
+// in a buffer, as the C library's does, and the flush fails.
+struct FullDisk : std::streambuf {
+    char buffer[4096];
+    FullDisk() { setp(buffer, buffer + sizeof buffer); }
+    int overflow(int) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    int sync() override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+// The work is done (the new league made, the players added), but a tool whose
+// report of it cannot be written fails and says so, as export does.
+TEST(SeasonTools, AnOutputThatCannotBeWrittenIsAFailure) {
+    struct Case {
+        Tool tool;
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {run_new_season,
+         {"EAST", "WEST"},
+         "dugout: new-season: the names of the files made could not be written out: No space left on device\n"},
+        {run_import,
+         {"EAST", "one.csv"},
+         "dugout: import: the count of players added could not be written out: No space left on device\n"},
+        {run_export_command,
+         {"EAST", "--format=csv"},
+         "dugout: export: the list of files could not be written out: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {4, 1}, 1)});
+        folder.write("one.csv", "SMITH,J,1\r\n");
+        FixedClock clock;
+        FullDisk full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(c.tool(c.args, ToolIo{folder.path(), clock, out, err}), 1) << c.err;
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+TEST(LeagueArgument, ANameLongerThanEightCharactersIsRefusedNotCut) {
+    struct Case {
+        const char* name;
+        Tool tool;
+        std::vector<std::string> args;
+        std::size_t name_at = 0;  // the argument that names the league
+    };
+    const Case cases[] = {
+        {"Import", run_import, {"SAMPLEXX2025", "one.csv"}},
+        {"ImportWithExtension", run_import, {"SAMPLEXX2025.ply", "one.csv"}},
+        {"Export", run_export_command, {"SAMPLEXX2025"}},
+        {"ExportCsv", run_export_command, {"--format=csv", "SAMPLEXX2025.ply"}, 1},
+        {"NewSeasonOld", run_new_season, {"SAMPLEXX2025", "NEXT"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        write_league(folder, "SAMPLEXX", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {4, 1}, 1)});
+        folder.write("one.csv", "SMITH,J,1\r\n");
+        const Stored before = stored(folder, "SAMPLEXX");
+        const ToolRun run = run_tool(c.tool, folder, c.args);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.err, "dugout: " + c.args[c.name_at] + ": a league name has at most 8 characters\n") << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(stored(folder, "SAMPLEXX"), before) << c.name;
+        for (const char* made : {"SAMPLEXX-players.csv", "SAMPLEXX.html", "NEXT.ply", "NEXT.tms"})
+            EXPECT_FALSE(folder.exists(made)) << c.name << " " << made;
+    }
+    // Eight characters, with the league file's extension or blanks after them, still name it.
+    for (const char* name : {"SAMPLEXX", "SAMPLEXX.ply", "SAMPLEXX  "}) {
+        TempFolder folder;
+        write_league(folder, "SAMPLEXX", "EASTSIDE", {"TIGERS"}, {});
+        folder.write("one.csv", "SMITH,J,1\r\n");
+        const ToolRun run = run_tool(run_import, folder, {name, "one.csv"});
+        EXPECT_EQ(run.status, 0) << name << run.err;
+        EXPECT_EQ(folder.read("SAMPLEXX.ply"), new_player_record("SMITH", "J", "01", 1)) << name;
     }
 }
 
@@ -168,8 +290,8 @@ TEST(Import, AnExportedPlayersFileImportsByItsFirstThreeColumns) {
 
 TEST(Import, ABadRowIsReportedWithItsLineAndNothingIsStored) {
     struct Case {
-        const char* row;
-        const char* problem;
+        std::string row;
+        std::string problem;
     };
     const Case cases[] = {
         {"SMITH,J", "line 3: 2 fields where 3 are expected (last_name,initial,team)"},
@@ -190,9 +312,29 @@ TEST(Import, ABadRowIsReportedWithItsLineAndNothingIsStored) {
          "line 3: the last name \"SN\xE2\x98\x83W\" holds \"\xE2\x98\x83\", which ADD A PLAYER does not take"},
         {"SMITH,\xC3\xA9,2", "line 3: the initial \"\xC3\xA9\" holds \"\xC3\xA9\", which ADD A PLAYER does not take"},
         {"SMI\xFFTH,J,2", "line 3: the last name is not UTF-8 text"},
+        // A control byte is quoted written out, so the message cannot act on the terminal.
         {"SMI\x01TH,J,2",
-         "line 3: the last name \"SMI\x01TH\" holds a control character, which ADD A PLAYER does not take"},
+         "line 3: the last name \"SMI\\x01TH\" holds a control character, which ADD A PLAYER does not take"},
+        {"\x1b]0;owned\x07\x1b[2J,J,2",
+         "line 3: the last name \"\\x1b]0;owned\\x07\\x1b[2J\" holds a control character, which ADD A PLAYER does "
+         "not take"},
+        {"SMITH,J,\x1b[2J", "line 3: team \"\\x1b[2J\" is not a team of the league (1 to 3)"},
+        {"SMITH,\x07,2", "line 3: the initial \"\\x07\" holds a control character, which ADD A PLAYER does not take"},
+        {std::string("NUL\0,J,2", 8),
+         "line 3: the last name \"NUL\\x00\" holds a control character, which ADD A PLAYER does not take"},
         {"\"SMITH,J,2", "line 3: a quoted field is not closed on its line"},
+        // What a spreadsheet would run from an exported file is not taken.
+        {"\"=HYPERLINK(\"\"X\"\")\",J,2",
+         "line 3: the last name \"=HYPERLINK(\"X\")\" begins with \"=\", which a spreadsheet takes as the start of a "
+         "formula"},
+        {"+CMD,J,2",
+         "line 3: the last name \"+CMD\" begins with \"+\", which a spreadsheet takes as the start of a formula"},
+        {"-SMITH,J,2",
+         "line 3: the last name \"-SMITH\" begins with \"-\", which a spreadsheet takes as the start of a formula"},
+        {"  @SUM,J,2",
+         "line 3: the last name \"@SUM\" begins with \"@\", which a spreadsheet takes as the start of a formula"},
+        {"SMITH,=,2",
+         "line 3: the initial \"=\" begins with \"=\", which a spreadsheet takes as the start of a formula"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -204,6 +346,48 @@ TEST(Import, ABadRowIsReportedWithItsLineAndNothingIsStored) {
         EXPECT_EQ(run.out, "") << c.row;
         EXPECT_EQ(stored(folder, "EAST"), before) << c.row;
         EXPECT_EQ(run.err, std::string("dugout: new.csv ") + c.problem + "\ndugout: nothing was imported\n") << c.row;
+    }
+}
+
+// A player the league has, or an earlier row, again: a bad row, unless asked
+// for. The same player is the same last name, initial and team number.
+TEST(Import, APlayerTheLeagueOrTheFileHoldsAlreadyIsABadRow) {
+    const std::vector<PlayerRecord> players = {player("ADAMS", "A", "01", {4, 1}, 1), player("BAKER", "", " 2", {}, 2)};
+    const std::string csv =
+        "adams,a,1\r\n"       // the league's ADAMS
+        "SMITH,J,2\r\n"       //
+        " smith , j ,02\r\n"  // line 2's player
+        "SMITH,J,3\r\n"       // another team
+        "SMITH,,2\r\n"        // no initial: another player
+        "ADAMS,B,1\r\n"       // another initial
+        "BAKER,,2\r\n"        // the league's BAKER, whose team was typed " 2"
+        "SMITHSON,J,2\r\n";
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS", "LIONS", "BEARS"}, players);
+    folder.write("new.csv", csv);
+    const Stored before = stored(folder, "EAST");
+    const ToolRun refused = run_tool(run_import, folder, {"EAST", "new.csv"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "dugout: new.csv line 1: A ADAMS of team 1 is already in the league\n"
+              "dugout: new.csv line 3: J SMITH of team 2 is on line 2 already\n"
+              "dugout: new.csv line 7: BAKER of team 2 is already in the league\n"
+              "dugout: nothing was imported\n"
+              "dugout: --allow-duplicates adds a player the league or the file holds already\n");
+    EXPECT_EQ(stored(folder, "EAST"), before);
+
+    // Asked for, before the names or after them: every row is a new player.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"EAST", "new.csv", "--allow-duplicates"},
+                                                 std::vector<std::string>{"--allow-duplicates", "EAST", "new.csv"}}) {
+        TempFolder allowed;
+        write_league(allowed, "EAST", "EASTSIDE", {"TIGERS", "LIONS", "BEARS"}, players);
+        allowed.write("new.csv", csv);
+        const ToolRun run = run_tool(run_import, allowed, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "Added 8 players to EAST.ply: it holds 10 now.\n");
+        EXPECT_EQ(allowed.read("EAST.ply")->substr(2 * 78, 78), new_player_record("ADAMS", "A", "01", 3));
+        EXPECT_EQ(allowed.read("EAST.ply")->substr(4 * 78, 78), new_player_record("SMITH", "J", "02", 5));
     }
 }
 
@@ -263,8 +447,12 @@ TEST(Import, MissingFilesAndArgumentsAreNamed) {
     const Case cases[] = {
         {{"EAST", "none.csv"}, 1, "dugout: none.csv: File not found\n"},
         {{"NORTH", "new.csv"}, 1, "dugout: NORTH.ply: File not found\n"},
-        {{"EAST"}, 2, "usage: dugout import NAME FILE.csv\n"},
-        {{"EAST", "new.csv", "more.csv"}, 2, "usage: dugout import NAME FILE.csv\n"},
+        {{"EAST"}, 2, "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
+        {{"EAST", "new.csv", "more.csv"}, 2, "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
+        {{"EAST", "new.csv", "--allow-duplicates", "--allow-duplicates"},
+         2,
+         "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
+        {{"--allow-duplicates", "EAST"}, 2, "usage: dugout import NAME FILE.csv [--allow-duplicates]\n"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "common/numbers.h"
 #include "sort/sort_menu.h"
 #include "sort/sort_table.h"
 #include "tests/support/expected_screen.h"
@@ -13,8 +14,9 @@
 namespace dugout::testing {
 namespace {
 
-constexpr int team_start = 18;
-constexpr int team_length = 2;
+const SortKey team_key = sort_keys()[1];
+const SortKey name_key = sort_keys()[0];
+const SortKey average_key = sort_keys()[3];
 
 // Entries whose team column holds the key and whose last name is a tag, so the
 // order of tied entries can be read back.
@@ -36,7 +38,7 @@ std::string tags(const PlayerTable& t, int n) {
 // stable sort would give b d f g a c e.
 TEST(SortTable, SevenEntriesWithTiesEndInTheOrderOfTheExchanges) {
     PlayerTable t = tagged({{" 2", "a"}, {" 1", "b"}, {" 2", "c"}, {" 1", "d"}, {" 2", "e"}, {" 1", "f"}, {" 1", "g"}});
-    sort_table_ascending(t, 7, team_start, team_length);
+    sort_table_ascending(t, 7, team_key);
     EXPECT_EQ(tags(t, 7), "dbfgace");
 }
 
@@ -44,7 +46,7 @@ TEST(SortTable, SevenEntriesWithTiesEndInTheOrderOfTheExchanges) {
 // nothing out of order. A stable sort would give b d a c e.
 TEST(SortTable, DescendingFiveEntriesWithTies) {
     PlayerTable t = tagged({{" 1", "a"}, {" 2", "b"}, {" 1", "c"}, {" 2", "d"}, {" 1", "e"}});
-    sort_table_descending(t, 5, team_start, team_length);
+    sort_table_descending(t, 5, team_key);
     EXPECT_EQ(tags(t, 5), "dbcae");
 }
 
@@ -74,13 +76,18 @@ TEST(SortTable, EveryKeyBothWaysGivesAFullyOrderedPermutation) {
         for (bool ascending : {true, false}) {
             PlayerTable t = original;
             if (ascending)
-                sort_table_ascending(t, max_players, key.start, key.length);
+                sort_table_ascending(t, max_players, key);
             else
-                sort_table_descending(t, max_players, key.start, key.length);
+                sort_table_descending(t, max_players, key);
             auto slice = [&](int i) { return t[i].substr(key.start - 1, key.length); };
-            for (int i = 1; i < max_players; ++i)
-                ASSERT_TRUE(ascending ? slice(i) <= slice(i + 1) : slice(i) >= slice(i + 1))
-                    << "key at " << key.start << " row " << i;
+            // A figure or a team by the number it holds, anything else by its text.
+            auto in_order = [&](int i) {
+                if (key.compare == SortCompare::text)
+                    return ascending ? slice(i) <= slice(i + 1) : slice(i) >= slice(i + 1);
+                const float a = text_number(slice(i)), b = text_number(slice(i + 1));
+                return ascending ? a <= b : a >= b;
+            };
+            for (int i = 1; i < max_players; ++i) ASSERT_TRUE(in_order(i)) << "key at " << key.start << " row " << i;
             std::vector<std::string> before(original.begin() + 1, original.end());
             std::vector<std::string> after(t.begin() + 1, t.end());
             std::sort(before.begin(), before.end());
@@ -100,7 +107,7 @@ TEST(SortTable, ComparesBytesAsUnsignedCodesAndLeavesLaterEntriesAlone) {
     t[3] = player(".DOT", "A", " 1", {}, 3);
     t[4] = player(" BLANK", "A", " 1", {}, 4);
     t[5] = player("AARON", "A", " 1", {}, 5);  // beyond N: untouched
-    sort_table_ascending(t, 4, 1, 16);
+    sort_table_ascending(t, 4, name_key);
     EXPECT_EQ(t[1].substr(0, 6), " BLANK");
     EXPECT_EQ(t[2].substr(0, 4), ".DOT");
     EXPECT_EQ(t[3].substr(0, 5), "ZEBRA");
@@ -110,29 +117,55 @@ TEST(SortTable, ComparesBytesAsUnsignedCodesAndLeavesLaterEntriesAlone) {
     EXPECT_EQ(t[5].substr(0, 5), "AARON");
 }
 
-TEST(SortTable, FiguresAndTeamsSortAsText) {
-    // Figures below 1 start with a blank, so they come before 0.000 and 1.000.
+// A figure sorts by its value: 0.000 below every figure between 0 and 1 and
+// 1.000 above them, though as text their blank puts those first. A team by
+// its number: typed "3 " it is team 3, not a team after 10 to 12.
+TEST(SortTable, FiguresSortByTheirValueAndTeamsByTheirNumber) {
     PlayerTable t{};
     t[1] = player("ONE", "A", " 1", {2, 2}, 1);    // 1.000
     t[2] = player("ZERO", "A", " 1", {2, 0}, 2);   // 0.000
     t[3] = player("HALF", "A", " 1", {4, 2}, 3);   //  .500
     t[4] = player("THIRD", "A", " 1", {3, 1}, 4);  //  .333
-    sort_table_ascending(t, 4, 29, 5);
-    EXPECT_EQ(tags(t, 4), "THZO");
+    t[5] = player("FIVE", "A", " 1", {9, 5}, 5);   //  .556
+    sort_table_ascending(t, 5, average_key);
+    EXPECT_EQ(tags(t, 5), "ZTHFO");
+    sort_table_descending(t, 5, average_key);
+    EXPECT_EQ(tags(t, 5), "OFHTZ");
+    // On-base percentage and fielding percentage alike.
+    for (const SortKey& key : {sort_keys()[9], sort_keys()[14]}) {
+        PlayerTable f{};
+        f[1] = player("ONE", "A", " 1", {2, 2, 0, 2, 0, 0, 0, 0, 3, 3, 0}, 1);   // 1.000 both
+        f[2] = player("ZERO", "A", " 1", {2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2}, 2);  // 0.000 both
+        f[3] = player("HALF", "A", " 1", {2, 1, 0, 1, 0, 0, 0, 0, 2, 1, 1}, 3);  //  .500 both
+        sort_table_descending(f, 3, key);
+        EXPECT_EQ(tags(f, 3), "OHZ") << key.label;
+    }
 
-    // A team typed as a digit and a blank sorts after 10 to 12.
-    PlayerTable teams = tagged({{"3 ", "a"}, {"12", "b"}, {"03", "c"}, {"10", "d"}});
-    sort_table_ascending(teams, 4, team_start, team_length);
-    EXPECT_EQ(tags(teams, 4), "cdba");
+    PlayerTable teams = tagged({{"3 ", "a"}, {"12", "b"}, {"10", "c"}, {"2 ", "d"}, {"11", "e"}, {" 1", "f"}});
+    sort_table_ascending(teams, 6, team_key);
+    EXPECT_EQ(tags(teams, 6), "fdaceb");
+    sort_table_descending(teams, 6, team_key);
+    EXPECT_EQ(tags(teams, 6), "becadf");
+    // The same team typed three ways is one team: never exchanged among themselves.
+    PlayerTable same = tagged({{"03", "a"}, {"3 ", "b"}, {" 3", "c"}});
+    sort_table_ascending(same, 3, team_key);
+    EXPECT_EQ(tags(same, 3), "abc");
 
+    // Counts and names compare as text, as before.
     PlayerTable names{};
     names[1] = player("SMITHSON", "A", " 1");
     names[2] = player("SMITH", "J", " 1");
     names[3] = player("SMITH", "A", " 1");
-    sort_table_ascending(names, 3, 1, 16);
+    sort_table_ascending(names, 3, name_key);
     EXPECT_EQ(names[1].substr(0, 16), "SMITH          A");
     EXPECT_EQ(names[2].substr(0, 16), "SMITH          J");
     EXPECT_EQ(names[3].substr(0, 16), "SMITHSON       A");
+    for (const SortKey& key : sort_keys())
+        EXPECT_EQ(key.compare,
+                  key.label == "Team" || key.label == "Batting Avg." || key.label == "OBP" || key.label == "FPC"
+                      ? SortCompare::number
+                      : SortCompare::text)
+            << key.label;
 }
 
 // The sort menu.

@@ -109,10 +109,10 @@ TEST(TerminalKeys, FunctionKeyCodes) {
 
 TEST(TerminalKeys, Characters) {
     const std::pair<char32_t, std::optional<Key>> cases[] = {
-        {U'\r', Key("\r")},       {U'\n', Key("\r")},        {127, Key("\b")},          {8, Key("\b")},
-        {U'\t', Key("\t")},       {27, Key("\x1b")},         {1, Key("\x01")},          {0, std::nullopt},
-        {U'A', Key("A")},         {U'~', Key("~")},          {U'\u00E9', Key("\x82")},  {U'\u2592', Key("\xB1")},
-        {U'\u00A0', Key("\xFF")}, {U'\u4E2D', std::nullopt}, {U'\u20AC', std::nullopt},
+        {U'\r', Key("\r")},       {U'\n', Key("\r")},         {127, Key("\b")},           {8, Key("\b")},
+        {U'\t', Key("\t")},       {27, Key("\x1b")},          {1, Key("\x01")},           {0, std::nullopt},
+        {U'A', Key("A")},         {U'~', Key("~")},           {U'\u00E9', Key("\x82")},   {U'\u2592', Key("\xB1")},
+        {U'\u00A0', Key("\xFF")}, {U'\u4E2D', key::no_glyph}, {U'\u20AC', key::no_glyph},
     };
     for (const auto& [ch, expected] : cases)
         EXPECT_EQ(key_of_char(ch), expected) << "U+" << std::hex << static_cast<unsigned>(ch);
