@@ -1,5 +1,5 @@
 # The two commands that do everything on a fresh Debian machine:
-#   make run    installs what is missing, builds, starts Dugout in leagues/
+#   make run    installs what is missing, builds the program, starts Dugout in leagues/
 #   make test   installs what is missing, checks the style (make lint), builds,
 #               runs every test through ctest, builds with clang too, then each
 #               fuzz target for a bounded time
