@@ -14,12 +14,15 @@
 #include "league/select_league.h"
 #include "league/team_setup.h"
 #include "players/add_player.h"
+#include "players/box_score_entry.h"
 #include "players/correct_player.h"
 #include "players/player_games.h"
+#include "players/results_screen.h"
 #include "players/update_player.h"
 #include "reports/games_printout.h"
 #include "reports/print_lines.h"
 #include "reports/report_menu.h"
+#include "reports/results_printout.h"
 #include "screens/screen_library.h"
 #include "sort/sort_menu.h"
 
@@ -39,9 +42,11 @@ struct LetterCommand {
     void (*command)(Ctx&, const AppState&);
     std::string_view hint;
 };
-constexpr std::array<LetterCommand, 2> letter_commands = {{
-    // The games screen prints through the reports' games printout.
+constexpr std::array<LetterCommand, 4> letter_commands = {{
+    {'B', [](Ctx& ctx, const AppState&) { enter_box_scores(ctx); }, "B  Box score"},
+    // The games and results screens print through the reports' printouts.
     {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
+    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results); }, "R  Results"},
     {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X  Exports"},
 }};
 constexpr int hint_row = 20;

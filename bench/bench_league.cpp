@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/game_log.h"
+#include "league/game_results.h"
 #include "league/team_file.h"
 #include "players/player_record.h"
 
@@ -108,6 +109,53 @@ void write_bench_league_with_log(Ctx& ctx, int rows) {
     write_team_file(ctx);
     for (int n = 1; n <= max_players; ++n) store_new_player_record(ctx, league.players[n]);
     ctx.io.files.append_lines(game_log_name(league.base_name), std::string(game_log_header) + "\r\n", text, 0);
+}
+
+std::vector<int> bench_team_players(int team) {
+    std::vector<int> players;
+    for (int n = team; n <= max_players; n += max_teams) players.push_back(n);
+    return players;
+}
+
+void write_bench_league_with_season(Ctx& ctx, int games) {
+    fill_bench_league(ctx.league);
+    League& league = ctx.league;
+    std::array<PlayerTotals, max_players + 1> totals{};
+    std::array<int, max_players + 1> rounds{};
+    std::string log_text, results_text;
+    int entry = 0;
+    for (int g = 1; g <= games; ++g) {
+        const int visitors = (g - 1) % max_teams + 1;
+        const int home = (visitors + g / max_teams % (max_teams - 1)) % max_teams + 1;
+        // A game every day from April 1st, a few a day.
+        const int day = (g - 1) / 6;
+        const std::string date = "2026-" + std::string(day / 30 < 6 ? "0" : "") + std::to_string(4 + day / 30) + "-" +
+                                 std::string(day % 30 + 1 < 10 ? "0" : "") + std::to_string(day % 30 + 1);
+        int runs[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            const std::vector<int> players = bench_team_players(side == 0 ? visitors : home);
+            for (int k = 0; k < 5; ++k) {
+                const int n = players[static_cast<std::size_t>((g * 5 + k) % static_cast<int>(players.size()))];
+                const GameFigures figures = game_of(n, ++rounds[static_cast<std::size_t>(n)]);
+                GameLogRow row = game_log_row(league.players[static_cast<std::size_t>(n)], game_kind, figures);
+                row.entry = ++entry;
+                row.date = date;
+                row.game = g;
+                const float scored = static_cast<float>((n + g) % 3 == 0 ? 1 : 0);
+                row.box = {scored, figures[figure::hits] > 0 ? 1.0f : 0.0f, 0.0f};
+                runs[side] += static_cast<int>(scored);
+                totals[static_cast<std::size_t>(n)] = apply_game(totals[static_cast<std::size_t>(n)], figures);
+                log_text += game_log_line(row);
+            }
+        }
+        results_text += result_line({g, date, visitors, home, runs[0], runs[1], std::string(result_game_kind), 0});
+    }
+    for (int n = 1; n <= max_players; ++n) write_player_totals(league.players[n], totals[static_cast<std::size_t>(n)]);
+    ctx.io.files.create_if_missing(league.file_name, 0);
+    write_team_file(ctx);
+    for (int n = 1; n <= max_players; ++n) store_new_player_record(ctx, league.players[n]);
+    ctx.io.files.append_lines(game_log_name(league.base_name), std::string(game_log_header) + "\r\n", log_text, 0);
+    ctx.io.files.append_lines(results_name(league.base_name), std::string(results_header) + "\r\n", results_text, 0);
 }
 
 }  // namespace dugout::bench

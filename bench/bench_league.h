@@ -4,6 +4,7 @@
 // program's own record and team-file operations so the files are exactly
 // what it writes itself.
 #include <string>
+#include <vector>
 
 #include "common/context.h"
 #include "league/league.h"
@@ -34,5 +35,14 @@ void write_bench_league(Ctx& ctx);
 // totals that are the sum of the player's rows, so a load finds the log
 // adding up. Leaves the league loaded in ctx.league, its log read.
 void write_bench_league_with_log(Ctx& ctx, int rows);
+
+// The same league with a season of `games` box scores: each game two teams
+// of five players' lines, so ten rows of its number in BENCH.gms, and its
+// row in BENCH.res; totals the sums of the rows. Leaves the records in
+// ctx.league; a load reads the log and the results.
+void write_bench_league_with_season(Ctx& ctx, int games);
+
+// The players of a team, by record number, in league-file order.
+std::vector<int> bench_team_players(int team);
 
 }  // namespace dugout::bench

@@ -12,7 +12,11 @@
 #include "bench/bench_league.h"
 #include "bench/figure_table.h"
 #include "forms/form_engine.h"
+#include "league/box_score_change.h"
+#include "league/box_scores.h"
 #include "league/select_league.h"
+#include "players/box_score.h"
+#include "players/box_score_changes.h"
 #include "players/game_changes.h"
 #include "players/player_forms.h"
 #include "players/player_record.h"
@@ -29,7 +33,9 @@ namespace {
 constexpr const char* operation_goal = "< 1 ms";
 constexpr const char* sort_goal = "< 0.2 ms";
 constexpr const char* logged_load_goal = "< 20 ms";
+constexpr const char* box_score_goal = "< 2 ms";
 constexpr int log_rows = 20000;
+constexpr int season_games = 2000;
 constexpr double min_seconds = 0.2;  // per benchmark: steady figures, and `make bench` stays short
 
 // The test double with the bench league loaded in memory; with files, also
@@ -113,6 +119,62 @@ void edit_logged_game(benchmark::State& state) {
         edit_game(b.ctx, b.league.players[1], game, figures[static_cast<std::size_t>(pass++ % 2)]);
         game = b.league.game_log.rows.back();
     }
+}
+
+// The league with a season of 2,000 box scores (20,000 log rows), loaded.
+struct SeasonBench {
+    TestPlatform tp;
+    League league;
+    Ctx ctx{league, tp.io};
+    SeasonBench() {
+        write_bench_league_with_season(ctx, season_games);
+        tp.keyboard.type_text(std::string(bench_base_name) + "\r");
+        select_league_file(ctx);
+    }
+};
+
+void load_league_with_season(benchmark::State& state) {
+    SeasonBench b;
+    for (auto _ : state) {
+        b.tp.keyboard.type_text(std::string(bench_base_name) + "\r");
+        if (!scripted_pass(state, select_league_file, b.ctx)) return;
+    }
+    if (b.league.game_log.rows.size() != static_cast<std::size_t>(season_games) * 10 ||
+        b.league.results.rows.size() != static_cast<std::size_t>(season_games))
+        state.SkipWithError(("the season did not load as written: " + std::to_string(b.league.game_log.rows.size()) +
+                             " rows, " + std::to_string(b.league.results.rows.size()) + " results")
+                                .c_str());
+}
+
+void standings_of_season(benchmark::State& state) {
+    SeasonBench b;
+    for (auto _ : state) {
+        std::vector<Standing> table = league_standings(b.league);
+        benchmark::DoNotOptimize(table);
+    }
+    if (league_standings(b.league).front().games == 0) state.SkipWithError("no game in the standings");
+}
+
+// Each pass stores another box score of the first two teams, fifteen lines
+// each, on the season's league: the rows, the result and thirty records. The
+// lines hold no at-bat (a run each), so that no total outgrows its column
+// however many passes run; the work is that of any box score.
+void store_box_score(benchmark::State& state) {
+    SeasonBench b;
+    BoxScore box{.date = "12-23-2026", .visitors = 1, .home = 2, .visitors_runs = 5, .home_runs = 3};
+    for (int team : {1, 2}) {
+        std::vector<BoxLine> lines = team_lines(b.league, team, 0);
+        for (std::size_t i = 0; i < 15 && i < lines.size(); ++i) {
+            lines[i].cells[1] = " 0";  // AB
+            lines[i].cells[2] = " 1";  // R
+        }
+        box.lines[static_cast<std::size_t>(team)] = lines;
+    }
+    const std::size_t rows_before = b.league.game_log.rows.size(), results_before = b.league.results.rows.size();
+    for (auto _ : state) write_box_score_change(b.ctx, new_game_change(b.league, box));
+    const std::size_t stored = b.league.results.rows.size() - results_before;
+    if (stored == 0 || b.league.game_log.rows.size() != rows_before + 30 * stored)
+        state.SkipWithError("the box scores were not stored with their thirty rows");
 }
 
 // Each pass starts from the table as generated; copying the bytes back into
@@ -272,6 +334,13 @@ std::vector<Figure> register_figures() {
     f.push_back({"load a league of 220 players with a log of 20,000 rows",
                  {add("load with log", load_league_with_log)},
                  logged_load_goal});
+    f.push_back({"load a league of 220 players, 20,000 log rows and 2,000 results",
+                 {add("load with season", load_league_with_season)},
+                 logged_load_goal});
+    f.push_back({"store a box score of two teams of 15 players (30 rows, the result, 30 records)",
+                 {add("store box score", store_box_score)},
+                 box_score_goal});
+    f.push_back({"the standings of 2,000 games", {add("standings", standings_of_season)}, box_score_goal});
     f.push_back(
         {"undo a game (the undo row appended, the record stored)", {add("undo", undo_logged_game)}, operation_goal});
     f.push_back(

@@ -95,10 +95,14 @@ bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted) {
     const std::size_t start = skip_blanks(c.text, c.at);
     quoted = start < c.text.size() && c.text[start] == '"';
     if (!quoted) {
-        const std::size_t end = field_end(c.text, c.at);
+        // One plain pass to the field's end, noting a quote on the way: the
+        // fields are short, and a search call for each costs more than the scan.
+        std::size_t end = c.at;
+        bool quote = false;
+        for (; end < c.text.size() && c.text[end] != ',' && c.text[end] != '\n'; ++end)
+            quote = quote || c.text[end] == '"';
         field = c.text.substr(c.at, end - c.at);
-        if (row.problem.empty() && field.find('"') != std::string_view::npos)
-            row.problem = "a quote inside a field that is not quoted";
+        if (row.problem.empty() && quote) row.problem = "a quote inside a field that is not quoted";
         c.at = end;
         return true;
     }

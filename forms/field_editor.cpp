@@ -30,6 +30,8 @@ void place_cursor(FormRun& run) {
     con.show_cursor(true);
 }
 
+}  // namespace
+
 void take_up_field(FormRun& run) {
     FormRun& form = run;
     if (is_number(run)) {
@@ -45,7 +47,8 @@ void take_up_field(FormRun& run) {
     form.leave_field = false;
 }
 
-void clear_error_message(FormRun& run) {
+void clear_field_error(FormRun& run) {
+    if (!run.error_shown) return;
     Console& con = run.ctx.io.console;
     run.error_shown = false;
     con.set_colour(colours::resting);
@@ -53,6 +56,8 @@ void clear_error_message(FormRun& run) {
     con.write(std::string(79, ' '));
     place_cursor(run);
 }
+
+namespace {
 
 void previous_field(FormRun& run) {
     FormRun& form = run;
@@ -252,21 +257,21 @@ void handle_printable(FormRun& run, char c) {
 
 }  // namespace
 
-void edit_field(FormRun& run) {
-    FormRun& form = run;
-    take_up_field(run);
-    while (!form.leave_field) {
-        const Key k = run.ctx.io.keyboard.wait();
-        if (form.error_shown) clear_error_message(run);
-        if (k == key::no_glyph) {
-            handle_printable(run, unheld_character);
-        } else if (is_control(k)) {
-            handle_control(run, last_code(k));
-        } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32) {
-            // Above ASCII a code page 437 letter (n tilde, e acute): no field holds one, and it is refused aloud.
-            handle_printable(run, k[0]);
-        }
+void edit_key(FormRun& run, const Key& k) {
+    clear_field_error(run);
+    if (k == key::no_glyph) {
+        handle_printable(run, unheld_character);
+    } else if (is_control(k)) {
+        handle_control(run, last_code(k));
+    } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32) {
+        // Above ASCII a code page 437 letter (n tilde, e acute): no field holds one, and it is refused aloud.
+        handle_printable(run, k[0]);
     }
+}
+
+void edit_field(FormRun& run) {
+    take_up_field(run);
+    while (!run.leave_field) edit_key(run, run.ctx.io.keyboard.wait());
 }
 
 }  // namespace dugout

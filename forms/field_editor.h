@@ -45,4 +45,13 @@ inline constexpr std::array<EditorKey, 10> editor_keys = {{
 // field to edit next) or presses an exit key (leave_form is then set).
 void edit_field(FormRun& run);
 
+// The two halves of edit_field, for an editor of its own around the fields
+// (the grid of forms/grid_run.h): taking up the current field (the cursor on
+// its first position, the units digit of a number, for a fresh entry), and
+// one key in it. leave_field is set once the key left the field.
+void take_up_field(FormRun& run);
+void edit_key(FormRun& run, const Key& k);
+// Blanks the message row when a refusal stands on it, as the next key does.
+void clear_field_error(FormRun& run);
+
 }  // namespace dugout

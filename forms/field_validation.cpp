@@ -71,18 +71,11 @@ std::optional<char> picture_rule(FormRun& run, char key) {
     }
 }
 
-bool validate_number(FormRun& run) {
-    const FieldDef& f = current_def(run);
-    const float value = text_number(current_value(run));
-    if (value > f.maximum) {
-        show_field_error(run, std::string(maximum_message) + number_text(f.maximum));
-        return false;
-    }
-    if (value < f.minimum) {
-        show_field_error(run, std::string(minimum_message) + number_text(f.minimum));
-        return false;
-    }
-    return true;
+std::optional<std::string> number_problem(const FieldDef& f, const std::string& text) {
+    const float value = text_number(text);
+    if (value > f.maximum) return std::string(maximum_message) + number_text(f.maximum);
+    if (value < f.minimum) return std::string(minimum_message) + number_text(f.minimum);
+    return std::nullopt;
 }
 
 // A limit YYMMDD shown as MM/DD/YY, read from its number text " YYMMDD".
@@ -97,30 +90,19 @@ bool valid_month(const std::string& month) {
                                  (month[0] == '1' && month[1] >= '0' && month[1] <= '2'));
 }
 
-bool validate_date(FormRun& run) {
-    const FieldDef& f = current_def(run);
-    std::string value = current_value(run);
-    if (value == empty_date) return true;
+std::optional<std::string> date_problem(const FieldDef& f, std::string value) {
+    if (value == empty_date) return std::nullopt;
     value.resize(std::max<std::size_t>(value.size(), empty_date.size()), ' ');
     const std::string month = value.substr(0, 2), day = value.substr(3, 2), year = value.substr(6, 2);
     const float date_number = text_number(year + month + day);
-    if (!valid_month(month)) {
-        show_field_error(run, month_message);
-        return false;
-    }
+    if (!valid_month(month)) return std::string(month_message);
     const float day_number = text_number(day);
-    if (day.find(' ') != std::string::npos || day_number < 1 || day_number > 31) {
-        show_field_error(run, day_message);
-        return false;
-    }
-    if (f.minimum == 0 && f.maximum == 0) return true;
+    if (day.find(' ') != std::string::npos || day_number < 1 || day_number > 31) return std::string(day_message);
+    if (f.minimum == 0 && f.maximum == 0) return std::nullopt;
     // A wrapping range (minimum above maximum) sets no limit.
-    if (f.minimum <= f.maximum && (date_number < f.minimum || date_number > f.maximum)) {
-        show_field_error(run,
-                         std::string(date_range_message) + shown_date(f.minimum) + " and " + shown_date(f.maximum));
-        return false;
-    }
-    return true;
+    if (f.minimum <= f.maximum && (date_number < f.minimum || date_number > f.maximum))
+        return std::string(date_range_message) + shown_date(f.minimum) + " and " + shown_date(f.maximum);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -137,12 +119,18 @@ std::optional<char> check_key(FormRun& run, char key) {
     }
 }
 
-bool validate_field(FormRun& run) {
-    switch (current_def(run).type) {
-        case 'N': return validate_number(run);
-        case 'D': return validate_date(run);
-        default: return true;
+std::optional<std::string> field_problem(const FieldDef& field, const std::string& value) {
+    switch (field.type) {
+        case 'N': return number_problem(field, value);
+        case 'D': return date_problem(field, value);
+        default: return std::nullopt;
     }
+}
+
+bool validate_field(FormRun& run) {
+    const auto problem = field_problem(current_def(run), current_value(run));
+    if (problem) show_field_error(run, *problem);
+    return !problem;
 }
 
 void show_field_error(FormRun& run, std::string_view message) {

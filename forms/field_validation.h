@@ -39,6 +39,8 @@ inline constexpr char unheld_character = '\x7f';
 // True when the current field's value may stand: numeric limits, date rules.
 // A refusal has been shown when it returns false.
 bool validate_field(FormRun& run);
+// The refusal validate_field would show for a field's value, shown nowhere.
+std::optional<std::string> field_problem(const FieldDef& field, const std::string& value);
 
 // Sets error_shown, sounds the low tone, writes the message black on light
 // grey centred on the message row, puts the cursor back at the field and

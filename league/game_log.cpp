@@ -7,6 +7,7 @@
 #include "common/csv.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "league/box_score_change.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
@@ -17,8 +18,9 @@
 namespace dugout {
 namespace {
 
-constexpr std::size_t field_count = 19;
-constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18;
+// The earlier form's 19 fields, then game, R, RBI and SB.
+constexpr std::size_t earlier_field_count = 19;
+constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18, game_field = 19, first_box_field = 20;
 constexpr std::string_view line_end = "\r\n";
 // Figures of a row lie below 10,000 either way, so that single precision
 // holds every one of them to the hundredth.
@@ -80,31 +82,53 @@ std::string hundredths_text(long long value) {
     return text;
 }
 
-std::optional<GameLogRow> row_of(const CsvRow& csv) {
-    if (csv.unclosed || csv.too_many || csv.count < field_count) return std::nullopt;
+// An empty field, or the field's number: 0 for game, absent for R, RBI, SB.
+std::string_view field_or_empty(const CsvRow& csv, std::size_t k) { return k < csv.count ? csv.fields[k] : ""; }
+
+// The row of a CSV row, read into `row`; false when the line is no row (the
+// row is then partly filled and to be dropped).
+bool read_row(const CsvRow& csv, GameLogRow& row) {
+    if (csv.unclosed || csv.too_many || csv.count < earlier_field_count) return false;
     const auto& f = csv.fields;
-    GameLogRow row;
     const auto entry = whole_number(f[0]), record = whole_number(f[2]);
-    if (!entry || *entry < 1 || !record || *record < 1) return std::nullopt;
+    if (!entry || *entry < 1 || !record || *record < 1) return false;
     row.entry = *entry;
     row.record = *record;
     const std::string_view kind = trimmed(f[kind_field]);
-    if (kind != game_kind && kind != undo_kind && kind != carried_kind) return std::nullopt;
+    if (kind != game_kind && kind != undo_kind && kind != carried_kind) return false;
     row.kind = std::string(kind);
     for (std::size_t k = 0; k < row.figures.size(); ++k) {
         const auto value = decimal_hundredths(f[first_figure_field + k]);
-        if (!value) return std::nullopt;
+        if (!value) return false;
         row.figures[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
     if (!trimmed(f[of_field]).empty()) {
         const auto of = whole_number(f[of_field]);
-        if (!of) return std::nullopt;
+        if (!of) return false;
         row.of = *of;
+    }
+    if (const std::string_view game = field_or_empty(csv, game_field); !trimmed(game).empty()) {
+        const auto number = whole_number(game);
+        if (!number) return false;
+        row.game = *number;
+    }
+    for (std::size_t k = 0; k < row.box.size(); ++k) {
+        const std::string_view field = field_or_empty(csv, first_box_field + k);
+        if (trimmed(field).empty()) continue;
+        const auto value = decimal_hundredths(field);
+        if (!value) return false;
+        row.box[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
     row.date = std::string(trimmed(f[1]));
     row.last_name = std::string(f[3]);
     row.initial = std::string(f[4]);
     row.team = std::string(f[5]);
+    return true;
+}
+
+std::optional<GameLogRow> row_of(const CsvRow& csv) {
+    GameLogRow row;
+    if (!read_row(csv, row)) return std::nullopt;
     return row;
 }
 
@@ -158,7 +182,9 @@ std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::
     if (rows.empty()) return {};
     const GameLogRow& last = rows.back();
     const int number = last.record;
-    if (number > max_players || last.of == 0) return {};
+    // A whole game's undo is the results' change, settled with them.
+    if (number > max_players || last.of == 0 || is_box_score_change_row(league.game_log, league.results, last))
+        return {};
     const GameLogRow* undo = nullptr;
     if (last.kind == undo_kind) {
         undo = &last;
@@ -201,8 +227,9 @@ std::vector<GameLogRow> repairs(const League& league) {
 }
 
 // The rows, and the highest entry number of any whole line, rows left out
-// included: a new row never takes the number of a line a hand edit damaged.
-std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
+// included: a new row never takes the number of a line a hand edit damaged;
+// with row_lines, the line each row starts on.
+std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>* row_lines = nullptr) {
     const std::size_t last_end = text.rfind('\n');
     std::vector<GameLogRow> rows;
     if (last_end == std::string_view::npos) return rows;
@@ -211,9 +238,12 @@ std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry) {
     for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
         if (csv.count > 0)
             if (const auto entry = whole_number(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
-        auto row = row_of(csv);
-        if (!row) return false;  // a quoted field run over line ends is a stray quote's damage
-        rows.push_back(std::move(*row));
+        // Read in place: a row is never moved on its way into the log.
+        if (!read_row(csv, rows.emplace_back())) {
+            rows.pop_back();
+            return false;  // a quoted field run over line ends is a stray quote's damage
+        }
+        if (row_lines) row_lines->push_back(csv.line);
         return true;
     });
     return rows;
@@ -237,6 +267,9 @@ std::string game_log_line(const GameLogRow& row) {
                        csv_field(row.last_name) + "," + csv_field(row.initial) + "," + csv_field(row.team);
     for (float figure : row.figures) line += "," + hundredths_text(hundredths(figure));
     line += "," + csv_field(row.kind) + "," + (row.of > 0 ? std::to_string(row.of) : "");
+    line += "," + (row.game > 0 ? std::to_string(row.game) : "");
+    for (const std::optional<float>& figure : row.box)
+        line += "," + (figure ? hundredths_text(hundredths(*figure)) : "");
     line += line_end;
     return line;
 }
@@ -264,7 +297,7 @@ std::string numbered_text(const Ctx& ctx, std::vector<GameLogRow>& rows) {
     long long entry = ctx.league.game_log.next_entry;
     for (GameLogRow& row : rows) {
         row.entry = static_cast<int>(std::min<long long>(entry++, max_entry + 1LL));
-        row.date = today;
+        if (row.date.empty()) row.date = today;
         text += game_log_line(row);
     }
     return text;
@@ -305,14 +338,40 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
     log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
 
+std::optional<std::vector<std::string>> current_form_lines(std::string_view text) {
+    const std::string_view first = text.substr(0, text.find('\n'));
+    if (first != earlier_game_log_header && first != std::string(earlier_game_log_header) + "\r") return std::nullopt;
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+    }
+    if (lines.empty() || lines.front() != earlier_game_log_header) return std::nullopt;
+    std::vector<std::string> current{std::string(game_log_header)};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        bool row = false;
+        for_each_csv_row(lines[i], [&](const CsvRow& csv) { row = csv.count == earlier_field_count && row_of(csv); });
+        current.push_back(std::string(lines[i]) + (row ? ",,,," : ""));
+    }
+    return current;
+}
+
 void reconcile_game_log(Ctx& ctx) {
     GameLog& log = ctx.league.game_log;
+    const std::string name = game_log_name(ctx.league.base_name);
+    std::string text = ctx.io.files.load_text(name, max_game_log_bytes, step::read_game_log);
+    if (const auto lines = current_form_lines(text)) {
+        ctx.io.files.replace_text_file(name, *lines, step::bring_game_log_forward);
+        text.clear();
+        for (const std::string& line : *lines) text += line + std::string(line_end);
+    }
     int highest_entry = 0;
-    const std::string text =
-        ctx.io.files.load_text(game_log_name(ctx.league.base_name), max_game_log_bytes, step::read_game_log);
-    log.bytes = static_cast<long long>(text.size());
-    log.rows = parse_rows(text, highest_entry);
+    std::vector<int> row_lines;
+    log.rows = parse_rows(text, highest_entry, &row_lines);
     log.next_entry = highest_entry + 1;
+    settle_box_score_change(ctx, text, row_lines);
+    log.bytes = static_cast<long long>(text.size());
     std::vector<GameLogRow> rows = repairs(ctx.league);
     if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);
 }

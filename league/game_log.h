@@ -5,6 +5,7 @@
 // the log explains it: for every record the sum of its rows equals its season
 // totals. Each load makes that so again before anything else happens.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,14 @@
 
 namespace dugout {
 
+// The columns after `of` came with the box scores: the result's game number
+// of a box score's row (empty for rows of UPDATE A PLAYER; an edit or undo
+// on the games screen keeps the game of the row it changes) and the line's
+// runs, runs batted in and stolen bases (empty where not typed).
 inline constexpr std::string_view game_log_header =
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB";
+// The header of a log written before them; rows of that form still read.
+inline constexpr std::string_view earlier_game_log_header =
     "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of";
 
 // The kinds of row: a game entered (through UPDATE A PLAYER or an edit), the
@@ -33,6 +41,8 @@ struct GameLogRow {
     GameFigures figures{};
     std::string kind;  // game, undo or carried
     int of = 0;        // the entry an undo reverses or an edit's game replaces; 0 = empty
+    int game = 0;      // the game of the results it belongs to; 0 = empty
+    BoxFigures box{};  // R, RBI, SB
 };
 
 // The log of the loaded league: the rows read at the load and those appended since.
@@ -53,9 +63,11 @@ std::string game_log_name(std::string_view base_name);
 
 // The rows of a log's text. A last line without its line end is a write that
 // never finished and is left out; so are the header and any line that does
-// not read as a row (a hand edit gone wrong): wrong number of fields, an
-// entry or record that is no whole number from 1, a figure that is no number
-// or reaches 10,000 either way, an unknown kind.
+// not read as a row (a hand edit gone wrong): fewer than the 19 fields of the
+// earlier form, an entry or record that is no whole number from 1, a figure
+// that is no number or reaches 10,000 either way, an unknown kind, a game
+// that is no whole number. A row of the earlier form reads with no game and
+// no R, RBI and SB.
 std::vector<GameLogRow> parse_game_log(std::string_view text);
 
 // The rows of the log NAME.gms of the base name; none when there is no log.
@@ -72,18 +84,27 @@ GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const
 
 // Appends the rows, in order, to the loaded league's log in one flushed write
 // (the log made with its header when missing) and then to its rows in
-// memory: each gets the next entry number and today's date. Refused, with
-// nothing written: a log another program replaced or removed since the load,
-// no entry number left, a log that would grow past what is read.
+// memory: each gets the next entry number, and today's date unless it has
+// one (a box score's rows have the game's). Refused, with nothing written: a
+// log another program replaced or removed since the load, no entry number
+// left, a log that would grow past what is read.
 void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step);
 
 // Raises what append_game_log would refuse the rows for, writing nothing: a
 // change checks this before the first byte of it is written anywhere.
 void check_game_log_append(Ctx& ctx, std::vector<GameLogRow> rows, int step);
 
+// A log of the earlier form (its first line the earlier header) as the lines
+// of the current form: the new header, each row with its four new columns
+// empty, every other line (one a hand edit damaged) as it was, so nothing is
+// lost; a last line without its line end, which every append cuts off, is
+// left out. Nothing for a log of any other form.
+std::optional<std::vector<std::string>> current_form_lines(std::string_view text);
+
 // Right after the league file is read: reads the log into the league and
 // makes every record's rows add up to its totals again, with one flushed
-// append before anything else happens.
+// append before anything else happens. A log of the earlier form is first
+// rewritten once, whole and atomically, in the current form.
 //  - The log's last change, an undo or an edit, whose record still holds the
 //    totals from before it (the record write never happened): the change is
 //    reversed in the log, so the game it undid or replaced is a game again.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "league/game_log.h"
+#include "league/game_results.h"
 #include "league/tables.h"
 
 namespace dugout {
@@ -22,7 +23,8 @@ struct League {
     PlayerTable players{};
     int sort_status = 0;  // 1 once the table was sorted since the league was loaded
     std::string sort_description;
-    GameLog game_log;  // NAME.gms as loaded, and the rows appended since
+    GameLog game_log;     // NAME.gms as loaded, and the rows appended since
+    GameResults results;  // NAME.res as loaded, and the rows appended since
 };
 
 // The team of a whole number of 0 to 12 (0: no team); any other number, as
@@ -31,6 +33,11 @@ std::optional<int> team_slot(float team);
 
 // The name of team 1 to 12, trailing blanks removed; empty for any other number.
 std::string team_name(const League& league, int team);
+
+// The table's entry of a record number (its position in the league file),
+// whatever the table's order; nullptr when the table holds none.
+const PlayerRecord* player_numbered(const League& league, int record_number);
+PlayerRecord* player_numbered(League& league, int record_number);
 
 // Whether a typed team number names one of the league's teams.
 bool names_a_team(const League& league, float team);

@@ -13,6 +13,7 @@ inline constexpr std::string_view league_file_extensions[] = {
     ".ply",  // the player records
     ".tms",  // the league's name and its teams
     ".gms",  // the game log
+    ".res",  // the results of the box scores
 };
 
 inline std::vector<std::string> league_file_names(std::string_view base_name) {

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "league/game_log.h"
+#include "league/game_results.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
@@ -213,6 +214,7 @@ void select_league_file(Ctx& ctx) {
     show_message(ctx, 12, (new_league ? "Creating " : "Loading ") + league.file_name);
     load_team_file(ctx);
     load_league_file(ctx);
+    read_league_results(ctx);
     reconcile_game_log(ctx);
     league.sort_status = 0;
     if (new_league) start_team_setup(ctx);

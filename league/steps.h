@@ -17,4 +17,11 @@ inline constexpr int write_team_file = 213;
 inline constexpr int lock_league_file = 214;
 inline constexpr int read_game_log = 215;
 inline constexpr int reconcile_game_log = 216;
+inline constexpr int bring_game_log_forward = 217;
+inline constexpr int read_results = 218;
+inline constexpr int store_box_score_rows = 219;
+inline constexpr int store_box_score_result = 220;
+inline constexpr int store_box_score_record = 221;
+inline constexpr int cut_unstored_change = 222;
+inline constexpr int complete_stored_change = 223;
 }  // namespace dugout::step

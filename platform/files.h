@@ -4,6 +4,7 @@
 // the loaded league's lock. Each failure raises a Failure with the code chosen
 // from the operating system's error and the caller's step.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dugout {
@@ -18,7 +19,9 @@ public:
     virtual void open_for_reading(const std::string& name, int step) = 0;
     // The lines of a text file, ended by CR LF or by LF alone, without the ends.
     virtual std::vector<std::string> read_lines(const std::string& name, int step) = 0;
-    // Replaces the text file whole and atomically with the lines, each ended by CR LF.
+    // Replaces the text file whole and atomically with the lines, each ended by
+    // CR LF. A file loaded with load_text must still be the one loaded (see
+    // check_append); the new file is then the one later appends expect.
     virtual void replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) = 0;
     // Creates an empty file when none exists (true) or opens the one there for
     // reading and writing (false).
@@ -40,6 +43,11 @@ public:
     // removed since it was locked stores nothing and raises "Path/File access
     // error". Either failure carries a detail naming the damage.
     virtual void write_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
+    // Writes several records, each over the one the file holds, as
+    // write_record does, and flushes the file once. All or none: a write
+    // that fails part way puts back every record's old bytes.
+    virtual void write_records(const std::string& name, const std::vector<std::pair<int, std::string>>& records,
+                               int step) = 0;
     // Writes record number n as a new record at the end of a file of n - 1
     // whole records (over a torn record after them, if any), the same way.
     // A file of fewer whole records raises "Input past end of file", one of

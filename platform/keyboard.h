@@ -18,7 +18,8 @@ namespace key {
 inline constexpr int scan_up = 72, scan_down = 80, scan_left = 75, scan_right = 77;
 inline constexpr int scan_home = 71, scan_end = 79, scan_insert = 82, scan_delete = 83;
 inline constexpr int scan_page_up = 73, scan_page_down = 81;
-inline constexpr int scan_f1 = 59;  // F1..F10 are 59..68
+inline constexpr int scan_shift_tab = 15;  // the PC's extended code of Tab with Shift
+inline constexpr int scan_f1 = 59;         // F1..F10 are 59..68
 // The codes of the ordinary keys that act as controls.
 inline constexpr int backspace_code = 8, enter_code = 13, esc_code = 27;
 inline const Key up = extended_key(scan_up);
@@ -29,6 +30,7 @@ inline const Key home = extended_key(scan_home);
 inline const Key end = extended_key(scan_end);
 inline const Key insert = extended_key(scan_insert);
 inline const Key del = extended_key(scan_delete);
+inline const Key shift_tab = extended_key(scan_shift_tab);
 inline Key f(int n) { return extended_key(scan_f1 + n - 1); }
 inline const Key enter = "\r";
 inline const Key backspace = "\b";

@@ -43,11 +43,28 @@ bool is_undone(const GameLog& log, const GameLogRow& game) {
     return false;
 }
 
+namespace {
+
+// A row of a change of the logged game: a box score's line keeps its game,
+// its team as the game had it, and its R, RBI and SB (taken away by an undo).
+GameLogRow changed_row(const PlayerRecord& record, const GameLogRow& game, std::string_view kind,
+                       const GameFigures& figures) {
+    GameLogRow row = game_log_row(record, kind, figures, game.entry);
+    if (game.game > 0) {
+        row.game = game.game;
+        row.team = game.team;
+        row.box = kind == undo_kind ? negated(game.box) : game.box;
+    }
+    return row;
+}
+
+}  // namespace
+
 void undo_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game) {
     const GameFigures taken = negated(game.figures);
     const PlayerRecord updated = record_with(record, apply_game(read_player_totals(record), taken));
     check_player_record_store(ctx, updated);
-    append_game_log(ctx, {game_log_row(record, undo_kind, taken, game.entry)}, step::log_undo);
+    append_game_log(ctx, {changed_row(record, game, undo_kind, taken)}, step::log_undo);
     record = updated;
     store_player_record(ctx, record);
 }
@@ -57,10 +74,8 @@ void edit_game(Ctx& ctx, PlayerRecord& record, const GameLogRow& game, const Gam
     const PlayerTotals without = apply_game(read_player_totals(record), taken);
     const PlayerRecord updated = record_with(record, apply_game(without, corrected));
     check_player_record_store(ctx, updated);
-    append_game_log(
-        ctx,
-        {game_log_row(record, undo_kind, taken, game.entry), game_log_row(record, game_kind, corrected, game.entry)},
-        step::log_edit);
+    append_game_log(ctx, {changed_row(record, game, undo_kind, taken), changed_row(record, game, game_kind, corrected)},
+                    step::log_edit);
     record = updated;
     store_player_record(ctx, record);
 }

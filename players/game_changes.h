@@ -39,6 +39,9 @@ void store_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures
 // Whether an `undo` row of the log reverses the game.
 bool is_undone(const GameLog& log, const GameLogRow& game);
 
+// A box score's line undone or edited here keeps its game (the result
+// stands), the team it played for, and its R, RBI and SB.
+//
 // Takes exactly the game's figures out of the record's totals (the three
 // figures worked out again), appends the `undo` row, then stores the record
 // at its own position. Raises ColumnOverflow or TotalBelowZero, with nothing

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "forms/form_run.h"
+#include "league/box_scores.h"
 #include "league/record_layout.h"
 #include "players/player_record.h"
 #include "screens/screen_library.h"
@@ -64,11 +66,16 @@ static_assert(figures_in_their_order(), "entry, date, the eleven figures of a ga
 }  // namespace
 
 std::string games_columns_line(const std::array<std::string, games_column_count>& texts) {
-    std::array<std::size_t, games_column_count> at{};
+    return columns_line(games_columns, texts);
+}
+
+std::string columns_line(std::span<const GamesColumn> columns, std::span<const std::string> texts) {
+    const std::size_t count = columns.size();
+    std::vector<std::size_t> at(count);
     std::size_t column_start = 0, text_end = 0, room_needed = 0;
     bool after_text = false;
-    for (std::size_t i = 0; i < games_column_count; ++i) {
-        const GamesColumn& column = games_columns[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const GamesColumn& column = columns[i];
         const std::string& text = texts[i];
         const std::size_t column_end = column_start + column.width;
         const std::size_t gap = i == 0 ? 0 : 1;
@@ -84,14 +91,14 @@ std::string games_columns_line(const std::array<std::string, games_column_count>
     // Pushed past the end: drawn back, when all the texts fit with a blank between them.
     if (text_end > game_line_width && room_needed <= game_line_width) {
         std::size_t limit = game_line_width;
-        for (std::size_t i = games_column_count; i-- > 0;) {
+        for (std::size_t i = count; i-- > 0;) {
             if (texts[i].empty()) continue;
             at[i] = std::min(at[i], limit - texts[i].size());
             limit = at[i] > 0 ? at[i] - 1 : 0;
         }
     }
     std::string line(game_line_width, ' ');
-    for (std::size_t i = 0; i < games_column_count; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         if (at[i] < line.size()) line.replace(at[i], std::min(texts[i].size(), line.size() - at[i]), texts[i]);
     return line;
 }
@@ -111,6 +118,43 @@ std::string game_line(const GameLogRow& row, float average_after, RowState state
     texts[i++] = std::string(trimmed(figure_text(average_after)));
     texts[i++] = mark_of(row, state);
     return games_columns_line(texts);
+}
+
+namespace {
+
+// "at LIONS" or "vs TIGERS": the other team of a box score's game, from the
+// team the row names; empty for a row of no game.
+std::string opponent_of(const League& league, const GameLogRow& row) {
+    const GameResult* result = row.game > 0 ? result_numbered(league.results, row.game) : nullptr;
+    if (!result) return "";
+    const int team = team_of_row(row);
+    if (team == result->visitors) return "at " + team_name(league, result->home);
+    if (team == result->home) return "vs " + team_name(league, result->visitors);
+    return "";
+}
+
+std::string box_figure_of(const std::optional<float>& value) { return value ? figure_of(*value) : ""; }
+
+}  // namespace
+
+std::string box_game_line(const League& league, const GameLogRow& row, RowState state) {
+    std::vector<std::string> texts = {std::to_string(row.entry), trim_right(blank_filled(clock_date(row.date), 10)),
+                                      row.game > 0 ? std::to_string(row.game) : "", opponent_of(league, row)};
+    for (const std::optional<float>& figure : row.box) texts.push_back(box_figure_of(figure));
+    texts.push_back(mark_of(row, state));
+    return columns_line(box_games_columns, texts);
+}
+
+std::string box_game_captions() {
+    std::vector<std::string> captions;
+    for (const GamesColumn& column : box_games_columns) captions.emplace_back(column.caption);
+    return trim_right(columns_line(box_games_columns, captions));
+}
+
+void add_box_lines(const League& league, const GameLog& log, GamesView& view) {
+    view.box_lines.clear();
+    for (std::size_t n = 0; n < view.rows.size(); ++n)
+        view.box_lines.push_back(box_game_line(league, log.rows[view.rows[n]], view.states[n]));
 }
 
 GamesView games_view(const GameLog& log, int record_number) {
@@ -133,10 +177,13 @@ GamesView games_view(const GameLog& log, int record_number) {
     return view;
 }
 
-void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view) {
+void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view, bool box_columns) {
     clear_screen(ctx);
     show_screen(ctx.io.console, Screen::pgames);
     write_at(ctx, 3, 2, colours::reverse, shown_part(record));
+    const bool box = box_columns && view.box_lines.size() == view.lines.size();
+    if (box)
+        write_at(ctx, page_row, 2, ColourPair{colour::yellow, colour::black}, blank_filled(box_game_captions(), 66));
     const std::size_t count = view.lines.size();
     if (count == 0) {
         show_message(ctx, first_game_row, "No games of this player in the log yet.");
@@ -146,7 +193,7 @@ void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view) {
     const std::size_t first = page * per_page, last = std::min(first + per_page, count);
     for (std::size_t i = first; i < last; ++i)
         write_at(ctx, first_game_row + static_cast<int>(i - first), 2,
-                 i == view.highlight ? colours::reverse : colours::resting, view.lines[i]);
+                 i == view.highlight ? colours::reverse : colours::resting, box ? view.box_lines[i] : view.lines[i]);
     const std::size_t pages = (count + per_page - 1) / per_page;
     if (pages > 1)
         write_at(ctx, page_row, page_column, colours::resting,

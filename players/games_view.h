@@ -4,12 +4,14 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/context.h"
 #include "league/game_log.h"
+#include "league/league.h"
 #include "league/tables.h"
 
 namespace dugout {
@@ -25,7 +27,10 @@ struct GamesView {
     std::vector<std::size_t> rows;   // the player's rows in the log, oldest first
     std::vector<RowState> states;    // of each row
     std::vector<std::string> lines;  // of each row: entry, date, the eleven figures, the AVG after it, its mark
-    std::size_t highlight = 0;       // the highlighted row; none while there is no row
+    // Of each row, the second page of columns: entry, date, the row's game,
+    // the opponent of a box score's game, its R, RBI and SB, its mark.
+    std::vector<std::string> box_lines;
+    std::size_t highlight = 0;  // the highlighted row; none while there is no row
 };
 
 // One column of a row: its caption, its width on the line with the blank that
@@ -46,6 +51,13 @@ inline constexpr GamesColumn games_columns[] = {
 };
 inline constexpr std::size_t games_column_count = std::size(games_columns);
 
+// The columns of the second page of a row, left to right: the entry, the
+// date, the box score's game, the opponent, R, RBI and SB, the mark.
+inline constexpr GamesColumn box_games_columns[] = {
+    {"ENTRY", 5}, {"DATE", 11, true}, {"GAME", 6}, {"OPPONENT", 26, true},
+    {"R", 4},     {"RBI", 4},         {"SB", 4},   {"", 12, true},
+};
+
 inline constexpr int first_game_row = 6;  // screen rows 6 to 21
 inline constexpr int games_per_page = 16;
 inline constexpr std::size_t game_line_width = 78;  // columns 2 to 79
@@ -55,6 +67,8 @@ inline constexpr std::size_t game_line_width = 78;  // columns 2 to 79
 // not fit there; when the line would then run past its width, the texts are
 // drawn back to the left as far as one blank between them allows.
 std::string games_columns_line(const std::array<std::string, games_column_count>& texts);
+// The same for any columns, one text a column.
+std::string columns_line(std::span<const GamesColumn> columns, std::span<const std::string> texts);
 
 // The captions above the rows (row 5 of the screen, from column 2), trailing
 // blanks removed.
@@ -68,9 +82,19 @@ GamesView games_view(const GameLog& log, int record_number);
 // date as MM-DD-YYYY, the mark "undone", "carried", "undoes 12", "fixes 12".
 std::string game_line(const GameLogRow& row, float average_after, RowState state);
 
+// The line of one row on the second page of columns: entry, date, the
+// game's number, the opponent ("at LIONS" for the visitors, "vs TIGERS" for
+// the home team), R, RBI and SB (blank where not typed) and the mark; and
+// the captions above them, written over row 5's, trailing blanks removed.
+std::string box_game_line(const League& league, const GameLogRow& row, RowState state);
+std::string box_game_captions();
+// The second page of columns of every row of the view.
+void add_box_lines(const League& league, const GameLog& log, GamesView& view);
+
 // Clears the screen and paints it: the season line on row 3 in reverse video,
 // the page of rows holding the highlight, and "page 2/3" on row 5 when there
-// is more than one page.
-void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view);
+// is more than one page; with box_columns the second page of columns under
+// its own captions.
+void draw_games(Ctx& ctx, const PlayerRecord& record, const GamesView& view, bool box_columns = false);
 
 }  // namespace dugout

@@ -17,7 +17,7 @@
 namespace dugout {
 namespace {
 
-enum class Action { up, down, page_up, page_down, undo, edit, print, back, none };
+enum class Action { up, down, page_up, page_down, columns, undo, edit, print, back, none };
 
 struct KeyAction {
     Key key;
@@ -30,6 +30,8 @@ const KeyAction key_actions[] = {
     {extended_key(key::scan_page_up), Action::page_up},
     {extended_key(key::scan_page_down), Action::page_down},
     {"N", Action::page_down},
+    {key::tab, Action::columns},
+    {key::shift_tab, Action::columns},
     {"n", Action::page_down},
     {"U", Action::undo},
     {"u", Action::undo},
@@ -91,6 +93,7 @@ bool stored(Ctx& ctx, Change change) {
 struct GamesScreen {
     PlayerRecord& record;
     GamesView view;
+    bool box_columns = false;  // the second page of columns: game, opponent, R, RBI, SB
 };
 
 const GameLogRow& highlighted(Ctx& ctx, const GamesScreen& s) {
@@ -99,6 +102,7 @@ const GameLogRow& highlighted(Ctx& ctx, const GamesScreen& s) {
 
 void refresh(Ctx& ctx, GamesScreen& s, std::size_t highlight) {
     s.view = games_view(ctx.league.game_log, record_number_of(s.record));
+    add_box_lines(ctx.league, ctx.league.game_log, s.view);
     s.view.highlight = std::min(highlight, s.view.rows.empty() ? 0 : s.view.rows.size() - 1);
 }
 
@@ -136,13 +140,15 @@ void run_player_games(Ctx& ctx, PrintGames print) {
     if (!chosen) return;
     PlayerRecord& record = ctx.league.players[static_cast<std::size_t>(*chosen)];
     GamesScreen s{record, games_view(ctx.league.game_log, record_number_of(record))};
+    add_box_lines(ctx.league, ctx.league.game_log, s.view);
     for (;;) {
-        draw_games(ctx, s.record, s.view);
+        draw_games(ctx, s.record, s.view, s.box_columns);
         switch (action_of(ctx.io.keyboard.wait())) {
             case Action::up: move(s, -1); break;
             case Action::down: move(s, 1); break;
             case Action::page_up: move(s, -games_per_page); break;
             case Action::page_down: move(s, games_per_page); break;
+            case Action::columns: s.box_columns = !s.box_columns; break;
             case Action::undo: undo_highlighted(ctx, s); break;
             case Action::edit: edit_highlighted(ctx, s); break;
             case Action::print: print_games(ctx, s, print); break;

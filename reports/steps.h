@@ -54,4 +54,17 @@ inline constexpr int games_line = 658;
 inline constexpr int games_page_end = 659;
 inline constexpr int games_end = 660;
 inline constexpr int games_printout_end = 661;
+
+inline constexpr int results_top_blanks = 670;
+inline constexpr int results_gap = 671;
+inline constexpr int results_rule_above = 672;
+inline constexpr int results_standings_captions = 673;
+inline constexpr int results_rule_below = 674;
+inline constexpr int results_standing_line = 675;
+inline constexpr int results_games_gap = 676;
+inline constexpr int results_games_captions = 677;
+inline constexpr int results_game_line = 678;
+inline constexpr int results_page_end = 679;
+inline constexpr int results_end = 680;
+inline constexpr int results_printout_end = 681;
 }  // namespace dugout::step

@@ -65,8 +65,9 @@ void paint(Console& console, const std::vector<std::string>& rows) {
 }
 
 // As the program has always spelled them in its commands.
-constexpr std::array<std::string_view, 10> screen_names = {"kvtitle2", "bbmenu",  "PLAYERD", "teamo",   "teamd",
-                                                           "TEAMFL",   "NPLAYER", "PLAYER2", "PSEARCH", "PGAMES"};
+constexpr std::array<std::string_view, 12> screen_names = {"kvtitle2", "bbmenu", "PLAYERD",  "teamo",
+                                                           "teamd",    "TEAMFL", "NPLAYER",  "PLAYER2",
+                                                           "PSEARCH",  "PGAMES", "BOXSCORE", "RESULTS"};
 
 }  // namespace
 

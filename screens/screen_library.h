@@ -13,7 +13,20 @@
 namespace dugout {
 
 // The painted screens of the library, by name.
-enum class Screen { kvtitle2, bbmenu, playerd, teamo, teamd, teamfl, nplayer, player2, psearch, pgames };
+enum class Screen {
+    kvtitle2,
+    bbmenu,
+    playerd,
+    teamo,
+    teamd,
+    teamfl,
+    nplayer,
+    player2,
+    psearch,
+    pgames,
+    boxscore,
+    results
+};
 
 // The name the library knows a screen by ("PLAYER2").
 std::string_view screen_name(Screen screen);

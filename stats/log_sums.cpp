@@ -28,4 +28,11 @@ GameFigures negated(const GameFigures& figures) {
     return out;
 }
 
+BoxFigures negated(const BoxFigures& figures) {
+    BoxFigures out{};
+    for (std::size_t k = 0; k < out.size(); ++k)
+        if (figures[k]) out[k] = *figures[k] == 0 ? 0.0f : -*figures[k];
+    return out;
+}
+
 }  // namespace dugout

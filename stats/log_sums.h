@@ -20,5 +20,7 @@ void add_sums(FigureSums& into, const FigureSums& more, int sign = 1);
 
 // The figures with their signs turned (a 0 stays 0, never -0).
 GameFigures negated(const GameFigures& figures);
+// The same for a box score's figures; an absent one stays absent.
+BoxFigures negated(const BoxFigures& figures);
 
 }  // namespace dugout

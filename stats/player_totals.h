@@ -3,6 +3,7 @@
 // statistics work on, whatever record, form or file they came from.
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace dugout {
 
@@ -22,6 +23,15 @@ namespace figure {
 inline constexpr std::size_t at_bats = 0, hits = 1, home_runs = 2, singles = 3, doubles = 4, triples = 5, walks = 6,
                              strikeouts = 7, chances = 8, putouts = 9, errors = 10;
 }  // namespace figure
+
+// The figures a box score line adds beside the eleven, none of them kept in
+// the record: runs, runs batted in and stolen bases, each absent where it was
+// not typed.
+using BoxFigures = std::array<std::optional<float>, 3>;
+
+namespace box_figure {
+inline constexpr std::size_t runs = 0, runs_batted_in = 1, stolen_bases = 2;
+}  // namespace box_figure
 
 // The total each figure of a game adds to, in the same order.
 inline constexpr std::array<float PlayerTotals::*, 11> game_totals = {

@@ -227,6 +227,7 @@ std::vector<std::string> PosixFiles::read_lines(const std::string& name, int ste
 void PosixFiles::replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) {
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
+    check_text_file_unchanged(name, step);
     const std::string tmp = name + ".tmp";
     ::unlink(path_of(tmp).c_str());  // left by a run that stopped half way
     try {
@@ -234,6 +235,9 @@ void PosixFiles::replace_text_file(const std::string& name, const std::vector<st
         write_all(f.fd, text.data(), text.size(), 0, step);
         if (::fsync(f.fd) != 0) raise_errno(step);
         if (::rename(path_of(tmp).c_str(), path_of(name).c_str()) != 0) raise_path_error(step);
+        // A text file loaded before (the game log brought to its current
+        // form) is this new file from now on.
+        if (text_files_.count(name)) note_text_file(name, f.fd);
     } catch (...) {
         ::unlink(path_of(tmp).c_str());
         throw;
@@ -313,6 +317,36 @@ void PosixFiles::write_record(const std::string& name, int n, const std::string&
     const long long length = length_of(fd, step);
     if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
     put_record(fd, n, bytes, length, step);
+}
+
+// The records one after another, then one flush; a failure puts every old
+// record back.
+void PosixFiles::write_records(const std::string& name, const std::vector<std::pair<int, std::string>>& records,
+                               int step) {
+    if (records.empty()) return;
+    for (const auto& [n, bytes] : records)
+        if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+    Fd opened(-1);
+    const int fd = record_file(name, opened.fd, step);
+    const long long length = length_of(fd, step);
+    std::vector<std::string> old;
+    for (const auto& [n, bytes] : records) {
+        const long long size = static_cast<long long>(bytes.size());
+        if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
+        old.push_back(read_at(fd, bytes.size(), static_cast<off_t>(n - 1) * static_cast<off_t>(size), step));
+    }
+    try {
+        for (const auto& [n, bytes] : records)
+            write_all(fd, bytes.data(), bytes.size(), static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size()),
+                      step);
+        if (::fdatasync(fd) != 0) raise_errno(step);
+    } catch (...) {
+        for (std::size_t i = 0; i < records.size(); ++i)
+            (void)!::pwrite(fd, old[i].data(), old[i].size(),
+                            static_cast<off_t>(records[i].first - 1) * static_cast<off_t>(records[i].second.size()));
+        undo_partial_write(fd, "", 0, length);
+        throw;
+    }
 }
 
 // A new record goes only at the end of the whole records: where the file ends,

@@ -27,6 +27,8 @@ public:
     std::string read_record(const std::string& name, int n, int size, int step) override;
     std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) override;
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
+    void write_records(const std::string& name, const std::vector<std::pair<int, std::string>>& records,
+                       int step) override;
     void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
     std::string read_text(const std::string& name, long long max_bytes, int step) override;
@@ -52,7 +54,7 @@ private:
     std::string folder_;
     // The text files read whole (the game log): the file each name led to, or
     // nothing when there was none, so an append never lands in a file that
-    // another program put there since.
+    // another program put there since. A replacement made here is noted.
     struct FileId {
         dev_t device;
         ino_t inode;

@@ -34,7 +34,7 @@ constexpr Variant variants[] = {
     {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
     {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},  {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
     {"\033[[E", KEY_F(5)},  {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
-    {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)},
+    {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)}, {"\033[Z", KEY_BTAB},
 };
 
 void define_if_unbound(const char* sequence, int code) {
@@ -69,6 +69,7 @@ std::optional<Key> key_of_code(int code) {
         case KEY_SELECT: return key::end;
         case KEY_PPAGE: return extended_key(key::scan_page_up);
         case KEY_NPAGE: return extended_key(key::scan_page_down);
+        case KEY_BTAB: return key::shift_tab;
         // The keypad's corners and centre as some descriptions name them:
         // a terminal sends these for the digit keys.
         case KEY_A1: return Key(1, '7');

@@ -39,6 +39,9 @@ struct Step {
     std::string keys;
     std::string reaction;  // text on the screen once the program has done the step
     std::string stored;    // text the league's files hold from then on, if the step changed them
+    // A change of the box scores: several records, the log and the results
+    // at once, whole or not at all only once the league is loaded again.
+    bool box_score = false;
 };
 
 const std::vector<Step> session = {
@@ -85,9 +88,38 @@ const std::vector<Step> session = {
     {"3\rPANTHERS\x1b", "Is this information correct? (Y/N)", ""},
     {"y", "TEAMS FOR CRASH TEST LEAGU STORED. HIT ANY KEY FOR MENU", "\r\nPANTHERS   "},
     {"x", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    // A box score: PANTHERS 3 at LIONS 2, SMITH's line (Shift-Tab back and
+    // Tab on through it) and JONES's; BROWNE does not play.
+    {"B", "BOX SCORE", ""},
+    {"\r1\r3\r2\r2\x1b"
+     "4\r3\r2\033[Z\t\r\r\r2\r\x1b"
+     "3\r2\r1\r\r\r1\r\x1b",
+     "Store this game? (Y/N/D)", ""},
+    {"y", "Game 1 stored. Enter another box score? (Y/N)", "1,2,3,2,game,", true},
+    {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    // LIONS 1 at BEARS 0, JONES's line of no at-bat; the BEARS have no player.
+    {"B\r2\r1\r3\r0\x1b"
+     "0\r1\r\x1b",
+     "Store this game? (Y/N/D)", ""},
+    {"y", "Game 2 stored. Enter another box score? (Y/N)", "2,3,1,0,game,", true},
+    {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
+    {"R", "RESULTS", ""},
+    // The newest game edited (JONES's RBI typed), then the first undone whole.
+    {"e\x1b\t\t\t1\x1b", "Store this game? (Y/N/D)", ""},
+    {"y", "RESULTS", "2,3,1,0,game,2", true},
+    {"\033[Au", "Undo this game? (Y/N)", ""},
+    {"y", "PANTHERS                 0   0   0   0", ",undo,1", true},
+    {"m", "File: CRASH.ply Players: 3 Teams: 3", ""},
     {"8", "Do you want to quit? (Y/N)", ""},
     {"y", "Hope Springs Eternal", ""},
 };
+
+// The step after which the session's first part, without box scores, is done.
+std::size_t last_step_before_box_scores() {
+    std::size_t i = 0;
+    while (i < session.size() && session[i].keys != "B") ++i;
+    return i - 1;
+}
 
 // The league's two files as they are; a missing one is absent. A temporary
 // file beside them is not part of the league (the next write removes it).
@@ -102,6 +134,18 @@ LeagueFiles league_files(const TempFolder& folder) {
 
 // The game log as it is; empty when there is none.
 std::string game_log(const TempFolder& folder) { return folder.read("CRASH.gms").value_or(""); }
+// The results as they are; empty when there are none.
+std::string results(const TempFolder& folder) { return folder.read("CRASH.res").value_or(""); }
+
+// The rows of a results text read as its format says: whole lines after the
+// header, a last line without its line end left out.
+std::vector<std::string> result_rows(const std::string& res) {
+    std::vector<std::string> rows;
+    std::size_t at = 0;
+    for (std::size_t end; (end = res.find("\r\n", at)) != std::string::npos; at = end + 2)
+        if (at > 0) rows.push_back(res.substr(at, end - at));
+    return rows;
+}
 
 std::string describe(const LeagueFiles& files) {
     std::ostringstream out;
@@ -163,29 +207,48 @@ std::string format_problems(const LeagueFiles& files) {
 
 // The program's own loader takes the files in a fresh state; afterwards the
 // league file is as it was and every record's rows of the log add up to its
-// totals, so that a second load finds nothing to append.
-std::string load_problems(const LeagueFiles& files, const std::string& log) {
+// totals, so that a second load finds nothing to append. A box score's change
+// cut short is settled by the load: the league file and the results then
+// hold the whole change (as after the step) or none of it (as before).
+struct Reference {
+    const LeagueFiles& files;
+    const std::string& results;
+};
+
+std::string load_problems(const LeagueFiles& files, const std::string& log, const std::string& res,
+                          const Reference* before, const Reference* after) {
     if (!files.count("CRASH.tms")) return "";
     Harness h;
     for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
     if (!log.empty()) h.tp.folder.write("CRASH.gms", log);
+    if (!res.empty()) h.tp.folder.write("CRASH.res", res);
     h.keys("4CRASH\r");
     h.run_program();
     if (h.ended) return "loading ended the program: " + h.ended->notice.at(0);
     if (h.league.file_name != "CRASH.ply") return "the league did not load";
     if (h.league.player_count != static_cast<int>(files.at("CRASH.ply").size() / 78))
         return "players missing after loading";
-    if (league_files(h.tp.folder) != files) return "loading changed the league files";
+    const LeagueFiles loaded = league_files(h.tp.folder);
+    const std::vector<std::string> loaded_results = result_rows(results(h.tp.folder));
+    if (before && after) {
+        const bool none = loaded == before->files && loaded_results == result_rows(before->results);
+        const bool whole = loaded == after->files && loaded_results == result_rows(after->results);
+        if (!none && !whole) return "after loading, the box score's change is there in part";
+    } else if (loaded != files) {
+        return "loading changed the league files";
+    }
     const std::string loaded_log = game_log(h.tp.folder);
-    if (const std::string wrong = log_mismatches(files.at("CRASH.ply"), loaded_log); !wrong.empty())
+    if (const std::string wrong = log_mismatches(loaded.at("CRASH.ply"), loaded_log); !wrong.empty())
         return "after loading, the log does not add up: " + wrong;
     if (const std::string wrong = carried_rows_taking_away(log, loaded_log); !wrong.empty()) return wrong;
     Harness again;
-    for (const auto& [name, bytes] : files) again.tp.folder.write(name, bytes);
+    for (const auto& [name, bytes] : loaded) again.tp.folder.write(name, bytes);
     if (!loaded_log.empty()) again.tp.folder.write("CRASH.gms", loaded_log);
+    if (const std::string r = results(h.tp.folder); !r.empty()) again.tp.folder.write("CRASH.res", r);
     again.keys("4CRASH\r");
     again.run_program();
     if (game_log(again.tp.folder) != loaded_log) return "a second load appended to the log";
+    if (league_files(again.tp.folder) != loaded) return "a second load changed the league files";
     return "";
 }
 
@@ -216,13 +279,14 @@ public:
                 << program.screen().dump();
             after_step_.push_back(league_files(folder));
             log_after_step_.push_back(game_log(folder));
+            results_after_step_.push_back(results(folder));
             ASSERT_EQ(format_problems(after_step_.back()), "") << "after step " << i;
             if (after_step_.back().count("CRASH.ply")) {
                 EXPECT_EQ(log_mismatches(after_step_.back().at("CRASH.ply"), log_after_step_.back()), "")
                     << "after step " << i;
             }
             // What the screen has just acknowledged is on disk already.
-            bool held = s.stored.empty();
+            bool held = s.stored.empty() || results_after_step_.back().find(s.stored) != std::string::npos;
             for (const auto& [name, bytes] : after_step_.back())
                 held = held || bytes.find(s.stored) != std::string::npos;
             EXPECT_TRUE(held) << "step " << i << " acknowledged '" << s.stored << "' before storing it:\n"
@@ -234,7 +298,14 @@ public:
         EXPECT_EQ(last.at("CRASH.ply").substr(0, 36), "SMITH          J 01   0   0 0.000  0");
         EXPECT_EQ(last.at("CRASH.ply").substr(78, 36), "JONES          K 02   5   2  .400  0");
         // Two games, the first undone, the second edited: five rows.
-        EXPECT_EQ(log_lines(log_after_step_.back()).size(), 5u);
+        EXPECT_EQ(log_lines(log_after_step_[last_step_before_box_scores()]).size(), 5u);
+        // Three box scores, the first undone, the second edited into the third.
+        const std::vector<std::string> rows = result_rows(results_after_step_.back());
+        ASSERT_EQ(rows.size(), 4u);
+        const std::pair<std::string, std::string> ends[] = {
+            {"1,", ",1,2,3,2,game,"}, {"2,", ",2,3,1,0,game,"}, {"3,", ",2,3,1,0,game,2"}, {"4,", ",1,2,3,2,undo,1"}};
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_TRUE(rows[i].starts_with(ends[i].first) && rows[i].ends_with(ends[i].second)) << rows[i];
         EXPECT_EQ(last.at("CRASH.ply").substr(156, 19), "BROWNE         M 02");
         EXPECT_EQ(last.at("CRASH.tms").substr(0, 25), "CRASH TEST LEAGU\r\n 3 \r\nPA");
     }
@@ -265,25 +336,35 @@ public:
         program.kill();
 
         const LeagueFiles files = league_files(folder);
-        const std::string log = game_log(folder);
+        const std::string log = game_log(folder), res = results(folder);
         const LeagueFiles none;
+        const std::string nothing;
         const LeagueFiles& before = kill_step == 0 ? none : after_step_[kill_step - 1];
-        const std::string log_before = kill_step == 0 ? "" : log_after_step_[kill_step - 1];
+        const std::string& log_before = kill_step == 0 ? nothing : log_after_step_[kill_step - 1];
+        const std::string& res_before = kill_step == 0 ? nothing : results_after_step_[kill_step - 1];
+        const bool box_score = session[kill_step].box_score;
         std::string problems = format_problems(files);
-        if (files != before && files != after_step_[kill_step])
+        // A box score's change writes several records: the load settles it.
+        if (!box_score && files != before && files != after_step_[kill_step])
             problems += "the files are neither as after the step before nor as after the step; ";
-        // The log only grows, by what the step appends, perhaps cut short.
+        // The log and the results only grow, by what the step appends, perhaps cut short.
         if (!log.starts_with(log_before) || !log_after_step_[kill_step].starts_with(log))
             problems += "the log is neither as after the step before nor on its way to after the step; ";
-        if (problems.empty()) problems = load_problems(files, log);
+        if (!res.starts_with(res_before) || !results_after_step_[kill_step].starts_with(res))
+            problems += "the results are neither as after the step before nor on their way to after the step; ";
+        const Reference was{before, res_before}, will_be{after_step_[kill_step], results_after_step_[kill_step]};
+        if (problems.empty())
+            problems = load_problems(files, log, res, box_score ? &was : nullptr, box_score ? &will_be : nullptr);
         if (problems.empty()) return "";
-        return where.str() + ": " + problems + "\nfound:\n" + describe(files) + describe({{"CRASH.gms", log}}) +
-               "after the step before:\n" + describe(before) + "after the step:\n" + describe(after_step_[kill_step]);
+        return where.str() + ": " + problems + "\nfound:\n" + describe(files) +
+               describe({{"CRASH.gms", log}, {"CRASH.res", res}}) + "after the step before:\n" + describe(before) +
+               "after the step:\n" + describe(after_step_[kill_step]);
     }
 
 private:
     std::vector<LeagueFiles> after_step_;
     std::vector<std::string> log_after_step_;
+    std::vector<std::string> results_after_step_;
 };
 
 TEST(Crash, KilledAtRandomMomentsTheFilesStayWholeAndConfirmedChangesStay) {

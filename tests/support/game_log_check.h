@@ -86,14 +86,20 @@ inline std::vector<std::vector<std::string>> log_lines(const std::string& gms) {
     return lines;
 }
 
+// A line of the log's form: the 19 fields of the earlier form or the 23 of
+// the current one.
+inline bool whole_log_line(const std::vector<std::string>& fields) {
+    return fields.size() == 19 || fields.size() == 23;
+}
+
 // "" when every record's rows add up to its totals, rows of numbers past the
-// league file to 0, and every line has its 19 fields; else what does not.
+// league file to 0, and every line has its 19 or 23 fields; else what does not.
 // A line with a figure that is no number is no row (a hand edit damaged it).
 inline std::string log_mismatches(const std::string& ply, const std::string& gms) {
     std::map<int, LogCounts> sums;
     std::ostringstream problems;
     for (const auto& fields : log_lines(gms)) {
-        if (fields.size() != 19) {
+        if (!whole_log_line(fields)) {
             problems << "a line of " << fields.size() << " fields; ";
             continue;
         }
@@ -126,7 +132,7 @@ inline std::string carried_rows_taking_away(const std::string& before, const std
     std::string problems;
     for (std::size_t i = old_lines.size(); i < new_lines.size(); ++i) {
         const auto& fields = new_lines[i];
-        if (fields.size() != 19 || fields[17] != "carried") continue;
+        if (!whole_log_line(fields) || fields[17] != "carried") continue;
         for (std::size_t k = 0; k < 11; ++k)
             if (leading_number(fields[6 + k]) < 0) {
                 problems += "a carried row takes figures away (entry " + fields[0] + "); ";

@@ -147,6 +147,10 @@ std::vector<std::string> FaultyFiles::read_records(const std::string& name, int 
 void FaultyFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
     pass(FileOp::write_record, step, [&] { inner_.write_record(name, n, bytes, step); });
 }
+void FaultyFiles::write_records(const std::string& name, const std::vector<std::pair<int, std::string>>& records,
+                                int step) {
+    pass(FileOp::write_records, step, [&] { inner_.write_records(name, records, step); });
+}
 void FaultyFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
     pass(FileOp::append_record, step, [&] { inner_.append_record(name, n, bytes, step); });
 }

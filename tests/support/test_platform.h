@@ -117,6 +117,7 @@ enum class FileOp {
     read_record,
     read_records,
     write_record,
+    write_records,
     append_record,
     remove,
     lock_league,
@@ -155,6 +156,8 @@ public:
     std::string read_record(const std::string& name, int n, int size, int step) override;
     std::vector<std::string> read_records(const std::string& name, int size, int max_records, int step) override;
     void write_record(const std::string& name, int n, const std::string& bytes, int step) override;
+    void write_records(const std::string& name, const std::vector<std::pair<int, std::string>>& records,
+                       int step) override;
     void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;

@@ -44,7 +44,7 @@ struct LoadedSample {
 TEST(ExportKey, TheMenuShowsTheKeyOnItsFreeRow) {
     Harness h;
     h.run_program();
-    EXPECT_EQ(h.tp.row_trimmed(20), centred("G  A player's games     X  Exports"));
+    EXPECT_EQ(h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
 }
 
 TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -113,8 +114,19 @@ const Cause printer_causes[] = {
     {"out of paper", 0, 27, "Out of paper"},
 };
 
-// game_stored: the failure came after the game's record was stored.
-void expect_ended_by(const Session& run, const Cause& cause, int step, bool general, bool game_stored = false) {
+// The detail a failure after part of a change was written carries: what the
+// next load does; empty when nothing of the change was written.
+std::string detail_of(const FileCall& failed) {
+    if (failed.op == FileOp::append_lines && failed.step == step::log_game)
+        return "The game is in the season totals; EAST.gms will be brought up to date at the next load.";
+    if (failed.op == FileOp::append_lines && failed.step == step::store_box_score_result)
+        return "Not stored: its rows in EAST.gms are cut off at the next load.";
+    if (failed.op == FileOp::write_records && failed.step == step::store_box_score_record)
+        return "Stored in EAST.res; the players' records are completed at the next load.";
+    return "";
+}
+
+void expect_ended_by(const Session& run, const Cause& cause, int step, bool general, const std::string& detail = "") {
     ASSERT_TRUE(run.ended.has_value()) << "the program did not end";
     EXPECT_EQ(run.ended->status, 1);
     EXPECT_STREQ(failure_text(cause.code), cause.text);
@@ -133,13 +145,11 @@ void expect_ended_by(const Session& run, const Cause& cause, int step, bool gene
     } else {
         const std::string failure = "Failure " + code + " at step " + where;
         std::vector<std::string> notice = run.ended->notice;
-        // A game's row that could not be logged after its record was stored:
-        // the notice says where the game is, never a bare failure.
-        if (game_stored) {
+        // A change that could not be written whole after part of it was:
+        // the notice says where it stands, never a bare failure.
+        if (!detail.empty()) {
             ASSERT_EQ(notice.size(), 2u);
-            EXPECT_TRUE(notice[1].starts_with("The game is in the season totals; ") &&
-                        notice[1].ends_with(".gms will be brought up to date at the next load."))
-                << notice[1];
+            EXPECT_EQ(notice[1], detail);
             notice.pop_back();
         }
         EXPECT_EQ(notice,
@@ -156,9 +166,9 @@ std::string east_players() {
     return player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {4, 2, 0, 2}, 2);
 }
 const std::string east_log =
-    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
-    "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n"
-    "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,\r\n";
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB\r\n"
+    "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n"
+    "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,,,,\r\n";
 const FolderState east = {
     {"EAST.ply", east_players()},
     {"EAST.tms", "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n"},
@@ -169,6 +179,24 @@ FolderState east_before_the_log() {
     FolderState old = east;
     old.erase("EAST.gms");
     return old;
+}
+// Its log in the form written before the box scores, which a load brings forward.
+FolderState east_with_an_earlier_log() {
+    FolderState earlier = east;
+    earlier["EAST.gms"] =
+        "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
+        "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n"
+        "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,\r\n";
+    return earlier;
+}
+// A box score stored: the TIGERS 7 at the LIONS 5, a line of each player.
+FolderState east_with_a_game() {
+    FolderState game = east;
+    game["EAST.ply"] = player("ADAMS", "A", "01", {7, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2);
+    game["EAST.gms"] = east_log + "3,2026-12-21,1,ADAMS,A,01,4,2,0,2,0,0,0,0,0,0,0,game,,1,1,1,\r\n" +
+                       "4,2026-12-21,2,SMITH,J,02,3,1,0,1,0,0,0,0,0,0,0,game,,1,,,\r\n";
+    game["EAST.res"] = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n1,2026-12-21,1,2,7,5,game,\r\n";
+    return game;
 }
 // Its log ended by a line that a write never finished.
 FolderState east_with_a_torn_log() {
@@ -188,6 +216,9 @@ struct Scenario {
     FolderState files;
     std::string keys;           // from start-up on; "\x1b" is Esc
     std::string general_after;  // keys after which the general handling is in force; "" for never
+    // A change of the box scores writes several records after its commit
+    // point: a fault among them leaves the change for the next load to settle.
+    bool box_score = false;
 };
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
@@ -260,6 +291,15 @@ const Scenario file_scenarios[] = {
      "4EAST\r"
      "64nn"},
     {"LoadALeagueFromBeforeTheLog", east_before_the_log(), "4EAST\r", ""},
+    {"LoadALeagueWithALogOfTheEarlierForm", east_with_an_earlier_log(),
+     "4EAST\r"
+     "2SMITH\rJ\x1b"
+     "y"
+     "1\r1\r0"
+     "1\r\x1b"
+     "y"
+     "n",
+     ""},
     {"UpdateOverATornLog", east_with_a_torn_log(),
      "4EAST\r"
      "2SMITH\rJ\x1b"
@@ -283,6 +323,30 @@ const Scenario file_scenarios[] = {
      "y"
      "m",
      ""},
+    // The game's fields, ADAMS's line (the runs question answered), SMITH's,
+    // the question, and no other box score.
+    {"StoreABoxScore", east,
+     "4EAST\r"
+     "B\r1\r7\r2\r5\x1b"
+     "4\r1\r2\r1\r0\r2\r\x1b"
+     "y"
+     "3\r\r1\r\r\r1\r\x1b"
+     "y"
+     "n",
+     "", true},
+    {"UndoAWholeGame", east_with_a_game(),
+     "4EAST\r"
+     "Ruy"
+     "m",
+     "", true},
+    {"EditAGame", east_with_a_game(),
+     "4EAST\r"
+     "Re\x1b"
+     "5\x1by"
+     "\x1b"
+     "y"
+     "m",
+     "", true},
 };
 
 // Failures of the listing and of the test of the team file are taken up
@@ -299,7 +363,8 @@ FolderState without_logs(FolderState state) {
 // Each league of the folder that has a log, loaded by the program again:
 // "" when loading changed no league or team file and afterwards every
 // record's rows of the log add up to its totals.
-std::string problems_after_loading(const FolderState& files) {
+std::string problems_after_loading(const FolderState& files, const FolderState* before = nullptr,
+                                   const FolderState* next = nullptr) {
     std::string problems;
     for (const auto& [name, bytes] : files) {
         if (!name.ends_with(".gms")) continue;
@@ -312,7 +377,13 @@ std::string problems_after_loading(const FolderState& files) {
             continue;
         }
         FolderState after = folder_state(load.tp.folder);
-        if (without_logs(after) != without_logs(files)) problems += base + ": loading changed its files; ";
+        if (before && next) {
+            // A box score's change settled: there whole, or not at all.
+            if (without_logs(after) != without_logs(*before) && without_logs(after) != without_logs(*next))
+                problems += base + ": after loading, a box score's change is there in part; ";
+        } else if (without_logs(after) != without_logs(files)) {
+            problems += base + ": loading changed its files; ";
+        }
         problems += log_mismatches(after[base + ".ply"], after[name]);
         problems += carried_rows_taking_away(bytes, after[name]);
     }
@@ -351,8 +422,7 @@ void check_file_fault(const Scenario& s, const Session& reference, std::size_t g
     ASSERT_LE(m, steps.size());
     EXPECT_EQ(run.file_steps(), std::vector<int>(steps.begin(), steps.begin() + static_cast<long>(m)));
     const FileCall& failed = run.tp.files.calls.at(m - 1);
-    expect_ended_by(run, cause, steps[m - 1], m > general_from,
-                    failed.op == FileOp::append_lines && failed.step == step::log_game);
+    expect_ended_by(run, cause, steps[m - 1], m > general_from, detail_of(failed));
     const FolderState after_fault = folder_state(run.tp.folder);
     EXPECT_EQ(after_fault, state_after(s, reference, m - 1));
     // What the program does between two keys is one change, there all or not
@@ -362,6 +432,11 @@ void check_file_fault(const Scenario& s, const Session& reference, std::size_t g
     for (std::size_t ops : reference.keyboard.operations_at_wait) {
         if (ops < m) before = ops;
         if (ops >= m && next == steps.size()) next = ops;
+    }
+    if (s.box_score) {
+        const FolderState was = state_after(s, reference, before), will_be = state_after(s, reference, next);
+        EXPECT_EQ(problems_after_loading(after_fault, &was, &will_be), "");
+        return;
     }
     // The log is the one file that a change may leave behind the league
     // file: the next load makes it add up again.
@@ -420,26 +495,52 @@ TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     EXPECT_EQ(update.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {6, 2, 0, 2}, 1) + player("SMITH", "J", "02", {8, 4, 0, 4, 0, 0, 1}, 2));
     EXPECT_EQ(update.tp.folder.read("EAST.gms"), east_log +
-                                                     "3,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,0,0,0,game,\r\n"
-                                                     "4,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,\r\n");
+                                                     "3,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,0,0,0,game,,,,,\r\n"
+                                                     "4,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
 
     Session before_the_log(east_before_the_log(), file_scenarios[9].keys);
     before_the_log.play();
     EXPECT_EQ(before_the_log.tp.folder.read("EAST.gms"),
-              "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of\r\n"
-              "1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,carried,\r\n"
-              "2,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,carried,\r\n");
-    Session torn(east_with_a_torn_log(), file_scenarios[10].keys);
+              "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB\r\n"
+              "1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,carried,,,,,\r\n"
+              "2,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,carried,,,,,\r\n");
+    Session earlier(east_with_an_earlier_log(), file_scenarios[10].keys);
+    earlier.play();
+    EXPECT_EQ(earlier.tp.folder.read("EAST.gms"),
+              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
+    Session torn(east_with_a_torn_log(), file_scenarios[11].keys);
     torn.play();
-    EXPECT_EQ(torn.tp.folder.read("EAST.gms"), east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,\r\n");
-    Session changes(east, file_scenarios[11].keys);
+    EXPECT_EQ(torn.tp.folder.read("EAST.gms"),
+              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
+    Session changes(east, file_scenarios[12].keys);
     changes.play();
     EXPECT_EQ(changes.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {4, 1, 0, 1}, 1) + new_player_record("SMITH", "J", "02", 2));
-    EXPECT_EQ(changes.tp.folder.read("EAST.gms"), east_log +
-                                                      "3,2026-12-23,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2\r\n"
-                                                      "4,2026-12-23,1,ADAMS,A,01,-3,-1,0,-1,0,0,0,0,0,0,0,undo,1\r\n"
-                                                      "5,2026-12-23,1,ADAMS,A,01,4,1,0,1,0,0,0,0,0,0,0,game,1\r\n");
+    EXPECT_EQ(changes.tp.folder.read("EAST.gms"),
+              east_log +
+                  "3,2026-12-23,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2,,,,\r\n"
+                  "4,2026-12-23,1,ADAMS,A,01,-3,-1,0,-1,0,0,0,0,0,0,0,undo,1,,,,\r\n"
+                  "5,2026-12-23,1,ADAMS,A,01,4,1,0,1,0,0,0,0,0,0,0,game,1,,,,\r\n");
+    // The box scores: a game stored, a whole game undone, a game edited.
+    auto scenario = [](std::string_view name) {
+        return *std::find_if(std::begin(file_scenarios), std::end(file_scenarios),
+                             [&](const Scenario& sc) { return sc.name == name; });
+    };
+    const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+    Session stored(east, scenario("StoreABoxScore").keys);
+    stored.play();
+    EXPECT_EQ(stored.tp.folder.read("EAST.res"), results_head + "1,2026-12-23,1,2,7,5,game,\r\n");
+    EXPECT_EQ(stored.tp.folder.read("EAST.ply"),
+              player("ADAMS", "A", "01", {7, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2));
+    Session undone(east_with_a_game(), scenario("UndoAWholeGame").keys);
+    undone.play();
+    EXPECT_EQ(undone.tp.folder.read("EAST.res"), east_with_a_game().at("EAST.res") + "2,2026-12-23,1,2,7,5,undo,1\r\n");
+    EXPECT_EQ(undone.tp.folder.read("EAST.ply"), east_players());
+    Session edited(east_with_a_game(), scenario("EditAGame").keys);
+    edited.play();
+    EXPECT_EQ(edited.tp.folder.read("EAST.res"), east_with_a_game().at("EAST.res") + "2,2026-12-21,1,2,7,5,game,1\r\n");
+    EXPECT_EQ(edited.tp.folder.read("EAST.ply"),
+              player("ADAMS", "A", "01", {8, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2));
 }
 
 // The printer fails at its n-th send; the reports change no file.
@@ -565,7 +666,7 @@ TEST(RealFaults, AFullDiskWhileLoggingAGameKeepsTheGameAndTheLogAsItWas) {
         FileSizeLimit limit(east_log.size() + 20);  // the game's row would be cut off after 20 bytes
         run.play();
     }
-    expect_ended_by(run, file_causes[0], step::log_game, false, true);
+    expect_ended_by(run, file_causes[0], step::log_game, false, detail_of({FileOp::append_lines, step::log_game}));
     FolderState expected = east;
     expected["EAST.ply"] = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {5, 3, 0, 3}, 2);
     EXPECT_EQ(folder_state(run.tp.folder), expected);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "game_log_fixture.h"
@@ -78,11 +79,16 @@ TEST(GameLog, RowsAsTheirLines) {
     };
     const std::vector<Case> cases = {
         {{7, "2026-12-23", 2, "SMITH", "J", "02", {4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}, "game", 0},
-         "7,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,3,2,1,game,\r\n"},
+         "7,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,3,2,1,game,,,,,\r\n"},
         {{8, "2026-12-24", 2, "SMITH", "J", "02", {-4, -2, 0, -2, 0, 0, -1, 0, -3, -2, -1}, "undo", 7},
-         "8,2026-12-24,2,SMITH,J,02,-4,-2,0,-2,0,0,-1,0,-3,-2,-1,undo,7\r\n"},
+         "8,2026-12-24,2,SMITH,J,02,-4,-2,0,-2,0,0,-1,0,-3,-2,-1,undo,7,,,,\r\n"},
         {{9, "2026-12-24", 3, "O\"NEIL, JR", "", "", {1.5f, 0.25f, -0.5f, 0.05f}, "carried", 0},
-         "9,2026-12-24,3,\"O\"\"NEIL, JR\",,,1.5,0.25,-0.5,0.05,0,0,0,0,0,0,0,carried,\r\n"},
+         "9,2026-12-24,3,\"O\"\"NEIL, JR\",,,1.5,0.25,-0.5,0.05,0,0,0,0,0,0,0,carried,,,,,\r\n"},
+        // A box score's line: its game and the runs, runs batted in and stolen bases typed.
+        {{10, "2026-06-14", 2, "SMITH", "J", "02", {4, 2, 0, 2}, "game", 0, 3, {1.0f, 2.0f, 0.0f}},
+         "10,2026-06-14,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,3,1,2,0\r\n"},
+        {{11, "2026-06-15", 2, "SMITH", "J", "02", {-4, -2, 0, -2}, "undo", 10, 4, {-1.0f, std::nullopt, 0.0f}},
+         "11,2026-06-15,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,10,4,-1,,0\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game_log_line(c.row), c.line);
@@ -90,6 +96,8 @@ TEST(GameLog, RowsAsTheirLines) {
         ASSERT_EQ(read.size(), 1u) << c.line;
         EXPECT_EQ(game_log_line(read[0]), c.line);
         EXPECT_EQ(read[0].last_name, c.row.last_name);
+        EXPECT_EQ(read[0].game, c.row.game);
+        EXPECT_EQ(read[0].box, c.row.box);
     }
     // Names are code page 437 bytes in the record and UTF-8 in the log.
     const GameLogRow named = game_log_row(player("M\x81LLER", "\x9a", " 3", {}, 4), "game", {});
@@ -235,6 +243,49 @@ TEST_P(Reconciliation, EveryRecordsRowsAddUpAfterTheLoad) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reconciliation, ::testing::ValuesIn(reconciled_cases()),
                          [](const auto& p) { return p.param.name; });
+
+TEST(GameLog, ALogOfTheEarlierFormIsBroughtForwardOnceWithNothingLost) {
+    const std::string damaged = "3,2026-12-03,1,ADAMS,A,01,x,0,0,0,0,0,0,0,0,0,0,game,";
+    const std::string quoted = "4,2026-12-04,2,\"SMI\r\nTH\",J,02,0,0,0,0,0,0,0,0,0,0,0,game,";
+    const std::string earlier = earlier_log_header + earlier_log_row(1, A, adams_game, "game", "", "2026-12-01") +
+                                earlier_log_row(2, S, smith_game, "game", "", "2026-12-02") + damaged + "\r\n" +
+                                quoted + "\r\n" + "5,2026-12-05,2,SMI";
+    const std::string current = header + log_row(1, A, adams_game, "game", "", "2026-12-01") +
+                                log_row(2, S, smith_game, "game", "", "2026-12-02") + damaged + "\r\n" + quoted +
+                                "\r\n";
+    EXPECT_EQ(current_form_lines(current), std::nullopt);
+    EXPECT_EQ(current_form_lines("entry\r\n"), std::nullopt);
+
+    // The rows read the same in either form; the damaged line stays as it
+    // was, the two lines of the quoted name too (each alone is no row); the
+    // line a write never finished is left out, as an append would cut it.
+    East l({adams, smith}, earlier);
+    l.keys(
+        "2SMITH\rJ\x1b"
+        "y"
+        "1\r1\r0"
+        "1\r\x1b"
+        "y"
+        "n");
+    l.play();
+    ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+    const PlayerRecord smith_after = player("SMITH", "J", "02", {5, 3, 0, 3, 0, 0, 1}, 2);
+    // The rewrite is the program's own: the game's row is appended to it,
+    // not refused as a log another program put there.
+    EXPECT_EQ(l.log(), current + log_row(5, S, "1,1,0,1,0,0,0,0,0,0,0", "game"));
+    EXPECT_EQ(l.ply(), adams + smith_after);
+    EXPECT_FALSE(l.h.tp.folder.exists("EAST.gms.tmp"));
+    // The quoted name reads as one row of the earlier form before and after.
+    EXPECT_EQ(parse_game_log(earlier).size(), 3u);
+    EXPECT_EQ(l.h.league.game_log.rows.size(), 4u);
+    // Once: the next load leaves it as it is.
+    East again({adams, smith_after}, l.log());
+    again.play();
+    EXPECT_EQ(again.log(), l.log());
+    EXPECT_EQ(again.h.tp.files.calls.end(),
+              std::find_if(again.h.tp.files.calls.begin(), again.h.tp.files.calls.end(),
+                           [](const FileCall& c) { return c.op == FileOp::replace_text_file; }));
+}
 
 TEST(GameLog, DatesBothWays) {
     EXPECT_EQ(iso_date("12-23-2026"), "2026-12-23");

@@ -104,7 +104,7 @@ TEST(GamesScreen, ShowsThePlayersRowsOldestFirstWithTheNewestGameHighlighted) {
               "║                                                                              ║\n"
               "║                                                                              ║\n"
               "╟──────────────────────────────────────────────────────────────────────────────╢\n"
-              "║    ↑ ↓ choose   PgUp PgDn N page   U undo   E edit   P print   Esc M menu    ║\n"
+              "║ ↑ ↓ choose  PgUp PgDn N page  Tab more  U undo  E edit  P print  Esc M menu  ║\n"
               "╚══════════════════════════════════════════════════════════════════════════════╝\n"
               "                                                                                \n");
     // The season line as the game form shows it, in reverse video; the newest
@@ -209,7 +209,7 @@ TEST(GamesScreen, TheCaptionsOfTheScreenAreThoseOfTheColumns) {
 TEST(GamesScreen, OnTheMainMenuAndBackAgain) {
     East menu({season_adams, season_smith}, season_log);
     menu.play();
-    EXPECT_EQ(menu.h.tp.row_trimmed(20), centred("G  A player's games     X  Exports"));
+    EXPECT_EQ(menu.h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
 
     Harness none;  // no league loaded: the message every command gives
     none.keys("g");

@@ -57,6 +57,23 @@ TEST(PosixFiles, RecordsAreReadAndWrittenByNumber) {
     EXPECT_EQ(f.files.read_records("M.ply", 78, 3, step_no), (std::vector<std::string>{a, b}));
 }
 
+TEST(PosixFiles, SeveralRecordsAreWrittenTogetherOrNotAtAll) {
+    Folder f;
+    const std::string a(78, 'a'), b(78, 'b'), c(78, 'c'), x(78, 'x'), y(78, 'y');
+    f.tmp.write("L.ply", a + b + c);
+    f.files.write_records("L.ply", {{3, x}, {1, y}}, step_no);
+    EXPECT_EQ(f.tmp.read("L.ply"), y + b + x);
+    // A record the file does not hold: none of them is written.
+    EXPECT_EQ(code_of([&] { f.files.write_records("L.ply", {{2, a}, {4, a}}, step_no); }), code::input_past_end);
+    EXPECT_EQ(code_of([&] {
+                  f.files.write_records("L.ply", {{2, a}, {0, a}}, step_no);
+              }),
+              code::bad_file_name_or_number);
+    EXPECT_EQ(f.tmp.read("L.ply"), y + b + x);
+    f.files.write_records("L.ply", {}, step_no);
+    EXPECT_EQ(f.tmp.read("L.ply"), y + b + x);
+}
+
 TEST(PosixFiles, AShortWriteIsAFailureAndLeavesNoTornRecord) {
     Folder f;
     const std::string a(78, 'a'), b(78, 'b');
@@ -155,6 +172,10 @@ int each_operation_refuses(const std::string& folder, const std::string& name) {
         {"read_record", [&] { files.read_record(name, 1, 78, step_no); }},
         {"read_records", [&] { files.read_records(name, 78, 221, step_no); }},
         {"write_record", [&] { files.write_record(name, 1, std::string(78, 'x'), step_no); }},
+        {"write_records",
+         [&] {
+             files.write_records(name, {{1, std::string(78, 'x')}}, step_no);
+         }},
         {"lock_league", [&] { files.lock_league(name, step_no); }},
     };
     int wrong = 0;

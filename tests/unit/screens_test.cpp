@@ -75,6 +75,7 @@ const std::vector<std::pair<std::string, std::string>> show_commands = {
     {"~x:s=PLAYERD/", "PLAYERD"},   {"~x:s=playerd/", "playerd"}, {"~X:s=teamo/", "teamo"},
     {"~x:s=teamd/", "teamd"},       {"~X:S=TEAMFL/", "TEAMFL"},   {"~X:S=NPLAYER/", "NPLAYER"},
     {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"}, {"~x:s=PGAMES/", "PGAMES"},
+    {"~x:s=BOXSCORE/", "BOXSCORE"}, {"~x:s=RESULTS/", "RESULTS"},
 };
 
 TEST(ScreenFiles, AreTwentyFiveLinesOfEightyCp437Characters) {
@@ -241,6 +242,21 @@ const Region written_regions[] = {
     {"PSEARCH", 9, 9, 28, 41, "field 1: last name"},
     {"PSEARCH", 9, 9, 43, 43, "field 2: initial"},
     {"PSEARCH", 25, 25, 1, 79, "message row"},
+    // a box score: the game's fields and team names, the team line, the
+    // lines' names and fields, the totals, the summary over the help row
+    {"BOXSCORE", 2, 2, 9, 18, "DATE"},
+    {"BOXSCORE", 2, 3, 34, 35, "VISITORS and HOME"},
+    {"BOXSCORE", 2, 3, 38, 58, "team names"},
+    {"BOXSCORE", 2, 3, 68, 69, "runs"},
+    {"BOXSCORE", 5, 5, 2, 79, "team line and page"},
+    {"BOXSCORE", 7, 20, 2, 79, "14 lines of a page"},
+    {"BOXSCORE", 22, 22, 19, 79, "totals"},
+    {"BOXSCORE", 25, 25, 1, 79, "message row"},
+    // the results: standings, games, their page
+    {"RESULTS", 3, 14, 2, 79, "12 standings lines"},
+    {"RESULTS", 16, 16, 72, 79, "page of the games"},
+    {"RESULTS", 17, 21, 2, 79, "5 games"},
+    {"RESULTS", 25, 25, 1, 79, "message row"},
 };
 
 TEST(ScreenLayout, NothingIsPaintedWhereTheProgramWrites) {

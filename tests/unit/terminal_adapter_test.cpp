@@ -101,7 +101,7 @@ TEST(TerminalKeys, FunctionKeyCodes) {
         {KEY_IC, key::insert},     {KEY_DC, key::del},         {KEY_PPAGE, Key{'\0', 73}},   {KEY_NPAGE, Key{'\0', 81}},
         {KEY_F(1), Key{'\0', 59}}, {KEY_F(10), Key{'\0', 68}}, {KEY_ENTER, Key("\r")},       {KEY_BACKSPACE, Key("\b")},
         {KEY_B2, Key("5")},        {KEY_A1, Key("7")},         {KEY_F(11), std::nullopt},    {KEY_F(12), std::nullopt},
-        {KEY_BTAB, std::nullopt},  {KEY_MOUSE, std::nullopt},  {KEY_MAX + 40, std::nullopt},
+        {KEY_BTAB, Key{'\0', 15}}, {KEY_MOUSE, std::nullopt},  {KEY_MAX + 40, std::nullopt},
     };
     for (const CodeCase& c : cases) EXPECT_EQ(key_of_code(c.code), c.key) << "code " << c.code;
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(key_of_code(KEY_F(n)), key::f(n)) << "F" << n;

@@ -1,0 +1,57 @@
+#pragma once
+// A grid of fields: lines that all hold the same fields, a page of lines on
+// the screen at a time (a box score's players' lines). The field editor edits
+// each field as in any form: a number is typed from the right and a full one
+// moves on. The grid moves between the fields: Enter, Tab and Right past a
+// field's end to the next field, the last field of a line to the first of
+// the next line; Left from a field's first position (or from a number's
+// blank, where the field editor would not move) and Shift-Tab back; Up
+// and Down to the same field of the line above or below; PgUp and PgDn a page
+// up or down; Esc ends the grid once every field passes its check. Leaving a
+// field runs its check first, as in a form.
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "forms/field_def.h"
+#include "forms/form_run_state.h"
+
+namespace dugout {
+
+struct GridLayout {
+    std::span<const FieldDef> columns;  // a line's fields; their row is that of a page's first line
+    int lines_per_page = 1;
+};
+
+// Where editing stands: a line (from 0) and a field of it (from 1).
+struct GridPlace {
+    std::size_t line = 0;
+    int column = 1;
+};
+
+// The command's own parts of the screen around the grid.
+struct GridSteps {
+    // Shows the page from its first line: blanks the page's rows and writes
+    // what stands beside the fields (the grid then writes the fields).
+    std::function<void(std::size_t first_line)> show_page;
+    // After every key that reached a field: what follows from the values (totals).
+    std::function<void()> values_changed;
+};
+
+enum class GridEnd {
+    done,        // Esc, every field passing its check
+    above_first  // Up on the first line: the command's fields above the grid
+};
+
+// Edits the values (one FieldValues a line, fields 1 to the columns' count)
+// from `at` on; `at` is left where editing stood. With no line at all the
+// grid ends at once.
+GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& values, GridPlace& at,
+                  const GridSteps& steps);
+
+// Shows the page that holds `line`, its values included, as edit_grid does.
+void show_grid_page(Ctx& ctx, const GridLayout& layout, const std::vector<FieldValues>& values, std::size_t line,
+                    const GridSteps& steps);
+
+}  // namespace dugout

@@ -1,0 +1,51 @@
+#pragma once
+// What the game log and the results say about games: which rows still
+// count, each game's players' lines, a player's games and the figures only
+// box scores carry, and the league's standings.
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "league/game_log.h"
+#include "league/game_results.h"
+#include "stats/standings.h"
+
+namespace dugout {
+
+struct League;
+
+// For each row of the log, by its index: whether an `undo` row reverses it.
+std::vector<bool> undone_rows(const GameLog& log);
+
+// The indexes of the rows that stand as games, in the log's order: `game`
+// rows no undo reverses (an edited game once, as corrected); undo rows and
+// carried totals are none.
+std::vector<std::size_t> rows_that_stand(const GameLog& log);
+
+// The team a row names (its team column as a number), 0 for none.
+int team_of_row(const GameLogRow& row);
+
+// The indexes of the log rows of each game number that stand as its lines:
+// its `game` rows that no undo reverses, a line corrected on the games
+// screen as corrected, in the log's order.
+std::unordered_map<int, std::vector<std::size_t>> lines_by_game(const GameLog& log);
+// The same for one game.
+std::vector<std::size_t> game_lines(const GameLog& log, int game);
+
+// A player's season as the log tells it: G, the `game` rows that stand
+// (carried totals are no games), and the sums of R, RBI and SB of all the
+// player's rows (undo rows take theirs away; carried rows hold none).
+struct PlayerSeason {
+    int games = 0;
+    float runs = 0, runs_batted_in = 0, stolen_bases = 0;
+};
+// Indexed by record number, 0 to 220.
+std::vector<PlayerSeason> seasons_by_record(const GameLog& log);
+
+// The scores of the games that stand, in the order they were played.
+std::vector<GameScore> scores_that_stand(const GameResults& results);
+
+// The standings of the league's teams from its games that stand.
+std::vector<Standing> league_standings(const League& league);
+
+}  // namespace dugout

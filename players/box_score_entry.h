@@ -1,0 +1,32 @@
+#pragma once
+// The box score screen "BOX SCORE": a game entered as its two teams' lines,
+// checked and stored as one change; also a stored game shown, and edited.
+#include "common/context.h"
+#include "league/game_results.h"
+#include "players/box_score.h"
+
+namespace dugout {
+
+// Menu key "B": box scores one after another, each stored as one change.
+void enter_box_scores(Ctx& ctx);
+
+// The box score typed until every check passes and the user answers the
+// question "Store this game? (Y/N/D)": true for Y, false once the user
+// discarded it.
+bool type_box_score(Ctx& ctx, BoxScore& box);
+
+// A stored game edited on the box score screen, filled with its game, and
+// stored as its undo and the corrected game in one change; false when the
+// user discarded the edit or it was refused.
+bool edit_stored_game(Ctx& ctx, const GameResult& game);
+
+// A stored game's box score, read only: the visitors' lines, then the home
+// team's, a page at a time (PgUp, PgDn), each team with its totals, until
+// Esc or "M".
+void show_box_score(Ctx& ctx, const GameResult& game);
+
+// The messages of the game's fields.
+inline constexpr std::string_view unreal_date_message = "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.";
+inline constexpr std::string_view same_teams_message = "VISITORS and HOME must be two teams. Please re-enter.";
+
+}  // namespace dugout

@@ -1,0 +1,171 @@
+#include "players/results_screen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "forms/form_run.h"
+#include "league/box_score_change.h"
+#include "league/box_scores.h"
+#include "league/game_log.h"
+#include "league/league.h"
+#include "players/box_score_changes.h"
+#include "players/box_score_entry.h"
+#include "screens/screen_library.h"
+
+namespace dugout {
+namespace {
+
+constexpr std::size_t line_width = 78;  // columns 2 to 79
+constexpr int page_row = 16, page_column = 72;
+
+std::string right_aligned(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+enum class Action { up, down, page_up, page_down, show, undo, edit, print, back, none };
+
+struct KeyAction {
+    Key key;
+    Action action;
+};
+
+const KeyAction key_actions[] = {
+    {key::up, Action::up},
+    {key::down, Action::down},
+    {extended_key(key::scan_page_up), Action::page_up},
+    {extended_key(key::scan_page_down), Action::page_down},
+    {key::enter, Action::show},
+    {"U", Action::undo},
+    {"u", Action::undo},
+    {"E", Action::edit},
+    {"e", Action::edit},
+    {"P", Action::print},
+    {"p", Action::print},
+    {key::esc, Action::back},
+    {"M", Action::back},
+    {"m", Action::back},
+};
+
+Action action_of(const Key& k) {
+    for (const KeyAction& a : key_actions)
+        if (a.key == k) return a.action;
+    return Action::none;
+}
+
+struct ResultsScreen {
+    std::vector<const GameResult*> games;  // that stand, oldest first
+    std::size_t highlight = 0;
+};
+
+void refresh(Ctx& ctx, ResultsScreen& s, std::size_t highlight) {
+    s.games = games_that_stand(ctx.league.results);
+    s.highlight = std::min(highlight, s.games.empty() ? 0 : s.games.size() - 1);
+}
+
+void draw(Ctx& ctx, const ResultsScreen& s) {
+    clear_screen(ctx);
+    show_screen(ctx.io.console, Screen::results);
+    const std::vector<Standing> table = league_standings(ctx.league);
+    for (std::size_t i = 0; i < table.size() && i < static_cast<std::size_t>(max_teams); ++i)
+        write_at(ctx, first_standing_row + static_cast<int>(i), 2, colours::resting,
+                 standing_line(ctx, table.front(), table[i]));
+    if (s.games.empty()) {
+        show_message(ctx, first_result_row, "No game yet: B on the main menu enters a box score.");
+        return;
+    }
+    const std::size_t per_page = results_per_page, page = s.highlight / per_page;
+    const std::size_t first = page * per_page, last = std::min(first + per_page, s.games.size());
+    for (std::size_t i = first; i < last; ++i)
+        write_at(ctx, first_result_row + static_cast<int>(i - first), 2,
+                 i == s.highlight ? colours::reverse : colours::resting, result_text(ctx, *s.games[i]));
+    const std::size_t pages = (s.games.size() + per_page - 1) / per_page;
+    if (pages > 1)
+        write_at(ctx, page_row, page_column, colours::resting,
+                 right_aligned(std::to_string(page + 1) + "/" + std::to_string(pages), 7));
+    ctx.io.console.set_colour(colours::resting);
+}
+
+void move(ResultsScreen& s, long long by) {
+    const long long last = static_cast<long long>(s.games.size()) - 1;
+    s.highlight =
+        static_cast<std::size_t>(std::clamp(static_cast<long long>(s.highlight) + by, 0LL, std::max(last, 0LL)));
+}
+
+bool refused_without_game(Ctx& ctx, const ResultsScreen& s, std::string_view what) {
+    if (!s.games.empty()) return false;
+    error_tone(ctx);
+    show_message(ctx, message_row, "There is no game to " + std::string(what) + ". Strike any key.");
+    wait_for_key(ctx);
+    return true;
+}
+
+void undo_highlighted(Ctx& ctx, ResultsScreen& s) {
+    if (refused_without_game(ctx, s, "undo") || !ask_yes_no(ctx, message_row, "Undo this game? (Y/N)")) return;
+    const BoxScoreChange change = undo_game_change(ctx.league, *s.games[s.highlight], ctx.io.clock.date_text());
+    if (const auto refusal = change_refusal(ctx.league, change)) {
+        error_tone(ctx);
+        notify(ctx, message_row, "Not stored: " + *refusal + " Strike any key.");
+        return;
+    }
+    write_box_score_change(ctx, change);
+    refresh(ctx, s, s.highlight);
+}
+
+void edit_highlighted(Ctx& ctx, ResultsScreen& s) {
+    if (refused_without_game(ctx, s, "edit")) return;
+    const GameResult game = *s.games[s.highlight];
+    const int corrected = next_game_number(ctx.league);
+    if (!edit_stored_game(ctx, game)) return;
+    refresh(ctx, s, 0);
+    for (std::size_t i = 0; i < s.games.size(); ++i)
+        if (s.games[i]->game == corrected) s.highlight = i;
+}
+
+}  // namespace
+
+std::string standing_line(const Ctx& ctx, const Standing& leader, const Standing& t) {
+    std::string line =
+        " " + right_aligned(std::to_string(t.team), 2) + " " + blank_filled(team_name(ctx.league, t.team), 21);
+    line += right_aligned(std::to_string(t.games), 5) + right_aligned(std::to_string(t.wins), 4) +
+            right_aligned(std::to_string(t.losses), 4) + right_aligned(std::to_string(t.ties), 4);
+    line += right_aligned(percentage_text(t), 7) + right_aligned(games_behind_text(leader, t), 7);
+    line += right_aligned(std::to_string(t.runs_scored), 6) + right_aligned(std::to_string(t.runs_allowed), 5);
+    line += "  " + streak_text(t);
+    return blank_filled(line, line_width);
+}
+
+std::string result_text(const Ctx& ctx, const GameResult& g) {
+    std::string line = right_aligned(std::to_string(g.game), 6) + " " + blank_filled(clock_date(g.date), 10) + "  ";
+    line += blank_filled(team_name(ctx.league, g.visitors), 21) + right_aligned(std::to_string(g.visitors_runs), 3);
+    line += "   " + blank_filled(team_name(ctx.league, g.home), 21) + right_aligned(std::to_string(g.home_runs), 3);
+    return blank_filled(line, line_width);
+}
+
+void run_results(Ctx& ctx, PrintResults print) {
+    ResultsScreen s;
+    refresh(ctx, s, SIZE_MAX);
+    for (;;) {
+        draw(ctx, s);
+        switch (action_of(ctx.io.keyboard.wait())) {
+            case Action::up: move(s, -1); break;
+            case Action::down: move(s, 1); break;
+            case Action::page_up: move(s, -results_per_page); break;
+            case Action::page_down: move(s, results_per_page); break;
+            case Action::show:
+                if (!refused_without_game(ctx, s, "show")) show_box_score(ctx, *s.games[s.highlight]);
+                break;
+            case Action::undo: undo_highlighted(ctx, s); break;
+            case Action::edit: edit_highlighted(ctx, s); break;
+            case Action::print:
+                print(ctx);
+                notify(ctx, message_row, "Printout Complete. Strike any key.");
+                break;
+            case Action::back: return;
+            case Action::none: ctx.io.speaker.bell(); break;
+        }
+    }
+}
+
+}  // namespace dugout

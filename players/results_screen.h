@@ -1,0 +1,39 @@
+#pragma once
+// The results screen "RESULTS" of the main menu's "R": the standings above,
+// the games that stand below, newest last, one of them highlighted; Up and
+// Down (PgUp, PgDn by pages) choose one, Enter shows its box score, "U"
+// undoes the whole game, "E" edits it on the box score screen, "P" prints the
+// standings and the results, Esc or "M" go back to the main menu.
+#include <string>
+#include <string_view>
+
+#include "common/context.h"
+#include "league/game_results.h"
+#include "stats/standings.h"
+
+namespace dugout {
+
+// The captions of the standings (row 2, from column 2) and of the games
+// (row 16), as the screen paints them and the printout prints them.
+inline constexpr std::string_view standings_captions =
+    " No TEAM                     G   W   L   T    PCT     GB    RS   RA  STRK";
+inline constexpr std::string_view results_captions =
+    "  GAME DATE        VISITORS               R   HOME                   R";
+
+inline constexpr int first_standing_row = 3;  // rows 3 to 14, one a team
+inline constexpr int first_result_row = 17;   // rows 17 to 21
+inline constexpr int results_per_page = 5;
+
+// A team's standing as its line: number, name, G, W, L, T, PCT, GB, RS, RA,
+// STRK under their captions; 78 characters.
+std::string standing_line(const Ctx& ctx, const Standing& leader, const Standing& team);
+// A game as its line: number, date (MM-DD-YYYY), the visitors and their
+// runs, the home team and theirs under their captions; 78 characters.
+std::string result_text(const Ctx& ctx, const GameResult& game);
+
+// Prints the standings and the results: the reports know the printer.
+using PrintResults = void (*)(Ctx& ctx);
+
+void run_results(Ctx& ctx, PrintResults print);
+
+}  // namespace dugout

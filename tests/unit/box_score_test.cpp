@@ -1,0 +1,331 @@
+// The box score of the main menu's "B": the game's fields, each team's lines
+// in a grid, the checks, the question, and the game stored as one change in
+// the league file, the game log and the results, byte for byte.
+#include "players/box_score.h"
+
+#include <gtest/gtest.h>
+
+#include "game_log_fixture.h"
+#include "league/game_results.h"
+#include "platform/cp437.h"
+#include "screens/screen_library.h"
+#include "tests/support/expected_screen.h"
+#include "tests/support/game_log_check.h"
+#include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
+
+namespace dugout::testing {
+namespace {
+
+const std::string& header = log_header;
+const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
+
+// ADAMS and BAKER play for the TIGERS, SMITH and JONES for the LIONS.
+const PlayerRecord adams = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1);
+const PlayerRecord smith = player("SMITH", "J", "02", {4, 2, 0, 2}, 2);
+const PlayerRecord baker = player("BAKER", "B", "01", {}, 3);
+const PlayerRecord jones = player("JONES", "K", "02", {}, 4);
+const std::string east_log = header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-20") +
+                             log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game", "", "2026-12-20");
+
+// The keys of a game's fields: today's date kept, the TIGERS 7 at the LIONS 5.
+const std::string tigers_at_lions = "B\r1\r7\r2\r5\x1b";
+// ADAMS's line, every field typed (the cursor then on BAKER's first field):
+// AB 4, R 1, HIT 2, RBI 1, HR 0, 1B 2, 2B 0, 3B 0, BB 1, SO 0, SB 0, CH 3, PO 2, ER 1.
+const std::string adams_line = "4\r1\r2\r1\r0\r2\r0\r0\r1\r0\r0\r3\r2\r1\r";
+// SMITH's line, the first six fields typed: AB 3, R 2, HIT 1, RBI 2, HR 0, 1B 1.
+const std::string smith_line = "3\r2\r1\r2\r0\r1\r";
+
+// The league EAST on disk and loaded, then the keys.
+struct East {
+    Harness h;
+    explicit East(std::vector<PlayerRecord> players = {adams, smith, baker, jones}, std::string log = east_log,
+                  std::optional<std::string> results = std::nullopt) {
+        std::string ply;
+        for (const auto& p : players) ply += p;
+        h.tp.folder.write("EAST.ply", ply);
+        h.tp.folder.write("EAST.tms", team_file);
+        h.tp.folder.write("EAST.gms", log);
+        if (results) h.tp.folder.write("EAST.res", *results);
+        h.keys("4EAST\r");
+    }
+    East& keys(const std::string& text) {
+        h.keys(text);
+        return *this;
+    }
+    East& key(const Key& k, int times = 1) {
+        for (int i = 0; i < times; ++i) h.key(k);
+        return *this;
+    }
+    void play() { h.run_program(); }
+    std::string ply() const { return h.tp.folder.read("EAST.ply").value_or(""); }
+    std::string log() const { return h.tp.folder.read("EAST.gms").value_or(""); }
+    std::optional<std::string> results() const { return h.tp.folder.read("EAST.res"); }
+    std::string row(int r) const { return h.tp.row_trimmed(r); }
+    std::string message() const { return h.tp.row_trimmed(25); }
+    std::string at(int r, int c, int n) const { return h.at(r, c, n); }
+    std::pair<int, int> cursor() const { return {h.tp.console.cursor_row(), h.tp.console.cursor_col()}; }
+};
+
+// A game stored whole: the runs question answered for each team (the
+// players' runs don't add up to the score), the question, then N to another.
+const std::string stored_game = tigers_at_lions + adams_line + "\x1by" + smith_line + "\x1by" + "y" + "n";
+
+TEST(BoxScore, AGameIsStoredInTheRecordsTheLogAndTheResultsByteForByte) {
+    East l;
+    l.keys(stored_game).play();
+    ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+    // Each played player's record gets the game as UPDATE A PLAYER would add it.
+    EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
+                           player("SMITH", "J", "02", {7, 3, 0, 3}, 2) + baker + jones);
+    EXPECT_EQ(l.log(), east_log +
+                           box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-23", 1, "1,1,0") +
+                           box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-23", 1, "2,2,"));
+    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n");
+    EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
+    EXPECT_EQ(l.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2"));
+}
+
+TEST(BoxScore, OnTheMainMenuAndTheScreensOnTheWay) {
+    Harness none;  // no league loaded: the message every command gives
+    none.keys("b");
+    none.run_program();
+    EXPECT_EQ(none.tp.row_trimmed(10), centred("You haven't opened a file yet. Use Menu choice 4"));
+
+    East form;
+    form.keys(tigers_at_lions + adams_line + "1\r").play();
+    EXPECT_TRUE(matches_expected_screen(form.h.tp.console, "box_score_lines", ScreenLayers::text_and_colours));
+    // The cursor on BAKER's R, the totals kept up to date.
+    EXPECT_EQ(form.cursor(), std::make_pair(8, 26));
+
+    East question;
+    question.keys(stored_game.substr(0, stored_game.size() - 2)).play();
+    EXPECT_TRUE(matches_expected_screen(question.h.tp.console, "box_score_question"));
+}
+
+TEST(BoxScore, TheGameFieldsRefuseWhatNoGameCanBe) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        std::string message;
+        std::pair<int, int> cursor;
+    };
+    const std::vector<Case> cases = {
+        {"a date after today", "B12242026", "The DATE can't be after today, 12-23-2026. Please re-enter.", {2, 9}},
+        {"no such day", "B02292026", "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.", {2, 9}},
+        {"no such month", "B13012026", "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.", {2, 9}},
+        {"a team the league lacks", "B\r3\r", " The maximum value allowed in this field is  2", {2, 35}},
+        {"the same team twice", "B\r1\r7\r1\r", "VISITORS and HOME must be two teams. Please re-enter.", {3, 35}},
+        {"no team at Esc", "B\r\x1b", " The minimum value allowed in this field is  1", {2, 35}},
+    };
+    for (const Case& c : cases) {
+        East l;
+        l.keys(c.keys).play();
+        EXPECT_NE(l.message().find(c.message), std::string::npos) << c.name << ": " << l.message();
+        EXPECT_EQ(l.h.tp.tone_count(500, 1), 1) << c.name;
+        EXPECT_EQ(l.cursor(), c.cursor) << c.name;
+        EXPECT_FALSE(l.results().has_value());
+    }
+    // A leap day is a real date (a full date moves on by itself); the names
+    // of the teams show once typed.
+    East leap;
+    leap.keys("B022920241\r7\r2\r").play();
+    EXPECT_EQ(leap.message(), "");
+    EXPECT_EQ(leap.at(2, 34, 16), " 1  TIGERS      ");
+    EXPECT_EQ(leap.at(3, 34, 16), " 2  LIONS       ");
+}
+
+TEST(BoxScore, APlayedLineIsCheckedByTheGameRulesAndTheSeasonTotals) {
+    struct Case {
+        const char* name;
+        std::vector<PlayerRecord> players;
+        std::string line;  // of ADAMS, the first line of the visitors
+        std::string message;
+        std::pair<int, int> cursor;
+    };
+    const std::vector<Case> cases = {
+        {"hits above at-bats",
+         {adams, smith},
+         "1\r\r2\r",
+         "A ADAMS: HIT can't be more than AB. Strike a key.",
+         {7, 30}},
+        {"hit types that don't add up",
+         {adams, smith},
+         "3\r\r2\r\r1\r",
+         "A ADAMS: HR + 1B + 2B + 3B don't add up to HIT. Strike a key.",
+         {7, 30}},
+        {"putouts and errors above the chances",
+         {adams, smith},
+         "\r\r\r\r\r\r\r\r\r\r\r2\r2\r1\r",
+         "A ADAMS: PO + ER can't be more than CH. Strike a key.",
+         {7, 66}},
+        {"a season total past its column",
+         {player("ADAMS", "A", "01", {990, 1, 0, 1}, 1), smith},
+         "10\r",
+         "A ADAMS: the AB season total would not fit its column. Strike a key.",
+         {7, 22}},
+    };
+    for (const Case& c : cases) {
+        East refused(c.players, "");
+        refused.keys(tigers_at_lions + c.line + "\x1b").play();
+        EXPECT_EQ(refused.message(), centred(c.message)) << c.name;
+        EXPECT_EQ(refused.h.tp.tone_count(1200, 2), 1) << c.name;
+        // A key, and editing goes on in the line, in the field the rule names.
+        East resumed(c.players, "");
+        resumed.keys(tigers_at_lions + c.line + "\x1bx").play();
+        EXPECT_EQ(resumed.cursor(), c.cursor) << c.name;
+        EXPECT_EQ(resumed.message(), "") << c.name;
+        EXPECT_FALSE(resumed.results().has_value()) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+// The TIGERS of 16 players, two pages of lines; the LIONS of one.
+std::vector<PlayerRecord> two_pages() {
+    std::vector<PlayerRecord> players = numbered_players(16, "01");
+    players.push_back(player("P017", "A", "02", {}, 17));
+    return players;
+}
+
+TEST(BoxScore, TheKeysMoveThroughTheLinesAndTheirPages) {
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        std::pair<int, int> cursor;
+        std::string page;  // row 5 from column 68
+    };
+    const Key tab = key::tab, back = key::shift_tab, down = key::down, up = key::up, right = key::right,
+              left = key::left, pgdn = extended_key(key::scan_page_down), pgup = extended_key(key::scan_page_up);
+    std::vector<Key> enter14(14, key::enter), down13(13, down), down14(14, down), tab13(13, tab);
+    auto then = [](std::vector<Key> a, const std::vector<Key>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"the first line's first field", {}, {7, 22}, "    page 1/2"},
+        {"Tab to the next field", {tab}, {7, 26}, "    page 1/2"},
+        {"Shift-Tab back", {tab, back}, {7, 22}, "    page 1/2"},
+        {"nothing before the first field", {back}, {7, 22}, "    page 1/2"},
+        {"Right from a blank field", {right}, {7, 26}, "    page 1/2"},
+        {"Left from a blank field", {right, left}, {7, 22}, "    page 1/2"},
+        {"Left within a typed figure first", {Key("5"), left}, {7, 21}, "    page 1/2"},
+        {"Down to the same field below", {tab, down}, {8, 26}, "    page 1/2"},
+        {"the page's last line", down13, {20, 22}, "    page 1/2"},
+        {"Down onto the next page", down14, {7, 22}, "    page 2/2"},
+        {"PgDn", {pgdn}, {7, 22}, "    page 2/2"},
+        {"PgDn on the last page: its last line", {pgdn, pgdn}, {8, 22}, "    page 2/2"},
+        {"PgUp back", {pgdn, pgup}, {7, 22}, "    page 1/2"},
+        {"Enter from the last field to the next line", enter14, {8, 22}, "    page 1/2"},
+        {"Shift-Tab from a line's first field to the last of the line above",
+         then(enter14, {back}),
+         {7, 74},
+         "    page 1/2"},
+        {"nothing after the last field", then(then({pgdn, pgdn}, tab13), {key::enter}), {8, 74}, "    page 2/2"},
+        {"Up on the first line: the game's fields", {up}, {2, 9}, "    page 1/2"},
+    };
+    for (const Case& c : cases) {
+        East l(two_pages(), "");
+        l.keys(tigers_at_lions);
+        for (const Key& k : c.keys) l.key(k);
+        l.play();
+        EXPECT_EQ(l.cursor(), c.cursor) << c.name;
+        EXPECT_EQ(l.at(5, 68, 12), c.page) << c.name;
+        EXPECT_EQ(l.message(), "") << c.name;
+    }
+    East second(two_pages(), "");
+    second.keys(tigers_at_lions + "1").key(pgdn).keys("2\r3").play();
+    EXPECT_TRUE(matches_expected_screen(second.h.tp.console, "box_score_second_page"));
+}
+
+TEST(BoxScore, AFieldOutOfItsLimitsIsRefusedWhenTheTeamIsEnded) {
+    East l;
+    // "-5" fills the field and is refused on its way out (a key goes on);
+    // Esc leaves it unchecked, and the check of every field finds it.
+    l.keys(tigers_at_lions + "-5x\x1b").play();
+    EXPECT_NE(l.message().find(" The minimum value allowed in this field is  0"), std::string::npos) << l.message();
+    EXPECT_EQ(l.h.tp.tone_count(500, 1), 2);
+    EXPECT_EQ(l.cursor(), std::make_pair(7, 22));
+}
+
+TEST(BoxScore, TheQuestionStoresGoesBackOrDiscards) {
+    const std::string to_question = stored_game.substr(0, stored_game.size() - 2);
+    East back;
+    back.keys(to_question + "n").play();
+    EXPECT_EQ(back.at(5, 3, 16), "VISITORS  TIGERS");
+    EXPECT_EQ(back.cursor(), std::make_pair(7, 22));
+    EXPECT_EQ(cp437_to_utf8(back.row(23)),
+              "║ Enter Tab → next   ← Shift-Tab back   ↑ ↓ line   PgUp PgDn page   Esc done   ║");
+    EXPECT_FALSE(back.results().has_value());
+
+    East asked;
+    asked.keys(to_question + "d").play();
+    EXPECT_EQ(asked.message(), centred("Discard this box score? (Y/N)"));
+    East kept;
+    kept.keys(to_question + "dn").play();
+    EXPECT_EQ(kept.message(), centred("Store this game? (Y/N/D)"));
+    East discarded;
+    discarded.keys(to_question + "dy").play();
+    EXPECT_EQ(discarded.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2"));
+    EXPECT_FALSE(discarded.results().has_value());
+    EXPECT_EQ(discarded.log(), east_log);
+
+    // Stored, and another box score: the game's fields as a new game has them.
+    East another;
+    another.keys(stored_game.substr(0, stored_game.size() - 1)).play();
+    EXPECT_EQ(another.message(), centred("Game 1 stored. Enter another box score? (Y/N)"));
+    East next;
+    next.keys(stored_game.substr(0, stored_game.size() - 1) + "y").play();
+    EXPECT_EQ(next.at(2, 9, 10), "12-23-2026");
+    EXPECT_EQ(next.at(2, 34, 2), "  ");
+    EXPECT_EQ(next.cursor(), std::make_pair(2, 9));
+}
+
+TEST(BoxScore, TheGamesAreNumberedInTurn) {
+    East l;
+    // Two games, the second with no line typed at all: a score alone.
+    l.keys(stored_game.substr(0, stored_game.size() - 1) + "y" + "\r2\r3\r1\r3\x1b\x1b\x1b" + "yn").play();
+    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n" + "2,2026-12-23,2,1,3,3,game,\r\n");
+    EXPECT_EQ(log_lines(l.log()).size(), 4u);  // the second game has no row
+}
+
+TEST(BoxScore, ALeagueOfOneTeamHasNoGame) {
+    Harness h;
+    h.tp.folder.write("ONE.ply", adams);
+    h.tp.folder.write("ONE.tms", "ONE\r\n 1 \r\n" + team_name("TIGERS") + "\r\n");
+    h.keys("4ONE\rB");
+    h.run_program();
+    EXPECT_EQ(h.tp.row_trimmed(10), centred("A box score needs two teams in the league. Strike any key."));
+}
+
+}  // namespace
+}  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+// The painted captions stand right over the fields and columns the program writes.
+TEST(BoxScoreScreens, CaptionsStandOverTheirFields) {
+    const std::vector<std::string> box = screen_rows_of("BOXSCORE");
+    ASSERT_EQ(box.size(), 25u);
+    for (std::size_t k = 0; k < box_columns.size(); ++k) {
+        const std::string caption(box_columns[k].caption);
+        const int last = box_line_fields[k].column + box_line_fields[k].length - 1;
+        EXPECT_EQ(box[5].substr(static_cast<std::size_t>(last) - caption.size(), caption.size()), caption);
+        EXPECT_EQ(box[5][static_cast<std::size_t>(last)], ' ') << caption;
+    }
+    EXPECT_EQ(box[5].substr(1, 9), "LAST NAME");
+    EXPECT_EQ(box[1].substr(2, 4), "DATE");
+    EXPECT_EQ(box[1].substr(23, 8), "VISITORS");
+    EXPECT_EQ(box[2].substr(23, 4), "HOME");
+    EXPECT_EQ(box[1].substr(61, 4), "RUNS");
+    EXPECT_EQ(box[21].substr(1, 6), "TOTALS");
+}
+
+}  // namespace
+}  // namespace dugout::testing

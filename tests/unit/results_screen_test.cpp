@@ -1,0 +1,234 @@
+// The results screen of the main menu's "R": the standings and the games,
+// a game's box score, a whole game undone and edited as one change, the
+// printout; and the games screen's second page of columns for box scores.
+#include "players/results_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "common/numbers.h"
+#include "game_log_fixture.h"
+#include "platform/cp437.h"
+#include "screens/screen_library.h"
+#include "tests/support/expected_screen.h"
+#include "tests/support/game_log_check.h"
+#include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
+
+namespace dugout::testing {
+namespace {
+
+const std::string& header = log_header;
+const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
+const std::string jones_row = "4,JONES,K,02";
+
+// Two games: the TIGERS 7 at the LIONS 5 on 12-10, a 3-3 tie of the LIONS at
+// the TIGERS on 12-12; before them a game of ADAMS and SMITH each.
+const std::string season_log =
+    header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
+    log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
+    box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 1, "1,1,0") +
+    box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, "2,2,") +
+    box_log_row(5, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-12", 2, "1,0,0");
+const std::string season_results = results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,2,1,3,3,game,\r\n";
+const PlayerRecord adams = player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1);
+const PlayerRecord smith = player("SMITH", "J", "02", {7, 3, 0, 3}, 2);
+const PlayerRecord baker = player("BAKER", "B", "01", {}, 3);
+const PlayerRecord jones = player("JONES", "K", "02", {2, 1, 0, 1}, 4);
+
+struct East {
+    Harness h;
+    explicit East(const std::vector<PlayerRecord>& players = {adams, smith, baker, jones},
+                  const std::string& log = season_log, const std::string& results = season_results) {
+        std::string ply;
+        for (const auto& p : players) ply += p;
+        h.tp.folder.write("EAST.ply", ply);
+        h.tp.folder.write("EAST.tms", team_file);
+        h.tp.folder.write("EAST.gms", log);
+        if (!results.empty()) h.tp.folder.write("EAST.res", results);
+        h.keys("4EAST\r");
+    }
+    East& keys(const std::string& text) {
+        h.keys(text);
+        return *this;
+    }
+    East& key(const Key& k) {
+        h.key(k);
+        return *this;
+    }
+    void play() { h.run_program(); }
+    std::string ply() const { return h.tp.folder.read("EAST.ply").value_or(""); }
+    std::string log() const { return h.tp.folder.read("EAST.gms").value_or(""); }
+    std::string results() const { return h.tp.folder.read("EAST.res").value_or(""); }
+    std::string row(int r) const { return cp437_to_utf8(h.tp.row_trimmed(r)); }
+    std::string message() const { return h.tp.row_trimmed(25); }
+    bool reverse(int r, int c) const { return h.cell(r, c).bg == 7; }
+};
+
+TEST(ResultsScreen, TheStandingsAboveTheGamesBelowTheNewestHighlighted) {
+    East l;
+    l.keys("R").play();
+    EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "results_screen", ScreenLayers::text_and_colours));
+    for (int c = 2; c <= 79; ++c) EXPECT_TRUE(l.reverse(18, c)) << "column " << c;
+    EXPECT_FALSE(l.reverse(17, 2));
+    // Up chooses the game before; Down stays on the newest.
+    East up;
+    up.keys("R").key(key::up).play();
+    EXPECT_TRUE(up.reverse(17, 2));
+    EXPECT_FALSE(up.reverse(18, 2));
+
+    East menu;
+    menu.play();
+    EXPECT_EQ(menu.h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
+    for (const char* back : {"\x1b", "m", "M"}) {
+        East l2;
+        l2.keys(std::string("R") + back).play();
+        EXPECT_EQ(l2.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2")) << back;
+    }
+    East other;
+    other.keys("Rx").play();
+    EXPECT_EQ(other.h.tp.bell_count(), 1);
+}
+
+TEST(ResultsScreen, ThePaintedCaptionsAreTheOnesPrinted) {
+    const std::vector<std::string> rows = screen_rows_of("RESULTS");
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[1].substr(1, standings_captions.size()), standings_captions);
+    EXPECT_EQ(rows[15].substr(1, results_captions.size()), results_captions);
+}
+
+TEST(ResultsScreen, ALeagueWithoutAGameOffersNone) {
+    East l({adams, smith},
+           header + log_row(1, adams_row, "7,3,0,3,0,0,1,0,3,2,1", "carried") +
+               log_row(2, smith_row, "7,3,0,3,0,0,0,0,0,0,0", "carried"),
+           "");
+    l.keys("R").play();
+    EXPECT_EQ(l.row(3), "║  1 TIGERS                   0   0   0   0   .000      -     0    0  -        ║");
+    EXPECT_EQ(l.row(4), "║  2 LIONS                    0   0   0   0   .000      0     0    0  -        ║");
+    EXPECT_EQ(l.row(17), "║            No game yet: B on the main menu enters a box score.               ║");
+    for (const auto& [key, what] :
+         std::vector<std::pair<std::string, std::string>>{{"u", "undo"}, {"e", "edit"}, {"\r", "show"}}) {
+        East refused({adams, smith}, l.log(), "");
+        refused.keys("R" + key).play();
+        EXPECT_EQ(refused.message(), centred("There is no game to " + what + ". Strike any key."));
+        EXPECT_EQ(refused.h.tp.tone_count(500, 1), 1);
+    }
+}
+
+TEST(ResultsScreen, EnterShowsTheGamesBoxScoreATeamAPage) {
+    East l;
+    l.keys("R").key(key::up).key(key::enter).play();
+    EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "results_box_score"));
+    East home;
+    home.keys("R").key(key::up).key(key::enter).key(extended_key(key::scan_page_down)).play();
+    EXPECT_EQ(home.row(5), "║ HOME  LIONS                                                                  ║");
+    EXPECT_EQ(home.row(7), "║SMITH          J    3   2   1   2   0   1   0   0   0   0       0   0   0     ║");
+    EXPECT_EQ(home.row(22), "║TOTALS              3   2   1   2   0   1   0   0   0   0       0   0   0     ║");
+    East back;
+    back.keys("R").key(key::enter).keys("\x1b").play();
+    EXPECT_EQ(back.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
+}
+
+TEST(ResultsScreen, UndoTakesTheWholeGameBackAsOneChange) {
+    East declined;
+    declined.keys("Run").play();
+    EXPECT_EQ(declined.results(), season_results);
+
+    East l;
+    l.keys("Ruy").play();
+    ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+    EXPECT_EQ(l.results(), season_results + "3,2026-12-23,2,1,3,3,undo,2\r\n");
+    EXPECT_EQ(l.log(), season_log + box_log_row(6, jones_row, "-2,-1,0,-1,0,0,0,0,0,0,0", "undo", "5", "2026-12-23", 3,
+                                                "-1,0,0"));
+    EXPECT_EQ(l.ply(), adams + smith + baker + player("JONES", "K", "02", {}, 4));
+    EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
+    // The game is gone from the games and from the standings.
+    EXPECT_EQ(l.row(3), "║  1 TIGERS                   1   1   0   0  1.000      -     7    5  W1       ║");
+    EXPECT_EQ(l.row(18), "║                                                                              ║");
+}
+
+TEST(ResultsScreen, AnUndoThatWouldTakeATotalBelowZeroIsRefused) {
+    // SMITH's record holds less than the game his line says he played
+    // (another program changed it): the load carries the difference, and an
+    // undo of the game would take his totals below 0.
+    East l({adams, player("SMITH", "J", "02", {}, 2), baker, jones});
+    l.keys("R").key(key::up).keys("uy").play();
+    EXPECT_EQ(l.message(), centred("Not stored: J SMITH: the AB season total would fall below 0. Strike any key."));
+    EXPECT_EQ(l.results(), season_results);
+}
+
+TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
+    East l;
+    // Game 1 chosen and edited: ADAMS's at-bats 5 instead of 4, the rest kept.
+    l.keys("R")
+        .key(key::up)
+        .keys(
+            "e\x1b"
+            "5\x1by\x1by"
+            "y")
+        .play();
+    ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+    // One result row takes the game back and stores the corrected one.
+    EXPECT_EQ(l.results(), season_results + "3,2026-12-10,1,2,7,5,game,1\r\n");
+    EXPECT_EQ(l.log(),
+              season_log +
+                  box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3, "-1,-1,0") +
+                  box_log_row(7, smith_row, "-3,-1,0,-1,0,0,0,0,0,0,0", "undo", "4", "2026-12-23", 3, "-2,-2,") +
+                  box_log_row(8, adams_row, "5,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 3, "1,1,0") +
+                  box_log_row(9, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 3, "2,2,"));
+    EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) + smith + baker + jones);
+    // Back on the results, the corrected game highlighted in the place of its date.
+    EXPECT_EQ(l.row(17), "║     3 12-10-2026  TIGERS                 7   LIONS                  5        ║");
+    EXPECT_TRUE(l.reverse(17, 2));
+
+    East discarded;
+    discarded.keys("R")
+        .key(key::up)
+        .keys(
+            "e\x1b\x1by\x1by"
+            "dy")
+        .play();
+    EXPECT_EQ(discarded.results(), season_results);
+    EXPECT_EQ(discarded.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
+}
+
+TEST(ResultsScreen, ThePrintoutIsTheStandingsAndTheResults) {
+    East l;
+    l.keys("Rp").play();
+    const std::string printed_standings =
+        crlf(" " + std::string(" No TEAM                     G   W   L   T    PCT     GB    RS   RA  STRK")) +
+        crlf(page_rule);
+    const std::string expected =
+        crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred("Standings and results of EAST")) +
+        crlf(centred("12-23-2026")) + crlf("") + crlf(page_rule) + printed_standings +
+        crlf("   1 TIGERS                   2   1   0   1   .750      -    10    8  T1") +
+        crlf("   2 LIONS                    2   0   1   1   .250      1     8   10  T1") + crlf("") +
+        crlf("   GAME DATE        VISITORS               R   HOME                   R") +
+        crlf("      1 12-10-2026  TIGERS                 7   LIONS                  5") +
+        crlf("      2 12-12-2026  LIONS                  3   TIGERS                 3") + form_feed;
+    EXPECT_EQ(l.h.tp.printer.out, expected);
+    EXPECT_EQ(l.message(), centred("Printout Complete. Strike any key."));
+}
+
+TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesTheResult) {
+    East l;
+    l.keys("GJONES\rK\x1by").key(key::tab).play();
+    EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "games_screen_box_columns"));
+    East back;
+    back.keys("GJONES\rK\x1by").key(key::tab).key(key::shift_tab).play();
+    EXPECT_EQ(back.row(5), trim_right(cp437_to_utf8(screen_rows_of("PGAMES")[4])));  // the captions as painted
+
+    East undone;
+    undone.keys("GJONES\rK\x1byuy").play();
+    EXPECT_EQ(undone.results(), season_results);
+    EXPECT_EQ(undone.log(), season_log + box_log_row(6, jones_row, "-2,-1,0,-1,0,0,0,0,0,0,0", "undo", "5",
+                                                     "2026-12-23", 2, "-1,0,0"));
+    // The game stands, its score too; JONES is no line of it any more.
+    East results({adams, smith, baker, player("JONES", "K", "02", {}, 4)}, undone.log());
+    results.keys("R\r").key(extended_key(key::scan_page_down)).play();
+    EXPECT_EQ(results.row(7), "║No line of this team in the log.                                              ║");
+    EXPECT_EQ(results.row(2), "║ DATE  12-12-2026     VISITORS   2  LIONS                   RUNS   3          ║");
+}
+
+}  // namespace
+}  // namespace dugout::testing
