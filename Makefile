@@ -1,5 +1,5 @@
 # The two commands that do everything on a fresh Debian machine:
-#   make run    installs what is missing, builds, starts Dugout in leagues/
+#   make run    installs what is missing, builds the program, starts Dugout in leagues/
 #   make test   installs what is missing, checks the style (make lint), builds,
 #               runs every test through ctest, builds with clang too, then each
 #               fuzz target for a bounded time
@@ -14,6 +14,15 @@ FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = league_file team_file forms game_log pitching
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# What `make run` builds: the program, the sample league's writer, and the PDF
+# helper program where the tree has one; no test.
+RUN_TARGETS = dugout make_sample_league \
+	$(if $(shell grep -l 'add_executable.dugout-pdf' */CMakeLists.txt 2>/dev/null),dugout-pdf)
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+# The clang tree, built as fast as clang builds (-O0, no debug information):
+# its warnings come from the front end, whatever the optimisation.
+CLANG_CONFIGURE = cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	-DCMAKE_CXX_FLAGS_DEBUG=-O0 >/dev/null
 
 .PHONY: all deps build run lint test test-fast test-clang test-sanitize test-portable fuzz install uninstall deb bench clean
 
@@ -23,10 +32,14 @@ deps:
 	@./scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The same build folder as `make build`, so a later `make test` builds only
+# what is still missing.
+run: deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@mkdir -p leagues
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
 	cd leagues && ../$(BUILD)/app/dugout
@@ -48,7 +61,7 @@ test: lint
 # only; building it is test-clang's).
 lint:
 	@./scripts/install-deps.sh --clang
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(CLANG_CONFIGURE)
 	@./scripts/lint.sh $(CLANG_BUILD) $(JOBS)
 
 test-fast: build
@@ -56,7 +69,7 @@ test-fast: build
 
 test-clang:
 	@./scripts/install-deps.sh --clang
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(CLANG_CONFIGURE)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -L unit
 

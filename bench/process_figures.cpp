@@ -40,6 +40,7 @@ ProcessFigures process_figures(pid_t pid) {
         long value = 0;
         if (!(fields >> name >> value)) continue;
         if (name == "VmHWM:") figures.peak_resident_kb = value;
+        if (name == "RssAnon:") figures.private_kb = value;
         if (name == "voluntary_ctxt_switches:" || name == "nonvoluntary_ctxt_switches:")
             figures.context_switches += value;
     }

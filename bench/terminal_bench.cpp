@@ -1,9 +1,17 @@
 // The built program on an 80x25 pseudo-terminal with a full league: start-up
 // times, the bytes each screen and keystroke costs, what it spends while it
-// waits for a key, and its peak memory.
+// waits for a key, and its peak memory; and its menu beside `dialog --menu`
+// of the same eight items on the same terminal.
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/bench_league.h"
 #include "bench/figure_table.h"
@@ -42,9 +50,17 @@ Output answer(PtySession& s, std::string_view keys, std::string_view text, const
 
 std::string bytes_text(std::size_t n) { return std::to_string(n) + " bytes"; }
 
-void report_start(PtySession& s) {
+// What a menu program is held against dialog by, besides its first byte.
+struct MenuFigures {
+    long private_kb = 0;         // RssAnon once the menu is complete
+    std::size_t move_bytes = 0;  // the first highlight move (Down)
+};
+
+MenuFigures report_start(PtySession& s) {
     const Output opening = expect(s, "", "the opening screen");
     const Output menu = expect(s, menu_text, "the main menu");
+    MenuFigures figures;
+    figures.private_kb = process_figures(s.pid()).private_kb;
     print_section("Start-up on the terminal");
     print_figure("start to first byte", fixed(ms_between(s.started(), opening.first), 1, "ms"), "<= 10 ms");
     print_figure("start to opening screen complete", fixed(ms_between(s.started(), opening.last), 1, "ms"));
@@ -53,9 +69,11 @@ void report_start(PtySession& s) {
     print_figure("  of that, after the opening second", fixed(to_menu - opening_second_ms, 1, "ms"), "<= 20 ms");
     print_figure("opening screen", bytes_text(opening.bytes.size()));
     print_figure("main menu", bytes_text(menu.bytes.size()));
+    print_figure("private memory at the main menu (RssAnon)", std::to_string(figures.private_kb) + " kB");
+    return figures;
 }
 
-void report_menu_moves(PtySession& s) {
+std::size_t report_menu_moves(PtySession& s) {
     std::size_t first = 0, largest = 0;
     for (int move = 1; move <= 8; ++move) {  // once round the eight items
         const std::size_t n = answer(s, s.down_key(), "", "a highlight move").bytes.size();
@@ -65,6 +83,105 @@ void report_menu_moves(PtySession& s) {
     print_section("Keys on the terminal");
     print_figure("highlight move (Down)", bytes_text(first), "<= 90 bytes");
     print_figure("  largest of a round of 8 moves", bytes_text(largest), "<= 90 bytes");
+    return first;
+}
+
+// The main menu's eight choices (app/menu_bar.cpp), as dialog's tags and items.
+constexpr std::array<const char*, 8> menu_items = {"ADD A PLAYER",     "UPDATE A PLAYER", "TEAM LIST",
+                                                   "SELECT DISK FILE", "SORT STATS",      "PLAYER REPORTS",
+                                                   "CORRECT A PLAYER", "QUIT THE PROGRAM"};
+
+std::optional<std::string> program_on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t from = 0; from <= folders.size();) {
+        std::size_t end = folders.find(':', from);
+        if (end == std::string::npos) end = folders.size();
+        const std::string candidate = folders.substr(from, end - from) + "/" + name;
+        if (end > from && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        from = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> dialog_menu(const std::string& dialog) {
+    std::vector<std::string> command = {dialog, "--menu", "Use <ARROWS> to select <ENTER> to Choose", "16", "50", "8"};
+    for (std::size_t i = 0; i < menu_items.size(); ++i) {
+        command.push_back(std::to_string(i + 1));
+        command.emplace_back(menu_items[i]);
+    }
+    return command;
+}
+
+// dialog's menu on the same terminal: its private memory once the menu is
+// drawn and the bytes of its first Down; Enter ends it.
+MenuFigures dialog_figures(const std::vector<std::string>& command, const std::string& folder) {
+    PtySession s(command, folder, "xterm-256color");
+    MenuFigures figures;
+    expect(s, menu_items.back(), "dialog's menu");
+    figures.private_kb = process_figures(s.pid()).private_kb;
+    figures.move_bytes = answer(s, s.down_key(), "", "dialog's highlight move").bytes.size();
+    answer(s, "\r", "", "dialog's end");
+    s.wait_exit(limit_ms);
+    return figures;
+}
+
+// Start to the first byte is a few milliseconds that another process on the
+// machine can double: each program is started this often, in turns, each
+// start ended at its first byte, and the medians are compared.
+constexpr int first_byte_starts = 9;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::array<double, 2> first_byte_medians(const std::array<std::vector<std::string>, 2>& commands) {
+    std::array<std::vector<double>, 2> times;
+    for (int start = 0; start < first_byte_starts; ++start) {
+        for (std::size_t which = 0; which < commands.size(); ++which) {
+            TempFolder folder;  // a start killed at its first byte leaves nothing in the league's folder
+            PtySession s(commands[which], folder.path(), "xterm-256color");
+            const Output first = s.read_until("", 0, limit_ms);
+            if (first.bytes.empty()) throw std::runtime_error("no first byte from " + commands[which][0]);
+            times[which].push_back(ms_between(s.started(), first.first));
+        }
+    }
+    return {median(times[0]), median(times[1])};
+}
+
+// One row: Dugout's figure beside dialog's, their ratio, and whether the
+// ratio is within the goal.
+void print_beside(const std::string& what, const std::string& ours, const std::string& theirs, double ratio,
+                  double goal) {
+    char ratios[64];
+    std::snprintf(ratios, sizeof ratios, " = %.2fx", ratio);
+    char goals[64];
+    std::snprintf(goals, sizeof goals, "<= %.1fx: %s", goal, ratio <= goal ? "met" : "NOT met");
+    print_figure(what, ours + " / " + theirs + ratios, goals);
+}
+
+double ratio_of(double a, double b) { return b > 0 ? a / b : 0; }
+
+// Dugout's menu (its figures of the session so far) beside dialog --menu of
+// the same eight items.
+void report_beside_dialog(const std::string& program, const MenuFigures& ours, const std::string& folder) {
+    print_section("Dugout / dialog --menu of the same 8 items, one run");
+    const std::optional<std::string> dialog = program_on_path("dialog");
+    if (!dialog) {
+        print_figure("dialog is not installed (scripts/install-deps.sh --bench)", "");
+        return;
+    }
+    const std::vector<std::string> menu = dialog_menu(*dialog);
+    const MenuFigures theirs = dialog_figures(menu, folder);
+    const std::array<double, 2> first = first_byte_medians({std::vector<std::string>{program}, menu});
+    print_beside("start to first byte, median of " + std::to_string(first_byte_starts) + " starts",
+                 fixed(first[0], 1, "ms"), fixed(first[1], 1, "ms"), ratio_of(first[0], first[1]), 1.5);
+    print_beside("private memory at the menu (RssAnon)", std::to_string(ours.private_kb) + " kB",
+                 std::to_string(theirs.private_kb) + " kB",
+                 ratio_of(static_cast<double>(ours.private_kb), static_cast<double>(theirs.private_kb)), 1.2);
+    print_beside("bytes of a highlight move (Down)", std::to_string(ours.move_bytes), std::to_string(theirs.move_bytes),
+                 ratio_of(static_cast<double>(ours.move_bytes), static_cast<double>(theirs.move_bytes)), 0.6);
 }
 
 // CPU, wake-ups and bytes written while the program waits for a key.
@@ -151,9 +268,10 @@ void run(const std::string& program) {
     Ctx ctx{league, tp.io};
     write_bench_league(ctx);
     PtySession s(program, tp.folder.path(), "xterm-256color");
-    report_start(s);
-    report_menu_moves(s);
+    MenuFigures ours = report_start(s);
+    ours.move_bytes = report_menu_moves(s);
     report_idle(s, "at the main menu");
+    report_beside_dialog(program, ours, tp.folder.path());
     load_league(s);
     report_forms(s);
     report_end(s);

@@ -12,7 +12,8 @@ packages="$packages lintian"
 packages="$packages libcairo2-dev fonts-dejavu-core cups-client poppler-utils cups-daemon"
 # The exports' web page is tested in headless Chromium.
 packages="$packages chromium"
-if [ "${1:-}" = "--bench" ]; then packages="$packages libbenchmark-dev"; fi
+# The benchmarks, and dialog to hold the terminal program against.
+if [ "${1:-}" = "--bench" ]; then packages="$packages libbenchmark-dev dialog"; fi
 if [ "${1:-}" = "--fuzz" ]; then packages="$packages clang libclang-rt-14-dev"; fi
 # make lint and the clang build of make test.
 if [ "${1:-}" = "--clang" ]; then packages="$packages clang clang-format clang-tidy"; fi

@@ -64,13 +64,19 @@ std::string escaped(std::string_view bytes) {
 }
 
 PtySession::PtySession(const std::string& program, const std::string& folder, const std::string& term,
+                       const std::string& locale)
+    : PtySession(std::vector<std::string>{program}, folder, term, locale) {}
+
+PtySession::PtySession(const std::vector<std::string>& command, const std::string& folder, const std::string& term,
                        const std::string& locale) {
     // Everything the child needs is made before the fork: after it, only
     // calls that are safe in a child of a threaded process. The environment
     // is only these, so nothing overrides the window size, the escape delay,
     // the colours or the terminal description.
-    const std::string path = absolute_path(program);
-    std::vector<char*> argv = {const_cast<char*>(path.c_str()), nullptr};
+    const std::string path = absolute_path(command.at(0));
+    std::vector<char*> argv = {const_cast<char*>(path.c_str())};
+    for (std::size_t i = 1; i < command.size(); ++i) argv.push_back(const_cast<char*>(command[i].c_str()));
+    argv.push_back(nullptr);
     std::string term_setting = "TERM=" + term;
     std::string lang = "LANG=" + locale, lc_all = "LC_ALL=" + locale;
     std::vector<char*> envp = {term_setting.data(), lang.data(), lc_all.data(), nullptr};

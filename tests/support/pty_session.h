@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/vt_screen.h"
 
@@ -35,6 +36,9 @@ public:
     // nothing else in its environment, and the folder as its current folder.
     // The screen() follows what curses sends for TERM=xterm.
     PtySession(const std::string& program, const std::string& folder, const std::string& term,
+               const std::string& locale = "C.UTF-8");
+    // The same for a program with arguments: command[0] is the program.
+    PtySession(const std::vector<std::string>& command, const std::string& folder, const std::string& term,
                const std::string& locale = "C.UTF-8");
     ~PtySession();
     PtySession(const PtySession&) = delete;
