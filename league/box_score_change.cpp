@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "league/appended_file.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
@@ -15,20 +16,13 @@ namespace dugout {
 namespace {
 
 void check_results_room(const Ctx& ctx, const std::vector<GameResult>& results, int step) {
-    const std::string name = results_name(ctx.league.base_name);
     std::size_t bytes = 0;
+    int last = 0;
     for (const GameResult& r : results) {
-        if (r.game < 1 || r.game > largest_game_number)
-            throw Failure(code::subscript_out_of_range, step,
-                          "Not stored: " + name + " holds game " + std::to_string(largest_game_number) +
-                              ", the last number a game can take.");
         bytes += result_line(r).size();
+        last = std::max(last, r.game);
     }
-    const long long header = ctx.league.results.bytes == 0 ? static_cast<long long>(results_header.size()) + 2 : 0;
-    if (ctx.league.results.bytes + header + static_cast<long long>(bytes) > max_results_bytes)
-        throw Failure(code::subscript_out_of_range, step,
-                      "Not stored: " + name + " would grow past " + std::to_string(max_results_bytes) +
-                          " bytes, more than Dugout reads.");
+    check_append_room(results_file(ctx.league.base_name), ctx.league.results.bytes, last, bytes, step);
 }
 
 int record_position(const PlayerRecord& record, int step) {

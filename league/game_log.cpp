@@ -7,6 +7,7 @@
 #include "common/csv.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "league/appended_file.h"
 #include "league/box_score_change.h"
 #include "league/league.h"
 #include "league/record_layout.h"
@@ -288,52 +289,38 @@ GameLogRow game_log_row(const PlayerRecord& record, std::string_view kind, const
 
 namespace {
 
-std::string header_line() { return std::string(game_log_header) + std::string(line_end); }
-
-// The rows numbered and dated as an append gives them, and their text.
-std::string numbered_text(const Ctx& ctx, std::vector<GameLogRow>& rows) {
-    const std::string today = iso_date(ctx.io.clock.date_text());
-    std::string text;
-    long long entry = ctx.league.game_log.next_entry;
-    for (GameLogRow& row : rows) {
-        row.entry = static_cast<int>(std::min<long long>(entry++, max_entry + 1LL));
-        if (row.date.empty()) row.date = today;
-        text += game_log_line(row);
-    }
-    return text;
+AppendedFile log_file(const Ctx& ctx) {
+    return {game_log_name(ctx.league.base_name),
+            std::string(game_log_header) + std::string(line_end),
+            max_game_log_bytes,
+            max_entry,
+            "entry",
+            "row"};
 }
 
-// What refuses an append of that many rows and bytes, before any is written.
-void check_room(const Ctx& ctx, std::size_t count, std::size_t bytes, int step) {
+// The rows numbered and dated as an append gives them, checked, and their text.
+std::string checked_text(const Ctx& ctx, const AppendedFile& file, std::vector<GameLogRow>& rows, int step) {
     const GameLog& log = ctx.league.game_log;
-    const std::string name = game_log_name(ctx.league.base_name);
-    if (static_cast<long long>(log.next_entry) + static_cast<long long>(count) - 1 > max_entry)
-        throw Failure(
-            code::subscript_out_of_range, step,
-            "Not stored: " + name + " holds entry " + std::to_string(max_entry) + ", the last number a row can take.");
-    const long long header = log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0;
-    const long long grown = log.bytes + static_cast<long long>(bytes) + header;
-    if (grown > max_game_log_bytes)
-        throw Failure(code::subscript_out_of_range, step,
-                      "Not stored: " + name + " would grow past " + std::to_string(max_game_log_bytes) +
-                          " bytes, more than Dugout reads.");
+    const std::string text =
+        numbered_lines(rows, log.next_entry, max_entry, iso_date(ctx.io.clock.date_text()), game_log_line);
+    check_append_room(file, log.bytes, log.next_entry + static_cast<long long>(rows.size()) - 1, text.size(), step);
+    return text;
 }
 
 }  // namespace
 
 void check_game_log_append(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
-    const std::string text = numbered_text(ctx, rows);
-    check_room(ctx, rows.size(), text.size(), step);
-    ctx.io.files.check_append(game_log_name(ctx.league.base_name), step);
+    const AppendedFile file = log_file(ctx);
+    checked_text(ctx, file, rows, step);
+    ctx.io.files.check_append(file.name, step);
 }
 
 void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
     GameLog& log = ctx.league.game_log;
-    const std::string text = numbered_text(ctx, rows);
-    check_room(ctx, rows.size(), text.size(), step);
-    ctx.io.files.append_lines(game_log_name(ctx.league.base_name), header_line(), text, step);
-    log.bytes +=
-        static_cast<long long>(text.size()) + (log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0);
+    const AppendedFile file = log_file(ctx);
+    const std::string text = checked_text(ctx, file, rows, step);
+    ctx.io.files.append_lines(file.name, file.header, text, step);
+    log.bytes += appended_bytes(file, log.bytes, text.size());
     log.next_entry += static_cast<int>(rows.size());
     log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }

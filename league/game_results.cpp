@@ -97,13 +97,22 @@ void read_league_results(Ctx& ctx) {
     results.next_game = highest + 1;
 }
 
+AppendedFile results_file(std::string_view base_name) {
+    return {results_name(base_name),
+            std::string(results_header) + std::string(line_end),
+            max_results_bytes,
+            largest_game_number,
+            "game",
+            "game"};
+}
+
 void append_results(Ctx& ctx, const std::vector<GameResult>& rows, int step) {
     GameResults& results = ctx.league.results;
     std::string text;
     for (const GameResult& row : rows) text += result_line(row);
-    const std::string header = std::string(results_header) + std::string(line_end);
-    ctx.io.files.append_lines(results_name(ctx.league.base_name), header, text, step);
-    results.bytes += static_cast<long long>(text.size() + (results.bytes == 0 ? header.size() : 0));
+    const AppendedFile file = results_file(ctx.league.base_name);
+    ctx.io.files.append_lines(file.name, file.header, text, step);
+    results.bytes += appended_bytes(file, results.bytes, text.size());
     for (const GameResult& row : rows) {
         results.rows.push_back(row);
         results.next_game = std::max(results.next_game, row.game + 1);

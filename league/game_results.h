@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/context.h"
+#include "league/appended_file.h"
 #include "platform/files.h"
 
 namespace dugout {
@@ -44,6 +45,9 @@ inline constexpr int largest_game_number = 999999999;
 inline constexpr long long max_results_bytes = 1LL << 20;
 
 std::string results_name(std::string_view base_name);
+
+// The results as an append-only file: its name, header and bounds.
+AppendedFile results_file(std::string_view base_name);
 
 // The rows of a results text, read as the game log is read: the header, a
 // last line without its line end and any line that does not read as a row

@@ -8,6 +8,7 @@
 #include "common/csv.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "league/appended_file.h"
 #include "league/game_log.h"
 #include "league/league.h"
 #include "league/record_layout.h"
@@ -97,35 +98,22 @@ std::optional<PitchingRow> row_of(const CsvRow& csv) {
     return row;
 }
 
-std::string header_line() { return std::string(pitching_header) + std::string(line_end); }
-
-// The rows numbered and dated as an append gives them, and their text.
-std::string numbered_text(const Ctx& ctx, std::vector<PitchingRow>& rows) {
-    const std::string today = iso_date(ctx.io.clock.date_text());
-    std::string text;
-    long long entry = ctx.league.pitching.next_entry;
-    for (PitchingRow& row : rows) {
-        row.entry = static_cast<int>(std::min<long long>(entry++, max_pitching_entry + 1LL));
-        if (row.date.empty()) row.date = today;
-        text += pitching_line(row);
-    }
-    return text;
+AppendedFile pitching_file(const Ctx& ctx) {
+    return {pitching_name(ctx.league.base_name),
+            std::string(pitching_header) + std::string(line_end),
+            max_pitching_bytes,
+            max_pitching_entry,
+            "entry",
+            "row"};
 }
 
-// What refuses an append of that many rows and bytes, before any is written.
-void check_room(const Ctx& ctx, std::size_t count, std::size_t bytes, int step) {
+// The rows numbered and dated as an append gives them, checked, and their text.
+std::string checked_text(const Ctx& ctx, const AppendedFile& file, std::vector<PitchingRow>& rows, int step) {
     const PitchingLog& log = ctx.league.pitching;
-    const std::string name = pitching_name(ctx.league.base_name);
-    if (static_cast<long long>(log.next_entry) + static_cast<long long>(count) - 1 > max_pitching_entry)
-        throw Failure(code::subscript_out_of_range, step,
-                      "Not stored: " + name + " holds entry " + std::to_string(max_pitching_entry) +
-                          ", the last number a row can take.");
-    const long long header = log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0;
-    const long long grown = log.bytes + static_cast<long long>(bytes) + header;
-    if (grown > max_pitching_bytes)
-        throw Failure(code::subscript_out_of_range, step,
-                      "Not stored: " + name + " would grow past " + std::to_string(max_pitching_bytes) +
-                          " bytes, more than Dugout reads.");
+    const std::string text =
+        numbered_lines(rows, log.next_entry, max_pitching_entry, iso_date(ctx.io.clock.date_text()), pitching_line);
+    check_append_room(file, log.bytes, log.next_entry + static_cast<long long>(rows.size()) - 1, text.size(), step);
+    return text;
 }
 
 // The rows, and the line each starts on.
@@ -254,18 +242,17 @@ std::vector<PitchingRow> read_pitching(Files& files, const std::string& base_nam
 }
 
 void check_pitching_append(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
-    const std::string text = numbered_text(ctx, rows);
-    check_room(ctx, rows.size(), text.size(), step);
-    ctx.io.files.check_append(pitching_name(ctx.league.base_name), step);
+    const AppendedFile file = pitching_file(ctx);
+    checked_text(ctx, file, rows, step);
+    ctx.io.files.check_append(file.name, step);
 }
 
 void append_pitching(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
     PitchingLog& log = ctx.league.pitching;
-    const std::string text = numbered_text(ctx, rows);
-    check_room(ctx, rows.size(), text.size(), step);
-    ctx.io.files.append_lines(pitching_name(ctx.league.base_name), header_line(), text, step);
-    log.bytes +=
-        static_cast<long long>(text.size()) + (log.bytes == 0 ? static_cast<long long>(header_line().size()) : 0);
+    const AppendedFile file = pitching_file(ctx);
+    const std::string text = checked_text(ctx, file, rows, step);
+    ctx.io.files.append_lines(file.name, file.header, text, step);
+    log.bytes += appended_bytes(file, log.bytes, text.size());
     log.next_entry += static_cast<int>(rows.size());
     log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
