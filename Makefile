@@ -42,7 +42,7 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@mkdir -p leagues
 	@[ -f leagues/SAMPLE.ply ] || (cd leagues && ../$(BUILD)/make_sample_league)
-	cd leagues && ../$(BUILD)/app/dugout
+	cd leagues && ../$(BUILD)/dugout
 
 # Every test, one stage after the other even under make -j: the style, the
 # normal build and all its tests, the same tree built by clang with its unit

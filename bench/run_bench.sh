@@ -8,7 +8,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*:[[:space:]]*//p' /proc/cpuinfo | head -n
 [ -n "$cpu" ] || cpu=$(uname -m)
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
-program="$build/app/dugout"
+program="$build/dugout"
 echo "Running the core benchmarks, then the terminal and the export benchmarks (about a minute) ..." >&2
 "$build/bench/dugout_core_bench" >>"$rows"
 "$build/bench/dugout_terminal_bench" "$program" >>"$rows"
