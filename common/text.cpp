@@ -44,10 +44,12 @@ std::string escaped_controls(std::string_view text) {
     return out;
 }
 
+// Plain loops: the game log's reading trims every field of every row.
 std::string_view trimmed(std::string_view text) {
-    const std::size_t from = text.find_first_not_of(" \t");
-    if (from == std::string_view::npos) return {};
-    return text.substr(from, text.find_last_not_of(" \t") - from + 1);
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {

@@ -4,7 +4,13 @@
 
 namespace dugout {
 
-long long hundredths(float value) { return std::llround(static_cast<double>(value) * 100.0); }
+// Half away from zero, as llround, without its library call: the sums of a
+// long log make this the load's inner loop. A figure lies below 10,000 either
+// way, so the product is exact enough that no half is ever in doubt.
+long long hundredths(float value) {
+    const double scaled = static_cast<double>(value) * 100.0;
+    return static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
 
 FigureSums sums_of(const GameFigures& figures) {
     FigureSums s{};
