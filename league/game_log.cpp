@@ -301,7 +301,7 @@ AppendedFile log_file(const Ctx& ctx) {
 // The rows numbered and dated as an append gives them, checked, and their text.
 std::string checked_text(const Ctx& ctx, const AppendedFile& file, std::vector<GameLogRow>& rows, int step) {
     const GameLog& log = ctx.league.game_log;
-    const std::string text =
+    std::string text =
         numbered_lines(rows, log.next_entry, max_entry, iso_date(ctx.io.clock.date_text()), game_log_line);
     check_append_room(file, log.bytes, log.next_entry + static_cast<long long>(rows.size()) - 1, text.size(), step);
     return text;
