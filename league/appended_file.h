@@ -5,9 +5,12 @@
 // the one rule of what an append may add, which a change checks before any
 // byte of it is written, and the numbering of the rows it appends.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace dugout {
 
@@ -43,6 +46,37 @@ std::string numbered_lines(std::vector<Row>& rows, int next, int largest, const 
         text += line_of(row);
     }
     return text;
+}
+
+// A file of numbered rows as loaded, and appended to since: its rows, its
+// length and the number its next row takes (the game log, the pitching lines).
+// The rows are numbered and dated as an append gives them and checked against
+// the file's room; their text is returned.
+template <class Log, class Row, class LineOf>
+std::string checked_lines(const Log& log, const AppendedFile& file, std::vector<Row>& rows, const std::string& today,
+                          LineOf line_of, int step) {
+    std::string text = numbered_lines(rows, log.next_entry, file.largest_number, today, line_of);
+    check_append_room(file, log.bytes, log.next_entry + static_cast<long long>(rows.size()) - 1, text.size(), step);
+    return text;
+}
+
+// Raises what an append of the rows would be refused for, writing nothing.
+template <class Log, class Row, class LineOf>
+void check_numbered_append(Files& files, const Log& log, const AppendedFile& file, std::vector<Row> rows,
+                           const std::string& today, LineOf line_of, int step) {
+    checked_lines(log, file, rows, today, line_of, step);
+    files.check_append(file.name, step);
+}
+
+// Appends the rows in one flushed write, then to the rows in memory.
+template <class Log, class Row, class LineOf>
+void append_numbered(Files& files, Log& log, const AppendedFile& file, std::vector<Row> rows, const std::string& today,
+                     LineOf line_of, int step) {
+    const std::string text = checked_lines(log, file, rows, today, line_of, step);
+    files.append_lines(file.name, file.header, text, step);
+    log.bytes += appended_bytes(file, log.bytes, text.size());
+    log.next_entry += static_cast<int>(rows.size());
+    log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
 
 }  // namespace dugout

@@ -298,31 +298,16 @@ AppendedFile log_file(const Ctx& ctx) {
             "row"};
 }
 
-// The rows numbered and dated as an append gives them, checked, and their text.
-std::string checked_text(const Ctx& ctx, const AppendedFile& file, std::vector<GameLogRow>& rows, int step) {
-    const GameLog& log = ctx.league.game_log;
-    std::string text =
-        numbered_lines(rows, log.next_entry, max_entry, iso_date(ctx.io.clock.date_text()), game_log_line);
-    check_append_room(file, log.bytes, log.next_entry + static_cast<long long>(rows.size()) - 1, text.size(), step);
-    return text;
-}
-
 }  // namespace
 
 void check_game_log_append(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
-    const AppendedFile file = log_file(ctx);
-    checked_text(ctx, file, rows, step);
-    ctx.io.files.check_append(file.name, step);
+    check_numbered_append(ctx.io.files, ctx.league.game_log, log_file(ctx), std::move(rows),
+                          iso_date(ctx.io.clock.date_text()), game_log_line, step);
 }
 
 void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
-    GameLog& log = ctx.league.game_log;
-    const AppendedFile file = log_file(ctx);
-    const std::string text = checked_text(ctx, file, rows, step);
-    ctx.io.files.append_lines(file.name, file.header, text, step);
-    log.bytes += appended_bytes(file, log.bytes, text.size());
-    log.next_entry += static_cast<int>(rows.size());
-    log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    append_numbered(ctx.io.files, ctx.league.game_log, log_file(ctx), std::move(rows),
+                    iso_date(ctx.io.clock.date_text()), game_log_line, step);
 }
 
 std::optional<std::vector<std::string>> current_form_lines(std::string_view text) {

@@ -107,15 +107,6 @@ AppendedFile pitching_file(const Ctx& ctx) {
             "row"};
 }
 
-// The rows numbered and dated as an append gives them, checked, and their text.
-std::string checked_text(const Ctx& ctx, const AppendedFile& file, std::vector<PitchingRow>& rows, int step) {
-    const PitchingLog& log = ctx.league.pitching;
-    std::string text =
-        numbered_lines(rows, log.next_entry, max_pitching_entry, iso_date(ctx.io.clock.date_text()), pitching_line);
-    check_append_room(file, log.bytes, log.next_entry + static_cast<long long>(rows.size()) - 1, text.size(), step);
-    return text;
-}
-
 // The rows, and the line each starts on.
 std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>& row_lines) {
     std::vector<PitchingRow> rows;
@@ -242,19 +233,13 @@ std::vector<PitchingRow> read_pitching(Files& files, const std::string& base_nam
 }
 
 void check_pitching_append(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
-    const AppendedFile file = pitching_file(ctx);
-    checked_text(ctx, file, rows, step);
-    ctx.io.files.check_append(file.name, step);
+    check_numbered_append(ctx.io.files, ctx.league.pitching, pitching_file(ctx), std::move(rows),
+                          iso_date(ctx.io.clock.date_text()), pitching_line, step);
 }
 
 void append_pitching(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
-    PitchingLog& log = ctx.league.pitching;
-    const AppendedFile file = pitching_file(ctx);
-    const std::string text = checked_text(ctx, file, rows, step);
-    ctx.io.files.append_lines(file.name, file.header, text, step);
-    log.bytes += appended_bytes(file, log.bytes, text.size());
-    log.next_entry += static_cast<int>(rows.size());
-    log.rows.insert(log.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    append_numbered(ctx.io.files, ctx.league.pitching, pitching_file(ctx), std::move(rows),
+                    iso_date(ctx.io.clock.date_text()), pitching_line, step);
 }
 
 std::vector<bool> undone_pitching_rows(const std::vector<PitchingRow>& rows) {
