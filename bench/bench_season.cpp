@@ -9,7 +9,7 @@
 #include "league/game_results.h"
 #include "league/league.h"
 #include "league/team_file.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace dugout::bench {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "league/record_layout.h"
 #include "platform/utf8.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace dugout {
 namespace {

@@ -5,7 +5,7 @@
 #include "league/game_results.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
-#include "league/select_league.h"
+#include "league/league_load.h"
 #include "league/team_file.h"
 
 namespace dugout {

@@ -9,9 +9,9 @@
 #include "cli/steps.h"
 #include "league/league_files.h"
 #include "league/record_layout.h"
-#include "league/select_league.h"
+#include "league/league_load.h"
 #include "league/team_file.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "league/select_league.h"
+#include "league/league_load.h"
 
 namespace dugout {
 

@@ -7,9 +7,9 @@
 #include "common/numbers.h"
 #include "league/box_scores.h"
 #include "platform/cp437.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "reports/number_mask.h"
-#include "reports/team_totals.h"
+#include "league/team_totals.h"
 #include "stats/batting.h"
 
 namespace dugout {

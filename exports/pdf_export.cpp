@@ -5,10 +5,10 @@
 #include "platform/headless.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
-#include "reports/results_printout.h"
+#include "games/results_printout.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
-#include "reports/team_totals.h"
+#include "league/team_totals.h"
 
 namespace dugout {
 namespace {

@@ -10,7 +10,7 @@ inline constexpr int max_players = 220;
 inline constexpr int record_size = 78;
 
 // One player: a fixed-column text line of exactly 78 code page 437 bytes
-// (layout in players/player_record.h). The same bytes are a league-file record.
+// (layout in league/player_record.h). The same bytes are a league-file record.
 using PlayerRecord = std::string;
 
 // Team names, entries 1..12 (entry 0 unused), exactly as read from the team file.

@@ -6,7 +6,7 @@
 #include "league/league.h"
 #include "players/find_player.h"
 #include "players/player_forms.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace dugout {
 namespace {

@@ -5,7 +5,7 @@
 #include "forms/form_run.h"
 #include "league/league.h"
 #include "players/player_forms.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace dugout {
 namespace {

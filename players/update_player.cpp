@@ -4,9 +4,9 @@
 #include "forms/form_run.h"
 #include "league/league.h"
 #include "players/find_player.h"
-#include "players/game_changes.h"
+#include "league/game_changes.h"
 #include "players/player_forms.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace dugout {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/context.h"
 #include "players/player_forms.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace dugout {
 

@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "league/league.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "reports/number_mask.h"
 #include "reports/player_list.h"
 #include "reports/print_lines.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/context.h"
-#include "reports/team_totals.h"
+#include "league/team_totals.h"
 
 namespace dugout {
 

@@ -18,13 +18,16 @@ ADAPTERS = {"terminal", "storage", "printing"}
 # A folder and the folders it may include (besides itself), top to bottom.
 BELOW_COMMANDS = {"forms", "screens", "common", "stats", "platform"}
 ALLOWED = {
-    "app": {"cli", "exports", "sort", "reports", "players", "league"} | BELOW_COMMANDS | ADAPTERS,
-    "cli": {"exports", "reports", "players", "league"} | BELOW_COMMANDS | {"storage", "printing"},
-    "exports": {"reports", "players", "league"} | BELOW_COMMANDS,
-    "reports": {"players", "league"} | BELOW_COMMANDS,
-    "sort": {"players", "league"} | BELOW_COMMANDS,
+    "app": {"cli", "exports", "games", "reports", "sort", "players", "setup", "league"} | BELOW_COMMANDS | ADAPTERS,
+    "cli": {"exports", "games", "reports", "league"} | BELOW_COMMANDS | {"storage", "printing"},
+    "exports": {"games", "reports", "league"} | BELOW_COMMANDS,
+    "games": {"reports", "players", "league"} | BELOW_COMMANDS,
+    "reports": {"league"} | BELOW_COMMANDS,
+    "sort": {"league"} | BELOW_COMMANDS,
     "players": {"league"} | BELOW_COMMANDS,
-    "league": BELOW_COMMANDS,
+    "setup": {"league"} | BELOW_COMMANDS,
+    # The league's files and its one load: no form, prompt or screen.
+    "league": {"common", "stats", "platform"},
     "forms": {"screens", "common", "stats", "platform"},
     "screens": {"common", "stats", "platform"},
     "common": {"stats", "platform"},
@@ -36,6 +39,8 @@ ALLOWED = {
     "compat": set(),
     "pdf": {"printing", "platform"},
 }
+# What the league's files may not use of common/: the prompts draw on the screen.
+SCREEN_FREE = {"league": re.compile(r'^\s*#\s*include\s+"common/prompts\.h"')}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
 CURSES = re.compile(r'^\s*#\s*include\s+<n?curses(w)?(/[a-z_]+)?\.h>|^\s*#\s*include\s+<(term|panel|form|menu)\.h>')
 CAIRO = re.compile(r'^\s*#\s*include\s+<cairo[-/a-z_]*\.h>')
@@ -57,6 +62,8 @@ def problems_of(root: pathlib.Path, folder: str, allowed: set) -> list:
                 problems.append(f"{path.relative_to(root)}:{number}: includes curses outside terminal/")
             if CAIRO.match(line) and folder != "pdf":
                 problems.append(f"{path.relative_to(root)}:{number}: includes cairo outside pdf/")
+            if folder in SCREEN_FREE and SCREEN_FREE[folder].match(line):
+                problems.append(f"{path.relative_to(root)}:{number}: draws on the screen (common/prompts.h)")
             if FLUSH.search(line.split("//")[0]) and folder not in FLUSHING:
                 problems.append(f"{path.relative_to(root)}:{number}: flushes a file outside storage/")
     return problems

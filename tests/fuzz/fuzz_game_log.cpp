@@ -7,9 +7,9 @@
 #include "fuzz_support.h"
 #include "league/game_log.h"
 #include "league/record_layout.h"
-#include "league/select_league.h"
+#include "setup/select_league.h"
 #include "platform/failure.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The fuzz bytes as a team file, loaded, then one command or report run over
 // the league (the first byte picks which).
 #include "fuzz_support.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string players = dugout::new_player_record("SMITH", "J", "01", 1) +

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "screens/screen_library.h"
 
 namespace dugout::testing {

@@ -1,7 +1,7 @@
 // The box score of the main menu's "B": the game's fields, each team's lines
 // in a grid, the checks, the question, and the game stored as one change in
 // the league file, the game log and the results, byte for byte.
-#include "players/box_score.h"
+#include "games/box_score.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "app/main_loop.h"
 #include "common/numbers.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "sort/sort_table.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/harness.h"

@@ -17,9 +17,9 @@
 #include "exports/league_rows.h"
 #include "exports/svg_charts.h"
 #include "league/game_log.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "reports/team_summaries.h"
-#include "reports/team_totals.h"
+#include "league/team_totals.h"
 #include "tests/support/harness.h"
 #include "tools/sample_league.h"
 

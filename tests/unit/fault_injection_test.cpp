@@ -22,7 +22,6 @@
 #include "app/main_loop.h"
 #include "league/pitching_file.h"
 #include "league/steps.h"
-#include "players/steps.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/report_fixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/form_engine.h"
-#include "league/team_form.h"
+#include "setup/team_form.h"
 #include "players/player_forms.h"
 #include "tests/support/harness.h"
 

@@ -19,7 +19,7 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "platform/headless.h"
-#include "reports/results_printout.h"
+#include "games/results_printout.h"
 #include "storage/posix_files.h"
 #include "tests/support/harness.h"
 

@@ -1,6 +1,6 @@
 // The games screen's pitching rows of a player: a line a row of NAME.pit
 // under its captions, the rows taken back and the rows taking them back marked.
-#include "players/games_pitching.h"
+#include "games/games_pitching.h"
 
 #include <gtest/gtest.h>
 

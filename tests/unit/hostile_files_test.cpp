@@ -9,7 +9,7 @@
 
 #include "app/main_loop.h"
 #include "platform/cp437.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "app/main_loop.h"
-#include "league/select_league.h"
+#include "league/league_load.h"
 #include "league/team_file.h"
+#include "setup/select_league.h"
 #include "tests/support/harness.h"
 
 namespace dugout::testing {

@@ -13,7 +13,7 @@
 #include "app/failure_handling.h"
 #include "app/main_loop.h"
 #include "common/numbers.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
 

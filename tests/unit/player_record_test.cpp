@@ -1,5 +1,5 @@
 // The player record: layout, totals arithmetic, figure texts and storing.
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 #include <gtest/gtest.h>
 

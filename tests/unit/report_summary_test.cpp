@@ -5,7 +5,7 @@
 #include "app/main_loop.h"
 #include "reports/number_mask.h"
 #include "reports/team_summaries.h"
-#include "reports/team_totals.h"
+#include "league/team_totals.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"

@@ -1,7 +1,7 @@
 // The results screen of the main menu's "R": the standings and the games,
 // a game's box score, a whole game undone and edited as one change, the
 // printout; and the games screen's second page of columns for box scores.
-#include "players/results_screen.h"
+#include "games/results_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "league/box_scores.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "stats/log_sums.h"
 #include "tests/support/harness.h"
 

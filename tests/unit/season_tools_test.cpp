@@ -12,7 +12,7 @@
 #include "cli/import_rows.h"
 #include "export_fixture.h"
 #include "league/league_files.h"
-#include "players/player_record.h"
+#include "league/player_record.h"
 #include "tests/support/harness.h"
 #include "tools/sample_league.h"
 

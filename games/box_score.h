@@ -107,7 +107,7 @@ struct BoxScore {
     // its lines as they were.
     std::array<std::optional<std::vector<BoxLine>>, max_teams + 1> lines{};
     // Each team's pitching lines by team number, six of them, kept the same
-    // way (players/box_score_pitching.h).
+    // way (games/box_score_pitching.h).
     std::array<std::optional<std::vector<FieldValues>>, max_teams + 1> pitching{};
     int edited_game = 0;  // the game an edit replaces; 0 for a new game
 };

@@ -1,4 +1,4 @@
-#include "players/player_games.h"
+#include "games/player_games.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "common/prompts.h"
+#include "league/game_changes.h"
 #include "league/league.h"
+#include "league/player_record.h"
 #include "league/record_layout.h"
 #include "players/find_player.h"
-#include "players/game_changes.h"
 #include "players/player_forms.h"
-#include "players/player_record.h"
 #include "players/update_player.h"
 
 namespace dugout {

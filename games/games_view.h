@@ -31,7 +31,7 @@ struct GamesView {
     // the opponent of a box score's game, its R, RBI and SB, its mark.
     std::vector<std::string> box_lines;
     // The player's rows of NAME.pit, below the log's rows under their own
-    // captions (players/games_pitching.h).
+    // captions (games/games_pitching.h).
     std::vector<std::string> pitching_lines;
     // The highlighted line: a log row (below rows.size()), or the pitching
     // line highlight - rows.size(); none while there is no line.

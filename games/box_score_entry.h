@@ -2,8 +2,8 @@
 // The box score screen "BOX SCORE": a game entered as its two teams' lines,
 // checked and stored as one change; also a stored game shown, and edited.
 #include "common/context.h"
+#include "games/box_score.h"
 #include "league/game_results.h"
-#include "players/box_score.h"
 
 namespace dugout {
 

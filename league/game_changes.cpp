@@ -1,10 +1,10 @@
-#include "players/game_changes.h"
+#include "league/game_changes.h"
 
 #include "league/league.h"
+#include "league/player_record.h"
 #include "league/record_layout.h"
+#include "league/steps.h"
 #include "platform/failure.h"
-#include "players/player_record.h"
-#include "players/steps.h"
 
 namespace dugout {
 namespace {

@@ -1,4 +1,4 @@
-#include "players/games_view.h"
+#include "games/games_view.h"
 
 #include <algorithm>
 #include <set>
@@ -8,10 +8,10 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "forms/form_run.h"
+#include "games/games_pitching.h"
 #include "league/box_scores.h"
+#include "league/player_record.h"
 #include "league/record_layout.h"
-#include "players/games_pitching.h"
-#include "players/player_record.h"
 #include "screens/screen_library.h"
 
 namespace dugout {

@@ -13,8 +13,8 @@
 
 #include "forms/field_def.h"
 #include "forms/form_run_state.h"
+#include "games/box_score.h"
 #include "league/pitching_file.h"
-#include "players/box_score.h"
 #include "stats/pitching.h"
 
 namespace dugout {

@@ -1,4 +1,4 @@
-#include "players/box_score_pitching.h"
+#include "games/box_score_pitching.h"
 
 #include <algorithm>
 

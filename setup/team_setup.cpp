@@ -1,10 +1,10 @@
-#include "league/team_setup.h"
+#include "setup/team_setup.h"
 
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
 #include "league/team_file.h"
-#include "league/team_form.h"
+#include "setup/team_form.h"
 
 namespace dugout {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "common/context.h"
 #include "forms/grid_run.h"
-#include "players/box_score.h"
+#include "games/box_score.h"
 
 namespace dugout {
 

@@ -4,8 +4,8 @@
 // turn pages, "U" undoes the highlighted game, "E" edits it on the game form,
 // "P" prints the player's games, Esc or "M" go back to the main menu.
 #include "common/context.h"
+#include "games/games_view.h"
 #include "league/tables.h"
-#include "players/games_view.h"
 
 namespace dugout {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The printout of one player's games, which the games screen offers.
 #include "common/context.h"
+#include "games/games_view.h"
 #include "league/tables.h"
-#include "players/games_view.h"
 
 namespace dugout {
 

@@ -1,4 +1,4 @@
-#include "players/box_score_entry.h"
+#include "games/box_score_entry.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@
 #include "forms/field_validation.h"
 #include "forms/form_run.h"
 #include "forms/grid_run.h"
+#include "games/box_score_changes.h"
+#include "games/box_score_pitching.h"
+#include "games/box_score_pitching_entry.h"
 #include "league/box_scores.h"
 #include "league/league.h"
 #include "league/record_layout.h"
-#include "players/box_score_changes.h"
-#include "players/box_score_pitching.h"
-#include "players/box_score_pitching_entry.h"
 #include "screens/screen_library.h"
 
 namespace dugout {

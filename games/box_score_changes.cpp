@@ -1,11 +1,11 @@
-#include "players/box_score_changes.h"
+#include "games/box_score_changes.h"
 
+#include "games/box_score_pitching.h"
 #include "league/box_scores.h"
+#include "league/game_changes.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
-#include "players/box_score_pitching.h"
-#include "players/game_changes.h"
 #include "stats/batting.h"
 #include "stats/log_sums.h"
 

@@ -1,6 +1,6 @@
-#include "reports/team_totals.h"
+#include "league/team_totals.h"
 
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 namespace dugout {
 

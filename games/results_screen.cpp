@@ -1,4 +1,4 @@
-#include "players/results_screen.h"
+#include "games/results_screen.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,12 +6,12 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
+#include "games/box_score_changes.h"
+#include "games/box_score_entry.h"
 #include "league/box_score_change.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
 #include "league/league.h"
-#include "players/box_score_changes.h"
-#include "players/box_score_entry.h"
 #include "screens/screen_library.h"
 
 namespace dugout {

@@ -1,10 +1,10 @@
-#include "reports/games_printout.h"
+#include "games/games_printout.h"
 
 #include "common/numbers.h"
+#include "games/player_games.h"
 #include "league/league.h"
+#include "league/player_record.h"
 #include "league/record_layout.h"
-#include "players/player_games.h"
-#include "players/player_record.h"
 #include "reports/player_list.h"
 #include "reports/print_lines.h"
 #include "reports/steps.h"

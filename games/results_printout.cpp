@@ -1,9 +1,9 @@
-#include "reports/results_printout.h"
+#include "games/results_printout.h"
 
 #include "common/numbers.h"
+#include "games/results_screen.h"
 #include "league/box_scores.h"
 #include "league/league.h"
-#include "players/results_screen.h"
 #include "reports/player_list.h"
 #include "reports/print_lines.h"
 #include "reports/steps.h"

@@ -1,14 +1,14 @@
-#include "players/box_score.h"
+#include "games/box_score.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "common/numbers.h"
+#include "games/box_score_pitching.h"
 #include "league/box_scores.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
-#include "players/box_score_pitching.h"
 
 namespace dugout {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "games/box_score.h"
 #include "league/box_score_change.h"
-#include "players/box_score.h"
 
 namespace dugout {
 

@@ -1,4 +1,6 @@
 #pragma once
+// The one load of a league: its name rules, its records, and the files beside
+// them read and settled in the order that makes a change cut short whole again.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,11 +8,6 @@
 #include "common/context.h"
 
 namespace dugout {
-
-// Menu choice 4, "SELECT DISK FILE": lists the league files, asks for a name,
-// then loads that league or, once confirmed, creates it and goes on to the
-// team set-up.
-void select_league_file(Ctx& ctx);
 
 // The most characters a league's base name has.
 inline constexpr std::size_t base_name_length = 8;
@@ -32,5 +29,10 @@ void take_league_records(League& league, const std::vector<std::string>& records
 // The typed base name as the folder spells it: when no league file has the
 // name exactly and exactly one matches it ignoring letter case, that one's.
 std::string league_base_as_on_disk(const std::vector<std::string>& league_files, const std::string& typed);
+
+// Reads the league named by ctx.league.file_name and base_name: the team
+// file, the records, the results, the game log (settling a change a crash cut
+// short) and the pitching lines.
+void load_league(Ctx& ctx);
 
 }  // namespace dugout

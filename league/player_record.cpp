@@ -1,8 +1,8 @@
-#include "players/player_record.h"
+#include "league/player_record.h"
 
 #include "league/league.h"
+#include "league/steps.h"
 #include "platform/failure.h"
-#include "players/steps.h"
 
 namespace dugout {
 

@@ -1,4 +1,4 @@
-#include "players/games_pitching.h"
+#include "games/games_pitching.h"
 
 #include "common/numbers.h"
 #include "league/game_log.h"

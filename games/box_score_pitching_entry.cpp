@@ -1,4 +1,4 @@
-#include "players/box_score_pitching_entry.h"
+#include "games/box_score_pitching_entry.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
+#include "games/box_score_pitching.h"
 #include "league/league.h"
 #include "league/record_layout.h"
-#include "players/box_score_pitching.h"
 #include "screens/screen_library.h"
 
 namespace dugout {

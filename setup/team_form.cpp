@@ -1,4 +1,4 @@
-#include "league/team_form.h"
+#include "setup/team_form.h"
 
 #include "forms/form_run.h"
 
