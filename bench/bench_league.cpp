@@ -6,8 +6,8 @@
 
 #include "league/game_log.h"
 #include "league/game_results.h"
-#include "league/team_file.h"
 #include "league/player_record.h"
+#include "league/team_file.h"
 
 namespace dugout::bench {
 namespace {

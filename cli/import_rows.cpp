@@ -5,9 +5,9 @@
 #include "common/csv.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "league/player_record.h"
 #include "league/record_layout.h"
 #include "platform/utf8.h"
-#include "league/player_record.h"
 
 namespace dugout {
 namespace {

@@ -3,9 +3,9 @@
 #include "cli/steps.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/league_load.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
-#include "league/league_load.h"
 #include "league/team_file.h"
 
 namespace dugout {

@@ -8,10 +8,10 @@
 #include "cli/league_reader.h"
 #include "cli/steps.h"
 #include "league/league_files.h"
-#include "league/record_layout.h"
 #include "league/league_load.h"
-#include "league/team_file.h"
 #include "league/player_record.h"
+#include "league/record_layout.h"
+#include "league/team_file.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
 

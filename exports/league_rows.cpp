@@ -6,10 +6,10 @@
 
 #include "common/numbers.h"
 #include "league/box_scores.h"
-#include "platform/cp437.h"
 #include "league/player_record.h"
-#include "reports/number_mask.h"
 #include "league/team_totals.h"
+#include "platform/cp437.h"
+#include "reports/number_mask.h"
 #include "stats/batting.h"
 
 namespace dugout {

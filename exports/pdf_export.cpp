@@ -1,14 +1,14 @@
 #include "exports/pdf_export.h"
 
 #include "exports/league_rows.h"
+#include "games/results_printout.h"
 #include "league/pitchers.h"
+#include "league/team_totals.h"
 #include "platform/headless.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
-#include "games/results_printout.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
-#include "league/team_totals.h"
 
 namespace dugout {
 namespace {

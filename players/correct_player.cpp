@@ -4,9 +4,9 @@
 #include "common/prompts.h"
 #include "forms/form_run.h"
 #include "league/league.h"
+#include "league/player_record.h"
 #include "players/find_player.h"
 #include "players/player_forms.h"
-#include "league/player_record.h"
 
 namespace dugout {
 namespace {

@@ -4,8 +4,8 @@
 #include "common/prompts.h"
 #include "forms/form_run.h"
 #include "league/league.h"
-#include "players/player_forms.h"
 #include "league/player_record.h"
+#include "players/player_forms.h"
 
 namespace dugout {
 namespace {

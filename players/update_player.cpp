@@ -2,11 +2,11 @@
 
 #include "common/prompts.h"
 #include "forms/form_run.h"
-#include "league/league.h"
-#include "players/find_player.h"
 #include "league/game_changes.h"
-#include "players/player_forms.h"
+#include "league/league.h"
 #include "league/player_record.h"
+#include "players/find_player.h"
+#include "players/player_forms.h"
 
 namespace dugout {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/context.h"
-#include "players/player_forms.h"
 #include "league/player_record.h"
+#include "players/player_forms.h"
 
 namespace dugout {
 

@@ -10,8 +10,8 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league.h"
-#include "league/team_file.h"
 #include "league/player_record.h"
+#include "league/team_file.h"
 #include "tools/sample_pitching.h"
 
 namespace dugout {

@@ -5,9 +5,9 @@
 
 #include "forms/form_engine.h"
 #include "fuzz_support.h"
-#include "setup/team_form.h"
-#include "players/player_forms.h"
 #include "league/player_record.h"
+#include "players/player_forms.h"
+#include "setup/team_form.h"
 
 namespace {
 

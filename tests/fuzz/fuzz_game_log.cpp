@@ -6,10 +6,10 @@
 
 #include "fuzz_support.h"
 #include "league/game_log.h"
-#include "league/record_layout.h"
-#include "setup/select_league.h"
-#include "platform/failure.h"
 #include "league/player_record.h"
+#include "league/record_layout.h"
+#include "platform/failure.h"
+#include "setup/select_league.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "exports/pitching_rows.h"
 #include "fuzz_support.h"
 #include "league/pitching_file.h"
-#include "setup/select_league.h"
-#include "platform/failure.h"
 #include "league/player_record.h"
+#include "platform/failure.h"
+#include "setup/select_league.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "games/player_games.h"
 #include "games/games_printout.h"
+#include "games/player_games.h"
+#include "games/results_printout.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
-#include "games/results_printout.h"
 #include "reports/steps.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"

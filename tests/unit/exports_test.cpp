@@ -18,8 +18,8 @@
 #include "exports/svg_charts.h"
 #include "league/game_log.h"
 #include "league/player_record.h"
-#include "reports/team_summaries.h"
 #include "league/team_totals.h"
+#include "reports/team_summaries.h"
 #include "tests/support/harness.h"
 #include "tools/sample_league.h"
 

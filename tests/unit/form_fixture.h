@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "forms/form_engine.h"
-#include "setup/team_form.h"
 #include "players/player_forms.h"
+#include "setup/team_form.h"
 #include "tests/support/harness.h"
 
 namespace dugout::testing {

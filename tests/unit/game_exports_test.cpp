@@ -16,10 +16,10 @@
 #include "exports/league_rows.h"
 #include "exports/pdf_export.h"
 #include "game_log_fixture.h"
+#include "games/results_printout.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "platform/headless.h"
-#include "games/results_printout.h"
 #include "storage/posix_files.h"
 #include "tests/support/harness.h"
 

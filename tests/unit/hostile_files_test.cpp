@@ -8,8 +8,8 @@
 #include <set>
 
 #include "app/main_loop.h"
-#include "platform/cp437.h"
 #include "league/player_record.h"
+#include "platform/cp437.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"

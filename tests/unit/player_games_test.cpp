@@ -7,8 +7,8 @@
 
 #include "common/numbers.h"
 #include "game_log_fixture.h"
-#include "platform/cp437.h"
 #include "games/games_view.h"
+#include "platform/cp437.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"

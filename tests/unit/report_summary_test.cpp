@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
+#include "league/team_totals.h"
 #include "reports/number_mask.h"
 #include "reports/team_summaries.h"
-#include "league/team_totals.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
