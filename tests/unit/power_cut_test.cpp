@@ -14,6 +14,7 @@ struct Scenario {
     const char* name;
     FolderState (*files)();
     std::vector<Key> keys;  // from the start, the change's confirmation last
+    const char* confirmed;  // on the screen once the program has said the change is made
 };
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
@@ -54,27 +55,31 @@ FolderState new_league() {
 
 const std::vector<Key>& stored_game = box_score_changes[0].keys;
 
+const char* const game_stored = " stored. Enter another box score? (Y/N)";
+
 const Scenario scenarios[] = {
-    {"AStoredGame", season, stored_game},
-    {"AWholeGameUndone", season, box_score_changes[1].keys},
-    {"AnEditedGame", season, box_score_changes[2].keys},
+    {"AStoredGame", season, stored_game, game_stored},
+    // Game 1 gone from the results, or back as game 3 with its new score.
+    {"AWholeGameUndone", season, box_score_changes[1].keys, "TIGERS                   1   0   0   1"},
+    {"AnEditedGame", season, box_score_changes[2].keys, "     3 12-10-2026  TIGERS                 7"},
     // SMITH's game entered through UPDATE A PLAYER, undone and edited on the games screen.
-    {"AGameUndoneOnTheGamesScreen", season, keys_of({"4EAST\rGSMITH\rJ\x1by", key::up, "uy"})},
+    {"AGameUndoneOnTheGamesScreen", season, keys_of({"4EAST\rGSMITH\rJ\x1by", key::up, "uy"}), "undoes 2"},
     {"AGameEditedOnTheGamesScreen", season,
      keys_of({"4EAST\rGSMITH\rJ\x1by", key::up,
               "e"
               "5\r3\r0"
               "3\r\x1b"
-              "y"})},
+              "y"}),
+     "fixes 2"},
     {"APlayerUpdated", season,
      keys_of({"4EAST\r2BAKER\rB\x1b"
               "y"
               "4\r2\r0"
               "2\r\r\r1\r\x1b"
-              "y"
-              "n"})},
-    {"AGameStoredAfterTheLoadCutAChangeOff", season_with_a_change_cut_short, stored_game},
-    {"TheFirstGameOfANewLeague", new_league, stored_game},
+              "y"}),
+     "Update another player? (Y/N)"},
+    {"AGameStoredAfterTheLoadCutAChangeOff", season_with_a_change_cut_short, stored_game, game_stored},
+    {"TheFirstGameOfANewLeague", new_league, stored_game, game_stored},
 };
 
 std::string names_of(const FolderState& state) {
@@ -98,13 +103,16 @@ TEST_P(PowerCut, AfterEveryWriteAndFlushTheLoadLeavesAllOrNothingAndACompletedCh
     EXPECT_EQ(names_of(flushed), names_of(after));
     for (const auto& [name, bytes] : after) EXPECT_EQ(file_in(flushed, name), bytes) << name << " not flushed";
     EXPECT_EQ(problems_of(flushed, before, after), "");
+    ASSERT_NE(whole.h.tp.screen().find(s.confirmed), std::string::npos) << whole.h.tp.screen();
     const int calls = whole.h.tp.disk.calls();
     ASSERT_GT(calls, 0);
     for (int n = 1; n <= calls; ++n) {
         SCOPED_TRACE("power cut after disk call " + std::to_string(n) + " of " + std::to_string(calls));
         CutRun run(before, s.keys, n);
         ASSERT_TRUE(run.cut);
-        EXPECT_EQ(problems_of(run.h.tp.disk.flushed(), before, after), "") << "what was flushed";
+        // Once the program has said so, none of the change is missing any more.
+        const bool said = run.h.tp.screen().find(s.confirmed) != std::string::npos;
+        EXPECT_EQ(problems_of(run.h.tp.disk.flushed(), said ? after : before, after), "") << "what was flushed";
         EXPECT_EQ(problems_of(run.h.tp.disk.written(), before, after), "") << "all that was written";
         if (HasFailure()) return;
     }
