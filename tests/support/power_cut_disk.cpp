@@ -22,8 +22,8 @@ std::string bytes_of(int fd) {
 }
 
 // The regular files of the folder: name -> inode.
-std::map<std::string, unsigned long> names_in(const std::string& folder) {
-    std::map<std::string, unsigned long> names;
+std::map<std::string, ino_t> names_in(const std::string& folder) {
+    std::map<std::string, ino_t> names;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return names;
     while (const dirent* e = ::readdir(dir)) {
@@ -38,7 +38,7 @@ std::map<std::string, unsigned long> names_in(const std::string& folder) {
 }  // namespace
 
 // A file opened for writing only (a new NAME.tmp) is read through its name.
-std::string PowerCutDisk::bytes_of_file(int fd, unsigned long inode) const {
+std::string PowerCutDisk::bytes_of_file(int fd, ino_t inode) const {
     for (const auto& [name, at] : names_in(folder_)) {
         if (at != inode) continue;
         const int reader = ::open((folder_ + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);

@@ -5,6 +5,8 @@
 // only: each file's bytes as at its last flush, the folder's names as at its
 // last flush (a file made, renamed over another or removed since is as it
 // was before). Until it is started it only passes the calls on.
+#include <sys/types.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ private:
     // After a call that changed the disk: the cut, when it is this one.
     void changed();
     void flushed_file(int fd);
-    std::string bytes_of_file(int fd, unsigned long inode) const;
+    std::string bytes_of_file(int fd, ino_t inode) const;
     void forget();
     std::string folder_;
     bool started_ = false;
@@ -61,8 +63,8 @@ private:
     int calls_ = 0;
     // A file is known by its inode, kept open here so that no new file of
     // the test can be given the number of one removed.
-    std::map<std::string, unsigned long> names_on_disk_;
-    std::map<unsigned long, std::string> bytes_on_disk_;
+    std::map<std::string, ino_t> names_on_disk_;
+    std::map<ino_t, std::string> bytes_on_disk_;
     std::vector<int> held_;
     FolderFiles flushed_at_cut_, written_at_cut_;
 };
