@@ -53,6 +53,8 @@ FolderState new_league() {
             {"EAST.tms", season().at("EAST.tms")}};
 }
 
+FolderState no_files() { return {}; }
+
 const std::vector<Key>& stored_game = box_score_changes[0].keys;
 
 const char* const game_stored = " stored. Enter another box score? (Y/N)";
@@ -80,6 +82,14 @@ const Scenario scenarios[] = {
      "Update another player? (Y/N)"},
     {"AGameStoredAfterTheLoadCutAChangeOff", season_with_a_change_cut_short, stored_game, game_stored},
     {"TheFirstGameOfANewLeague", new_league, stored_game, game_stored},
+    // A league made from nothing: its file, its teams, its first player.
+    {"ALeagueMadeWithItsTeamsAndAPlayer", no_files,
+     keys_of({"4EAST\ryx"
+              "EASTSIDE\rTIGERS\rLIONS\x1b"
+              "yx"
+              "1SMITH\rJ01\x1b"
+              "y"}),
+     "J SMITH HAS BEEN ADDED. ADD ANOTHER? (Y/N)"},
 };
 
 std::string names_of(const FolderState& state) {
