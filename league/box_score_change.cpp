@@ -5,6 +5,7 @@
 
 #include "league/appended_file.h"
 #include "league/league.h"
+#include "league/league_files.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
 #include "league/steps.h"
@@ -81,7 +82,7 @@ void cut_rows(Ctx& ctx, std::string& text, std::size_t first_row, const std::vec
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
     }
-    ctx.io.files.replace_text_file(game_log_name(ctx.league.base_name), lines, step::cut_unstored_change);
+    replace_league_file(ctx.io.files, game_log_name(ctx.league.base_name), lines, step::cut_unstored_change);
     text.clear();
     for (const std::string& line : lines) text += line + "\r\n";
     ctx.league.game_log.rows.resize(first_row);

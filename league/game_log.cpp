@@ -10,6 +10,7 @@
 #include "league/appended_file.h"
 #include "league/box_score_change.h"
 #include "league/league.h"
+#include "league/league_files.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
 #include "platform/cp437.h"
@@ -334,7 +335,7 @@ void reconcile_game_log(Ctx& ctx) {
     const std::string name = game_log_name(ctx.league.base_name);
     std::string text = ctx.io.files.load_text(name, max_game_log_bytes, step::read_game_log);
     if (const auto lines = current_form_lines(text)) {
-        ctx.io.files.replace_text_file(name, *lines, step::bring_game_log_forward);
+        replace_league_file(ctx.io.files, name, *lines, step::bring_game_log_forward);
         text.clear();
         for (const std::string& line : *lines) text += line + std::string(line_end);
     }

@@ -11,6 +11,7 @@
 #include "league/appended_file.h"
 #include "league/game_log.h"
 #include "league/league.h"
+#include "league/league_files.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
 #include "platform/cp437.h"
@@ -157,7 +158,7 @@ void cut_unstored_rows(Ctx& ctx, std::string& text, std::vector<int>& row_lines)
         lines.push_back(std::move(kept));
         start = end + 1;
     }
-    ctx.io.files.replace_text_file(pitching_name(ctx.league.base_name), lines, step::cut_unstored_pitching);
+    replace_league_file(ctx.io.files, pitching_name(ctx.league.base_name), lines, step::cut_unstored_pitching);
     text.clear();
     for (const std::string& line : lines) text += line + std::string(line_end);
     rows.resize(first);

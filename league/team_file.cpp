@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "league/league_files.h"
 #include "league/steps.h"
 #include "platform/failure.h"
 
@@ -31,7 +32,7 @@ void write_team_file(Ctx& ctx) {
     const League& league = ctx.league;
     if (league.team_count < 0 || league.team_count > max_teams)
         throw Failure(code::subscript_out_of_range, step::write_team_file);
-    ctx.io.files.replace_text_file(team_file_name(league.base_name), team_file_lines(league), step::write_team_file);
+    replace_league_file(ctx.io.files, team_file_name(league.base_name), team_file_lines(league), step::write_team_file);
 }
 
 std::vector<std::string> team_file_lines(const League& league) {
@@ -43,7 +44,7 @@ std::vector<std::string> team_file_lines(const League& league) {
 void write_placeholder_team_file(Ctx& ctx) {
     auto lines = first_lines(unnamed_league, 1);
     lines.emplace_back(" ");
-    ctx.io.files.replace_text_file(team_file_name(ctx.league.base_name), lines, step::write_placeholder_team_file);
+    replace_league_file(ctx.io.files, team_file_name(ctx.league.base_name), lines, step::write_placeholder_team_file);
 }
 
 void load_team_file(Ctx& ctx) {

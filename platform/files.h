@@ -20,7 +20,10 @@ public:
     // The lines of a text file, ended by CR LF or by LF alone, without the ends.
     virtual std::vector<std::string> read_lines(const std::string& name, int step) = 0;
     // Replaces the text file whole and atomically with the lines, each ended by
-    // CR LF. A file loaded with load_text must still be the one loaded (see
+    // CR LF: written to NAME.tmp, made exclusively, then renamed over NAME. A
+    // NAME.tmp already there is another writer's: it raises "Path/File
+    // access error" with a detail naming it, and both files stay as they
+    // are. A file loaded with load_text must still be the one loaded (see
     // check_append); the new file is then the one later appends expect.
     virtual void replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) = 0;
     // Creates an empty file when none exists (true) or opens the one there for
@@ -54,6 +57,12 @@ public:
     // more "Path/File access error", both with a detail, storing nothing.
     virtual void append_record(const std::string& name, int n, const std::string& bytes, int step) = 0;
     virtual void remove(const std::string& name, int step) = 0;
+    // Removes NAME.tmp, left by a replace_text_file of NAME that never
+    // finished (which refuses to write while it is there). Only for a file of
+    // the league whose lock this process holds, sharing its name before the
+    // dot: every writer of a league's files holds its lock, so no one else
+    // can be writing it. Otherwise, or when there is none, nothing.
+    virtual void remove_stale_temporary(const std::string& name, int step) = 0;
     // The whole file as bytes; empty when there is no file of that name. A
     // file longer than max_bytes is not read: it raises "Subscript out of
     // range" with a detail that names it.

@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <utility>
 
-#include "compat/system.h"
 #include "platform/ending_signal.h"
 #include "platform/failure.h"
+#include "storage/disk.h"
 
 namespace dugout {
 namespace {
@@ -31,9 +31,9 @@ struct Fd {
     Fd& operator=(const Fd&) = delete;
 };
 
-void write_all(int fd, const char* data, std::size_t size, off_t offset, int step) {
+void write_all(Disk& disk, int fd, const char* data, std::size_t size, off_t offset, int step) {
     while (size > 0) {
-        ssize_t n = ::pwrite(fd, data, size, offset);
+        ssize_t n = disk.pwrite(fd, data, size, offset);
         if (n < 0 && retry_after_signal(errno)) continue;
         if (n < 0) raise_errno(step);
         if (n == 0) {
@@ -99,25 +99,30 @@ std::string read_at_most(int fd, const std::string& name, long long max_bytes, i
 // A write that stopped part way: put back the bytes that were there and cut
 // off anything appended, so the file never holds a torn record. Best effort:
 // the failure that led here is what gets reported.
-void undo_partial_write(int fd, const std::string& old_bytes, off_t offset, long long old_length) {
-    if (!old_bytes.empty()) (void)!::pwrite(fd, old_bytes.data(), old_bytes.size(), offset);
-    (void)!::ftruncate(fd, static_cast<off_t>(old_length));
-    (void)compat::flush_data(fd);
+void undo_partial_write(Disk& disk, int fd, const std::string& old_bytes, off_t offset, long long old_length) {
+    if (!old_bytes.empty()) (void)!disk.pwrite(fd, old_bytes.data(), old_bytes.size(), offset);
+    (void)!disk.truncate(fd, static_cast<off_t>(old_length));
+    (void)disk.flush_data(fd);
 }
 
 // Record n written and flushed to the disk. All bytes or none: a write that
 // fails part way, or is ended by a signal, puts the old bytes back.
-void put_record(int fd, int n, const std::string& bytes, long long old_length, int step) {
+void put_record(Disk& disk, int fd, int n, const std::string& bytes, long long old_length, int step) {
     const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size());
     const std::string old_bytes = read_at(fd, bytes.size(), offset, step);
     try {
-        write_all(fd, bytes.data(), bytes.size(), offset, step);
-        if (compat::flush_data(fd) != 0) raise_errno(step);
+        write_all(disk, fd, bytes.data(), bytes.size(), offset, step);
+        if (disk.flush_data(fd) != 0) raise_errno(step);
     } catch (...) {
-        undo_partial_write(fd, old_bytes, offset, old_length);
+        undo_partial_write(disk, fd, old_bytes, offset, old_length);
         throw;
     }
 }
+
+std::string temporary_name(const std::string& name) { return name + ".tmp"; }
+
+// The name without its last extension: a league's files share it.
+std::string stem_of(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
 std::string records_text(long long records) {
     return std::to_string(records) + (records == 1 ? " record" : " records");
@@ -142,7 +147,7 @@ long long whole_lines_length(int fd, long long length, int step) {
 
 }  // namespace
 
-PosixFiles::PosixFiles(std::string folder) : folder_(std::move(folder)) {}
+PosixFiles::PosixFiles(std::string folder, Disk& disk) : folder_(std::move(folder)), disk_(disk) {}
 
 PosixFiles::~PosixFiles() { unlock_league(); }
 
@@ -165,7 +170,7 @@ void PosixFiles::raise_path_error(int step) const {
 int PosixFiles::open_file(const std::string& name, int flags, int step) const {
     int fd;
     do {
-        fd = ::open(path_of(name).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+        fd = disk_.open(path_of(name), flags | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && retry_after_signal(errno));
     if (fd < 0) raise_path_error(step);
     struct stat st {};
@@ -178,9 +183,9 @@ int PosixFiles::open_file(const std::string& name, int flags, int step) const {
 
 // Makes a created, renamed or removed name itself durable, not only the data.
 void PosixFiles::sync_folder() const {
-    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(disk_.open(folder_, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems cannot sync a folder; the data itself is already synced.
-    if (dir.fd >= 0) (void)::fsync(dir.fd);
+    if (dir.fd >= 0) (void)disk_.flush(dir.fd);
 }
 
 std::vector<std::string> PosixFiles::list(const std::string& pattern, int step) {
@@ -228,27 +233,53 @@ void PosixFiles::replace_text_file(const std::string& name, const std::vector<st
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     check_text_file_unchanged(name, step);
-    const std::string tmp = name + ".tmp";
-    ::unlink(path_of(tmp).c_str());  // left by a run that stopped half way
+    const std::string tmp = temporary_name(name);
+    Fd f(create_temporary(tmp, name, step));
     try {
-        Fd f(open_file(tmp, O_WRONLY | O_CREAT | O_EXCL, step));
-        write_all(f.fd, text.data(), text.size(), 0, step);
-        if (::fsync(f.fd) != 0) raise_errno(step);
-        if (::rename(path_of(tmp).c_str(), path_of(name).c_str()) != 0) raise_path_error(step);
-        // A text file loaded before (the game log brought to its current
-        // form) is this new file from now on.
-        if (text_files_.count(name)) note_text_file(name, f.fd);
+        write_all(disk_, f.fd, text.data(), text.size(), 0, step);
+        if (disk_.flush(f.fd) != 0) raise_errno(step);
+        if (disk_.rename(path_of(tmp), path_of(name)) != 0) raise_path_error(step);
     } catch (...) {
-        ::unlink(path_of(tmp).c_str());
+        (void)disk_.unlink(path_of(tmp));  // ours: it was made above
         throw;
     }
+    // A text file loaded before (the game log brought to its current form)
+    // is this new file from now on.
+    if (text_files_.count(name)) note_text_file(name, f.fd);
     sync_folder();
+}
+
+// Made exclusively, as a lock file is: a NAME.tmp already there belongs to
+// another writer of NAME (or to one that died), so it is never removed here
+// nor renamed into place, and the rewrite fails naming it.
+int PosixFiles::create_temporary(const std::string& tmp, const std::string& name, int step) const {
+    int fd;
+    do {
+        fd = disk_.open(path_of(tmp), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
+    } while (fd < 0 && retry_after_signal(errno));
+    if (fd >= 0) return fd;
+    if (errno == EEXIST)
+        throw Failure(
+            code::path_file_access_error, step,
+            tmp + " is in the way: another program may be writing " + name + "; remove " + tmp + " if none is.");
+    raise_path_error(step);
+}
+
+// Only the holder of the league's lock may: every writer of the league's
+// files holds it, so no one else can be writing the league's NAME.tmp.
+void PosixFiles::remove_stale_temporary(const std::string& name, int step) {
+    if (!league_locked_ || stem_of(name) != stem_of(league_name_)) return;
+    if (disk_.unlink(path_of(temporary_name(name))) == 0) {
+        sync_folder();
+        return;
+    }
+    if (errno != ENOENT) raise_path_error(step);
 }
 
 bool PosixFiles::create_if_missing(const std::string& name, int step) {
     int fd;
     do {
-        fd = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd = disk_.open(path_of(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
     } while (fd < 0 && retry_after_signal(errno));
     if (fd >= 0) {
         ::close(fd);
@@ -316,7 +347,7 @@ void PosixFiles::write_record(const std::string& name, int n, const std::string&
     const long long size = static_cast<long long>(bytes.size());
     const long long length = length_of(fd, step);
     if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
-    put_record(fd, n, bytes, length, step);
+    put_record(disk_, fd, n, bytes, length, step);
 }
 
 // The records one after another, then one flush; a failure puts every old
@@ -337,14 +368,15 @@ void PosixFiles::write_records(const std::string& name, const std::vector<std::p
     }
     try {
         for (const auto& [n, bytes] : records)
-            write_all(fd, bytes.data(), bytes.size(), static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size()),
-                      step);
-        if (::fdatasync(fd) != 0) raise_errno(step);
+            write_all(disk_, fd, bytes.data(), bytes.size(),
+                      static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size()), step);
+        if (disk_.flush_data(fd) != 0) raise_errno(step);
     } catch (...) {
         for (std::size_t i = 0; i < records.size(); ++i)
-            (void)!::pwrite(fd, old[i].data(), old[i].size(),
-                            static_cast<off_t>(records[i].first - 1) * static_cast<off_t>(records[i].second.size()));
-        undo_partial_write(fd, "", 0, length);
+            (void)!disk_.pwrite(
+                fd, old[i].data(), old[i].size(),
+                static_cast<off_t>(records[i].first - 1) * static_cast<off_t>(records[i].second.size()));
+        undo_partial_write(disk_, fd, "", 0, length);
         throw;
     }
 }
@@ -362,11 +394,11 @@ void PosixFiles::append_record(const std::string& name, int n, const std::string
     if (whole > n - 1)
         throw Failure(code::path_file_access_error, step,
                       "Not stored: " + name + " grew to " + records_text(whole) + " since it was loaded.");
-    put_record(fd, n, bytes, length, step);
+    put_record(disk_, fd, n, bytes, length, step);
 }
 
 void PosixFiles::remove(const std::string& name, int step) {
-    if (::unlink(path_of(name).c_str()) != 0) raise_path_error(step);
+    if (disk_.unlink(path_of(name)) != 0) raise_path_error(step);
     sync_folder();
 }
 
@@ -427,7 +459,7 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
     check_text_file_unchanged(name, step);
     int made;
     do {
-        made = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        made = disk_.open(path_of(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
     } while (made < 0 && errno == EINTR);
     if (made < 0 && errno != EEXIST) raise_path_error(step);
     const bool created = made >= 0;
@@ -439,16 +471,16 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
             read_at(f.fd, static_cast<std::size_t>(old_length - keep), static_cast<off_t>(keep), step);
         const std::string bytes = (keep == 0 ? first_line : "") + text;
         try {
-            write_all(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(keep), step);
+            write_all(disk_, f.fd, bytes.data(), bytes.size(), static_cast<off_t>(keep), step);
             const long long new_length = keep + static_cast<long long>(bytes.size());
-            if (new_length < old_length && ::ftruncate(f.fd, static_cast<off_t>(new_length)) != 0) raise_errno(step);
-            if (compat::flush_data(f.fd) != 0) raise_errno(step);
+            if (new_length < old_length && disk_.truncate(f.fd, static_cast<off_t>(new_length)) != 0) raise_errno(step);
+            if (disk_.flush_data(f.fd) != 0) raise_errno(step);
         } catch (const Failure&) {
-            undo_partial_write(f.fd, torn, static_cast<off_t>(keep), old_length);
+            undo_partial_write(disk_, f.fd, torn, static_cast<off_t>(keep), old_length);
             throw;
         }
     } catch (const Failure&) {
-        if (created) ::unlink(path_of(name).c_str());
+        if (created) (void)disk_.unlink(path_of(name));
         throw;
     }
     if (created) sync_folder();
@@ -480,6 +512,7 @@ bool PosixFiles::lock_league(const std::string& name, int step) {
     unlock_league();
     std::swap(league_fd_, f.fd);
     league_name_ = name;
+    league_locked_ = r == 0;
     return true;
 }
 
@@ -487,6 +520,7 @@ void PosixFiles::unlock_league() {
     if (league_fd_ >= 0) ::close(league_fd_);
     league_fd_ = -1;
     league_name_.clear();
+    league_locked_ = false;
 }
 
 }  // namespace dugout

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "platform/files.h"
+#include "storage/disk.h"
 
 namespace dugout {
 
 class PosixFiles : public Files {
 public:
-    // All names are taken inside this folder ("." for the current one).
-    explicit PosixFiles(std::string folder = ".");
+    // All names are taken inside this folder ("." for the current one); the
+    // disk is changed through `disk`.
+    explicit PosixFiles(std::string folder = ".", Disk& disk = system_disk());
     ~PosixFiles() override;
     PosixFiles(const PosixFiles&) = delete;
     PosixFiles& operator=(const PosixFiles&) = delete;
@@ -31,6 +33,7 @@ public:
                        int step) override;
     void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
+    void remove_stale_temporary(const std::string& name, int step) override;
     std::string read_text(const std::string& name, long long max_bytes, int step) override;
     std::string load_text(const std::string& name, long long max_bytes, int step) override;
     void check_append(const std::string& name, int step) override;
@@ -48,10 +51,12 @@ private:
     int open_file(const std::string& name, int flags, int step) const;
     [[noreturn]] void raise_path_error(int step) const;
     void sync_folder() const;
+    int create_temporary(const std::string& tmp, const std::string& name, int step) const;
     void check_text_file_unchanged(const std::string& name, int step) const;
     void note_text_file(const std::string& name, int fd);
     std::string read_text_file(const std::string& name, long long max_bytes, bool remember, int step);
     std::string folder_;
+    Disk& disk_;
     // The text files read whole (the game log): the file each name led to, or
     // nothing when there was none, so an append never lands in a file that
     // another program put there since. A replacement made here is noted.
@@ -63,6 +68,7 @@ private:
     std::map<std::string, std::optional<FileId>> text_files_;
     int league_fd_ = -1;  // holds the loaded league's lock; its records are written through it
     std::string league_name_;
+    bool league_locked_ = false;  // the lock is taken (a file system without locks has none)
 };
 
 }  // namespace dugout

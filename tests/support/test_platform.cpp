@@ -157,6 +157,10 @@ void FaultyFiles::append_record(const std::string& name, int n, const std::strin
 void FaultyFiles::remove(const std::string& name, int step) {
     pass(FileOp::remove, step, [&] { inner_.remove(name, step); });
 }
+
+void FaultyFiles::remove_stale_temporary(const std::string& name, int step) {
+    pass(FileOp::remove_stale_temporary, step, [&] { inner_.remove_stale_temporary(name, step); });
+}
 bool FaultyFiles::lock_league(const std::string& name, int step) {
     return pass(FileOp::lock_league, step, [&] { return inner_.lock_league(name, step); });
 }

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "storage/posix_files.h"
+#include "tests/support/power_cut_disk.h"
 
 namespace dugout {
 
@@ -120,6 +121,7 @@ enum class FileOp {
     write_records,
     append_record,
     remove,
+    remove_stale_temporary,
     lock_league,
     read_text,
     load_text,
@@ -160,6 +162,7 @@ public:
                        int step) override;
     void append_record(const std::string& name, int n, const std::string& bytes, int step) override;
     void remove(const std::string& name, int step) override;
+    void remove_stale_temporary(const std::string& name, int step) override;
     bool lock_league(const std::string& name, int step) override;
     void unlock_league() override { inner_.unlock_league(); }
     std::string read_text(const std::string& name, long long max_bytes, int step) override;
@@ -193,7 +196,8 @@ struct TestPlatform {
     ScriptedKeyboard keyboard;
     RecordingSpeaker speaker;
     FixedClock clock;
-    PosixFiles posix{folder.path()};
+    testing::PowerCutDisk disk;  // passes the calls on until a test starts it
+    PosixFiles posix{folder.path(), disk};
     FaultyFiles files{posix};
     CapturePrinter printer;
     Platform io{console, keyboard, speaker, clock, files, printer};

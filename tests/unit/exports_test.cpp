@@ -430,6 +430,23 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     }
 }
 
+// Another export writing into the folder (or one killed there) holds
+// NAME.tmp: this one stops at that file, naming it, and takes nothing of it.
+TEST(ExportCommand, ATemporaryFileOfAnotherExportIsNamedAndLeftAlone) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});
+    folder.write("EAST-players.csv", "an earlier export\r\n");
+    folder.write("EAST-players.csv.tmp", "half of another export's file");
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST", "--format=csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "dugout: EAST-players.csv: Path/File access error (EAST-players.csv.tmp is in the way: another program "
+              "may be writing EAST-players.csv; remove EAST-players.csv.tmp if none is.)\n");
+    EXPECT_EQ(folder.read("EAST-players.csv"), "an earlier export\r\n");
+    EXPECT_EQ(folder.read("EAST-players.csv.tmp"), "half of another export's file");
+}
+
 TEST(ExportCommand, AGameLogThatCannotBeReadIsNamed) {
     TempFolder folder;
     write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {});

@@ -16,8 +16,10 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <utility>
 
 #include "platform/failure.h"
+#include "storage/disk.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/test_platform.h"
 
@@ -95,10 +97,88 @@ TEST(PosixFiles, WritingARecordNeedsTheFile) {
 TEST(PosixFiles, ReplacedTextFileHoldsExactlyTheNewLines) {
     Folder f;
     f.tmp.write("L.tms", "OLD LEAGUE\r\n 3 \r\nA\r\nB\r\nC\r\n");
-    f.tmp.write("L.tms.tmp", "left by a stopped run");
     f.files.replace_text_file("L.tms", {"NEW", " 1 ", "EAGLES "}, step_no);
     EXPECT_EQ(f.tmp.read("L.tms"), "NEW\r\n 1 \r\nEAGLES \r\n");
     EXPECT_FALSE(f.tmp.exists("L.tms.tmp"));
+}
+
+// The failure of a rewrite that found NAME.tmp there: its code, "" when it
+// was written.
+std::string refusal_of(PosixFiles& files, const std::string& name) {
+    try {
+        files.replace_text_file(name, {"NEW"}, step_no);
+    } catch (const Failure& e) {
+        EXPECT_EQ(e.code, code::path_file_access_error);
+        return e.detail;
+    }
+    return "";
+}
+
+// NAME.tmp is made as a lock file is: one already there is another writer's
+// (or a dead one's), never removed nor renamed into place.
+TEST(PosixFiles, ATemporaryFileAlreadyThereStopsTheRewriteAndBothFilesStay) {
+    Folder f;
+    const std::string old = "OLD LEAGUE\r\n 0 \r\n", theirs = "half of another writer's file";
+    f.tmp.write("L.tms", old);
+    f.tmp.write("L.tms.tmp", theirs);
+    EXPECT_EQ(refusal_of(f.files, "L.tms"),
+              "L.tms.tmp is in the way: another program may be writing L.tms; remove L.tms.tmp if none is.");
+    EXPECT_EQ(f.tmp.read("L.tms"), old);
+    EXPECT_EQ(f.tmp.read("L.tms.tmp"), theirs);
+}
+
+// Two writers of one file at once: the second, coming while the first
+// writes, finds the first's NAME.tmp and stops; the file renamed into place
+// is the first's, whole.
+TEST(PosixFiles, TwoRewritesOfOneFileAtOnceNeverRenameEachOthersFile) {
+    struct SecondWriterMidway : Disk {
+        std::function<void()> midway;
+        ssize_t pwrite(int fd, const char* data, std::size_t size, off_t offset) override {
+            if (midway) std::exchange(midway, nullptr)();
+            return Disk::pwrite(fd, data, size, offset);
+        }
+    } disk;
+    TempFolder tmp;
+    tmp.write("X.csv", "old\r\n");
+    PosixFiles first(tmp.path(), disk), second(tmp.path());
+    std::string refused;
+    disk.midway = [&] { refused = refusal_of(second, "X.csv"); };
+    first.replace_text_file("X.csv", {"first", "whole"}, step_no);
+    EXPECT_NE(refused.find("X.csv.tmp is in the way"), std::string::npos) << refused;
+    EXPECT_EQ(tmp.read("X.csv"), "first\r\nwhole\r\n");
+    EXPECT_FALSE(tmp.exists("X.csv.tmp"));
+}
+
+// A NAME.tmp left behind is removed only by the holder of the league's lock,
+// and only for that league's files: every writer of them holds the lock.
+TEST(PosixFiles, AStaleTemporaryFileGoesOnlyUnderItsLeaguesLock) {
+    struct Case {
+        const char* locked;  // the league file locked, "" for none
+        const char* file;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"L.ply", "L.tms", true},  {"L.ply", "L.gms", true},   {"", "L.tms", false},
+        {"M.ply", "L.tms", false}, {"L.ply", "LL.tms", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locked) + " locked, " + c.file);
+        Folder f;
+        f.tmp.write("L.ply", "");
+        f.tmp.write("M.ply", "");
+        f.tmp.write(std::string(c.file) + ".tmp", "left by a stopped run");
+        if (*c.locked) {
+            ASSERT_TRUE(f.files.lock_league(c.locked, step_no));
+        }
+        f.files.remove_stale_temporary(c.file, step_no);
+        EXPECT_EQ(f.tmp.exists(std::string(c.file) + ".tmp"), !c.removed);
+        EXPECT_EQ(refusal_of(f.files, c.file).empty(), c.removed);
+        EXPECT_EQ(f.tmp.read(c.file), c.removed ? std::optional<std::string>("NEW\r\n") : std::nullopt);
+    }
+    Folder none;  // none left behind: nothing to do, and no failure
+    none.tmp.write("L.ply", "");
+    ASSERT_TRUE(none.files.lock_league("L.ply", step_no));
+    EXPECT_NO_THROW(none.files.remove_stale_temporary("L.tms", step_no));
 }
 
 TEST(PosixFiles, AFailedReplacementLeavesTheOldFileWhole) {

@@ -1,0 +1,153 @@
+#pragma once
+// A league of two teams with two box scores stored, the changes of its box
+// scores typed as keys, and the check that a league stopped in the middle of
+// a change loads as the whole change or none of it: what the tests of a
+// change cut short (a crash, a failing disk, a power cut) share.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "game_log_fixture.h"
+#include "league/game_results.h"
+#include "league/pitching_file.h"
+#include "tests/support/game_log_check.h"
+#include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
+
+namespace dugout::testing {
+
+using FolderState = std::map<std::string, std::string>;
+
+inline FolderState folder_state(const TempFolder& folder) {
+    FolderState state;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory()) state[name] = folder.read(name).value_or("");
+    }
+    return state;
+}
+
+inline const std::string& header = log_header;
+inline const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+inline const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
+inline const std::string jones_row = "4,JONES,K,02";
+
+// Two games stored, their log adding up to the records.
+inline FolderState season() {
+    const std::string log = header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
+                            log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
+                            box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 1, "1,1,0") +
+                            box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, "2,2,") +
+                            box_log_row(5, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-12", 2, "1,0,0");
+    return {{"EAST.ply", player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
+                             player("SMITH", "J", "02", {7, 3, 0, 3}, 2) + player("BAKER", "B", "01", {}, 3) +
+                             player("JONES", "K", "02", {2, 1, 0, 1}, 4)},
+            {"EAST.tms", team_file},
+            {"EAST.gms", log},
+            {"EAST.res", results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,2,1,3,3,game,\r\n"},
+            {"EAST.pit",
+             "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n"
+             "1,2026-12-10,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n"
+             "2,2026-12-10,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n"
+             "3,2026-12-12,2,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n"}};
+}
+
+// Each character of the texts a key, an extended key as it is.
+inline std::vector<Key> keys_of(const std::vector<Key>& parts) {
+    std::vector<Key> keys;
+    for (const Key& part : parts) {
+        if (is_extended(part)) {
+            keys.push_back(part);
+            continue;
+        }
+        for (char c : part) keys.push_back(Key(1, c));
+    }
+    return keys;
+}
+
+inline const std::vector<Key> load_keys = keys_of({"4EAST\r"});
+
+// A run of the program over the files, the folder noted after each file operation.
+struct Session {
+    Harness h;
+    std::vector<FolderState> after;
+    Session(const FolderState& files, const std::vector<Key>& keys) {
+        for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
+        h.tp.files.after_each = [this](const FileCall&) { after.push_back(folder_state(h.tp.folder)); };
+        for (const Key& k : keys) h.key(k);
+        h.run_program();
+    }
+};
+
+inline std::vector<std::string> result_lines(const std::string& text) {
+    int highest = 0;
+    std::vector<std::string> lines;
+    for (const GameResult& r : parse_results(text, highest)) lines.push_back(result_line(r));
+    return lines;
+}
+
+inline std::vector<std::string> pitching_lines(const std::string& text) {
+    int highest = 0;
+    std::vector<std::string> lines;
+    for (const PitchingRow& r : parse_pitching(text, highest)) lines.push_back(pitching_line(r));
+    return lines;
+}
+
+// A file of the folder; "" when it has none.
+inline std::string file_in(const FolderState& state, const std::string& name) {
+    const auto file = state.find(name);
+    return file == state.end() ? "" : file->second;
+}
+
+// The folder loaded by the program: "" when it holds the whole change or none,
+// and the log every row it held before.
+inline std::string problems_of(const FolderState& stopped, const FolderState& before, const FolderState& after) {
+    Session load(stopped, load_keys);
+    if (load.h.ended) return "the load ended the program: " + load.h.ended->notice.at(0);
+    const FolderState loaded = folder_state(load.h.tp.folder);
+    const std::string ply = file_in(loaded, "EAST.ply");
+    const auto results = result_lines(file_in(loaded, "EAST.res"));
+    const auto pitching = pitching_lines(file_in(loaded, "EAST.pit"));
+    const auto same = [&](const FolderState& state) {
+        return ply == file_in(state, "EAST.ply") && results == result_lines(file_in(state, "EAST.res")) &&
+               pitching == pitching_lines(file_in(state, "EAST.pit"));
+    };
+    std::string problems;
+    if (!same(before) && !same(after))
+        problems += "the league file, the results and the pitching hold part of the change; ";
+    if (const std::string wrong = log_mismatches(ply, file_in(loaded, "EAST.gms")); !wrong.empty())
+        problems += "the log does not add up: " + wrong;
+    // Carried rows would make a log that lost its rows add up again.
+    Session settled(before, load_keys);
+    if (!file_in(loaded, "EAST.gms").starts_with(file_in(folder_state(settled.h.tp.folder), "EAST.gms")))
+        problems += "the log lost rows it held before the change; ";
+    Session again(loaded, load_keys);
+    if (folder_state(again.h.tp.folder) != loaded) problems += "a second load changed the files; ";
+    return problems;
+}
+
+struct Change {
+    const char* name;
+    std::vector<Key> keys;  // from the start, the change's confirmation last
+};
+
+inline void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+inline const Change box_score_changes[] = {
+    // A new game: the LIONS 2 at the TIGERS 4, a line each.
+    // JONES lost it for the LIONS, ADAMS won it.
+    {"AStoredGame", keys_of({"4EAST\rB\r2\r2\r1\r4\x1b"
+                             "3\r\r1\r\r\r1\r\x1b"
+                             "2\r8\r6\r4\r3\r1\r5\r0\rL\x1b"
+                             "2\r\r1\r\r1\r\x1b"
+                             "1\r9\r2\r2\r2\r1\r7\r0\rW\x1b"
+                             "y"})},
+    // Game 1 undone whole; edited.
+    {"AWholeGameUndone", keys_of({"4EAST\rR", key::up, "uy"})},
+    {"AnEditedGame", keys_of({"4EAST\rR", key::up,
+                              "e\x1b"
+                              "5\x1by\x1b\x1by\x1by"})},
+};
+
+}  // namespace dugout::testing
