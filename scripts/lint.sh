@@ -15,7 +15,9 @@ trap 'rm -f "$out"' EXIT
 echo "clang-format: every tracked .cpp and .h"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-folders="app cli exports sort reports players league forms screens common stats platform terminal storage printing pdf compat tools"
+# The product's folders are the build's own list (CMakeLists.txt), so a new
+# folder is checked the day it is added.
+folders="$(sed -n '/^set(product_folders/,/)/p' CMakeLists.txt | tr -d '()' | sed 's/set//; s/product_folders//' | xargs) tools"
 echo "clang-tidy: $(git ls-files -- $(printf '%s/*.cpp ' $folders) | wc -l) sources of $folders, $jobs at a time"
 status=0
 git ls-files -z -- $(printf '%s/*.cpp ' $folders) |
