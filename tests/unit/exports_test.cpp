@@ -145,7 +145,7 @@ TEST(PlayersCsv, OneRowPerPlayerInTheLeagueFilesOrderWithTheRecordsFigures) {
         "last_name,initial,team,team_name,AB,HIT,AVG,HR,1B,2B,3B,BB,OBP,SO,CH,PO,ER,FPC,G,R,RBI,SB,TB,SLG,OPS",
         "ALVAREZ,G,1,RAMS,4,2,0.500,0,2,0,0,1,0.600,0,3,2,1,0.667,0,0,0,0,2,0.500,1.100",
         "M\xC3\x9CLLER,,2,\"OWLS, THE\",16,1,0.063,0,1,0,0,0,0.063,5,0,0,0,0.000,0,0,0,0,1,0.063,0.125",
-        "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,0.000,0,0,0,0,0.000,0,0,0,0,4,4.000,4.000",
+        "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,1.000,0,0,0,0,0.000,0,0,0,0,4,4.000,5.000",
         "BAKER,H,1,RAMS,3,0,0.000,0,0,0,0,0,0.000,3,2,2,0,1.000,0,0,0,0,0,0.000,0.000",
     };
     EXPECT_EQ(players_csv(s.league), expected);
