@@ -416,9 +416,19 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\n");
     EXPECT_EQ(run.err, "dugout: EAST.html: Path/File access error\n");
-    const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", "--output=missing"});
-    EXPECT_EQ(nowhere.status, 1);
-    EXPECT_EQ(nowhere.err, "dugout: missing/EAST-players.csv: Path not found\n");
+    // A missing folder is named once, as the folder, whichever files are
+    // asked for (the PDF's path once said "File not found").
+    for (const char* format : {"--format=csv", "--format=html", "--format=pdf", "--format=all"}) {
+        for (const char* output : {"--output=missing", "--output=missing/", "--output=notes.txt/sub"}) {
+            folder.write("notes.txt", "not a folder");
+            const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", output, format});
+            const std::string shown = std::string(output).substr(9);
+            EXPECT_EQ(nowhere.status, 1) << format << " " << output;
+            EXPECT_EQ(nowhere.err, "dugout: " + shown + ": Path not found\n") << format;
+            EXPECT_EQ(nowhere.out, "") << format << " " << output;
+        }
+    }
+    EXPECT_FALSE(folder.exists("missing"));
     // A file given as the folder is named as what it is, nothing written anywhere.
     folder.write("notes.txt", "not a folder");
     for (const char* format : {"--format=csv", "--format=pdf", "--format=all"}) {
