@@ -102,7 +102,8 @@ TEST_P(NotARegularFile, AsThePrinterFileEndsWithDeviceUnavailable) {
     ASSERT_TRUE(pane->wait_for_anywhere("Strike \"P\"to Print")) << pane->all_text();
     pane->type("p");
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
-    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Device unavailable (Failure 68 at step 6")) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: printout.txt: Device unavailable (Failure 68 at step 6"))
+        << pane->all_text();
     expect_terminal_restored(*pane);
 }
 
