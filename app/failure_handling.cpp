@@ -14,6 +14,12 @@ std::vector<std::string> with_detail(std::vector<std::string> notice, const Fail
     return notice;
 }
 
+// The file or folder, when the failure names one, after the two numbers.
+std::vector<std::string> with_file(std::vector<std::string> notice, const Failure& failure) {
+    if (!failure.file.empty()) notice.push_back(failure_summary(failure));
+    return notice;
+}
+
 }  // namespace
 
 void end_on_failure(Ctx& ctx, const Failure& failure) {
@@ -28,9 +34,9 @@ void end_on_failure(Ctx& ctx, const Failure& failure) {
         con.write(number);
         con.locate(row + 1, 1);
         con.write(line);
-        throw ProgramEnd{1, with_detail({number, line}, failure)};
+        throw ProgramEnd{1, with_detail(with_file({number, line}, failure), failure)};
     }
-    std::string text = failure_text(failure.code);
+    std::string text = failure_summary(failure);
     std::string where = "Failure" + number_text(static_cast<float>(failure.code)) + " at step" +
                         number_text(static_cast<float>(failure.step));
     con.set_colour(colours::resting);

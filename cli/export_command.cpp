@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "cli/league_reader.h"
@@ -52,11 +53,14 @@ std::optional<ExportRequest> parse(const std::vector<std::string>& args) {
     return request;
 }
 
-// Something other than a folder under the path, which no file can be put
-// into; a missing folder is named by the first file that cannot be written.
-bool names_no_folder(const std::string& path) {
+// Why no file can be put into the --output folder: it is not there, or
+// something other than a folder is; empty when it is a folder. Said once, for
+// the folder, whichever files are asked for.
+std::string output_folder_problem(const std::string& path, const std::string& shown) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? shown + ": " + failure_text(code::path_not_found) : "";
+    return S_ISDIR(st.st_mode) ? "" : shown + ": not a folder (--output names the folder the files go into)";
 }
 
 std::string shown_path(const ExportRequest& request, const std::string& name) {
@@ -83,8 +87,10 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
         return tool_error(io, failure_message(game_log_name(base), failure));
     }
     const std::string out_folder = request.output.empty() ? io.folder : path_in(io, request.output);
-    if (!request.output.empty() && names_no_folder(out_folder))
-        return tool_error(io, request.output + ": not a folder (--output names the folder the files go into)");
+    if (!request.output.empty()) {
+        const std::string problem = output_folder_problem(out_folder, request.output);
+        if (!problem.empty()) return tool_error(io, problem);
+    }
     PosixFiles out(out_folder);
     for (const ExportFile& file : files) {
         try {

@@ -61,13 +61,9 @@ ExtraLine extra_line(const PlayerRecord& record, const PlayerSeason& season) {
     const float slg = slugging(bases, count(Col::at_bats));
     const float obp = player_on_base(count(Col::hits), count(Col::walks), count(Col::at_bats));
     ExtraLine line;
-    line.value = {static_cast<double>(season.games),
-                  season.runs,
-                  season.runs_batted_in,
-                  season.stolen_bases,
-                  bases,
-                  slg,
-                  on_base_plus_slugging(obp, slg, count(Col::at_bats))};
+    line.value = {
+        static_cast<double>(season.games), season.runs, season.runs_batted_in, season.stolen_bases, bases, slg,
+        on_base_plus_slugging(obp, slg)};
     for (std::size_t i = 0; i < extra_count; ++i)
         line.text[i] = extra_columns[i].figure ? decimal_figure(line.value[i]) : count_text(line.value[i]);
     return line;

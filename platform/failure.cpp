@@ -27,6 +27,10 @@ const char* failure_text(int c) {
     }
 }
 
+std::string failure_summary(const Failure& failure) {
+    return (failure.file.empty() ? "" : failure.file + ": ") + failure_text(failure.code);
+}
+
 int failure_code_for_errno(int err) {
     switch (err) {
         case ENOENT: return code::file_not_found;

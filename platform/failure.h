@@ -14,6 +14,9 @@ struct Failure : std::exception {
     int step = 0;
     // What went wrong beyond the code's text, for the user; mostly empty.
     std::string detail;
+    // The file or folder it happened to, as the program names it ("EAST.res");
+    // empty when it concerns none or the detail tells of it.
+    std::string file;
     Failure(int code_, int step_, std::string detail_ = {}) : code(code_), step(step_), detail(std::move(detail_)) {}
     const char* what() const noexcept override { return "dugout failure"; }
 };
@@ -42,6 +45,10 @@ inline constexpr int path_not_found = 76;
 // The fixed text of a failure code ("Device I/O error"); "Unknown error" for a
 // code outside the table.
 const char* failure_text(int code);
+
+// The code's text after the file or folder it happened to, when it names one:
+// "EAST.res: Path/File access error".
+std::string failure_summary(const Failure& failure);
 
 // The failure code for an operating-system error number (errno).
 int failure_code_for_errno(int err);

@@ -50,10 +50,15 @@ void write_all(int fd, std::string_view bytes, int step) {
 }  // namespace
 
 void FilePrinter::send(std::string_view bytes, int step) {
-    PrinterFile file{open_printer_file(path_, step)};
-    write_all(file.fd, bytes, step);
-    // A late write error (a full or vanished disk) can show only at close.
-    if (::close(file.release()) != 0 && errno != EINTR) throw Failure(failure_code_for_errno(errno), step);
+    try {
+        PrinterFile file{open_printer_file(path_, step)};
+        write_all(file.fd, bytes, step);
+        // A late write error (a full or vanished disk) can show only at close.
+        if (::close(file.release()) != 0 && errno != EINTR) throw Failure(failure_code_for_errno(errno), step);
+    } catch (Failure& failure) {
+        failure.file = path_;  // the printer is this file
+        throw;
+    }
 }
 
 }  // namespace dugout

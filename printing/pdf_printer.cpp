@@ -39,7 +39,11 @@ void claim_file(PdfFile& file, const std::string& folder, std::string_view title
             file.path = path;
             return;
         }
-        if (errno != EEXIST) throw Failure(failure_code_for_errno(errno), step, path + ": " + std::strerror(errno));
+        // No such name in a folder means no such folder.
+        const int err = errno;
+        if (err != EEXIST)
+            throw Failure(err == ENOENT ? code::path_not_found : failure_code_for_errno(err), step,
+                          path + ": " + std::strerror(err));
     }
     throw Failure(failure_code_for_errno(EEXIST), step, folder + ": too many PDF files named " + std::string(title));
 }

@@ -31,7 +31,7 @@ void end_printout(Ctx& ctx, int step) {
         ctx.io.printer.end_printout(step);
     } catch (const Failure& failure) {
         if (ctx.io.printer.failure_ends_program()) throw;
-        std::string reason = failure_text(failure.code);
+        std::string reason = failure_summary(failure);
         if (!failure.detail.empty()) reason += ": " + failure.detail;
         error_tone(ctx);
         show_message(ctx, message_row, reason.substr(0, message_width));

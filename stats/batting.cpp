@@ -5,7 +5,7 @@ namespace dugout {
 float batting_average(float hits, float at_bats) { return at_bats > 0 ? hits / at_bats : 0.0f; }
 
 float player_on_base(float hits, float walks, float at_bats) {
-    return at_bats + walks > 1 ? (hits + walks) / (at_bats + walks) : 0.0f;
+    return at_bats + walks > 0 ? (hits + walks) / (at_bats + walks) : 0.0f;
 }
 
 float team_on_base(float hits, float walks, float at_bats) {
@@ -20,9 +20,7 @@ float total_bases(float singles, float doubles, float triples, float home_runs) 
 
 float slugging(float total_bases, float at_bats) { return at_bats > 0 ? total_bases / at_bats : 0.0f; }
 
-float on_base_plus_slugging(float on_base, float slugging, float at_bats) {
-    return at_bats > 0 ? on_base + slugging : 0.0f;
-}
+float on_base_plus_slugging(float on_base, float slugging) { return on_base + slugging; }
 
 void work_out_player_figures(PlayerTotals& t) {
     t.average = batting_average(t.hits, t.at_bats);

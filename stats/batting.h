@@ -10,10 +10,10 @@ namespace dugout {
 // Hits per at-bat; 0 without an at-bat.
 float batting_average(float hits, float at_bats);
 
-// (H + BB) / (AB + BB). The two on-base figures differ in their guard, and
-// both have always been worked out so: a player's counts only from more than
-// one plate appearance (a lone walk or hit gives 0), while a team's is tested
-// on at-bats alone (walks without an at-bat give 0).
+// (H + BB) / (AB + BB). The two on-base figures differ in their guard: a
+// player's counts from the first plate appearance (a lone hit or walk gives
+// 1.000), while a team's is tested on at-bats alone (walks without an at-bat
+// give 0), as the team summaries have always printed it.
 float player_on_base(float hits, float walks, float at_bats);
 float team_on_base(float hits, float walks, float at_bats);
 
@@ -24,9 +24,10 @@ float fielding_percentage(float chances, float errors);
 float total_bases(float singles, float doubles, float triples, float home_runs);
 // SLG = TB / AB; 0 without an at-bat.
 float slugging(float total_bases, float at_bats);
-// OPS = OBP + SLG; 0 without an at-bat. Single precision like the record's
-// figures, so the reports' masks round all of them the same way.
-float on_base_plus_slugging(float on_base, float slugging, float at_bats);
+// OPS = OBP + SLG, also without an at-bat (a walk alone gives 1.000). Single
+// precision like the record's figures, so the reports' masks round all of
+// them the same way.
+float on_base_plus_slugging(float on_base, float slugging);
 
 // The three figures of the totals worked out again from its counts.
 void work_out_player_figures(PlayerTotals& totals);

@@ -20,6 +20,24 @@ namespace {
 
 [[noreturn]] void raise_errno(int step) { throw Failure(failure_code_for_errno(errno), step); }
 
+// A failure of the work names the file it happened to, unless a deeper step
+// named another (the folder) already or its detail tells of the file.
+template <class Work>
+auto named(const std::string& name, Work work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (Failure& failure) {
+        if (failure.file.empty() && failure.detail.empty()) failure.file = name;
+        throw;
+    }
+}
+
+[[noreturn]] void raise_in_folder(int code, const std::string& folder, int step) {
+    Failure failure(code, step);
+    failure.file = folder;
+    throw failure;
+}
+
 // Closes the descriptor on every way out of an operation.
 struct Fd {
     int fd;
@@ -157,7 +175,7 @@ void PosixFiles::raise_path_error(int step) const {
     int err = errno;
     struct stat st {};
     // A name that cannot be found because the folder itself is gone.
-    if (err == ENOENT && ::stat(folder_.c_str(), &st) != 0) throw Failure(code::path_not_found, step);
+    if (err == ENOENT && ::stat(folder_.c_str(), &st) != 0) raise_in_folder(code::path_not_found, folder_, step);
     // A socket, a FIFO without a reader, a device without its driver: there
     // is a name, but nothing a file can be made of.
     if (err == ENXIO || err == ENODEV || err == EOPNOTSUPP) throw Failure(code::path_file_access_error, step);
@@ -190,10 +208,7 @@ void PosixFiles::sync_folder() const {
 
 std::vector<std::string> PosixFiles::list(const std::string& pattern, int step) {
     DIR* dir = ::opendir(folder_.c_str());
-    if (!dir) {
-        if (errno == ENOENT) throw Failure(code::path_not_found, step);
-        raise_errno(step);
-    }
+    if (!dir) raise_in_folder(errno == ENOENT ? code::path_not_found : failure_code_for_errno(errno), folder_, step);
     std::vector<std::string> names;
     for (;;) {
         errno = 0;
@@ -203,50 +218,56 @@ std::vector<std::string> PosixFiles::list(const std::string& pattern, int step) 
     }
     int err = errno;
     ::closedir(dir);
-    if (err != 0) throw Failure(failure_code_for_errno(err), step);
-    if (names.empty()) throw Failure(code::file_not_found, step);
+    if (err != 0) raise_in_folder(failure_code_for_errno(err), folder_, step);
+    if (names.empty()) raise_in_folder(code::file_not_found, pattern, step);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-void PosixFiles::open_for_reading(const std::string& name, int step) { Fd f(open_file(name, O_RDONLY, step)); }
+void PosixFiles::open_for_reading(const std::string& name, int step) {
+    return named(name, [&] { Fd f(open_file(name, O_RDONLY, step)); });
+}
 
 std::vector<std::string> PosixFiles::read_lines(const std::string& name, int step) {
-    Fd f(open_file(name, O_RDONLY, step));
-    std::string text = read_all(f.fd, step);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    return named(name, [&] {
+        Fd f(open_file(name, O_RDONLY, step));
+        std::string text = read_all(f.fd, step);
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(std::move(line));
+            start = end + 1;
+        }
+        return lines;
+    });
 }
 
 // A new file beside the old one, renamed over it: a crash or a failure at any
 // point leaves either the old file whole or the new one whole.
 void PosixFiles::replace_text_file(const std::string& name, const std::vector<std::string>& lines, int step) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    check_text_file_unchanged(name, step);
-    const std::string tmp = temporary_name(name);
-    Fd f(create_temporary(tmp, name, step));
-    try {
-        write_all(disk_, f.fd, text.data(), text.size(), 0, step);
-        if (disk_.flush(f.fd) != 0) raise_errno(step);
-        if (disk_.rename(path_of(tmp), path_of(name)) != 0) raise_path_error(step);
-    } catch (...) {
-        (void)disk_.unlink(path_of(tmp));  // ours: it was made above
-        throw;
-    }
-    // A text file loaded before (the game log brought to its current form)
-    // is this new file from now on.
-    if (text_files_.count(name)) note_text_file(name, f.fd);
-    sync_folder();
+    return named(name, [&] {
+        std::string text;
+        for (const auto& line : lines) text += line + "\r\n";
+        check_text_file_unchanged(name, step);
+        const std::string tmp = temporary_name(name);
+        Fd f(create_temporary(tmp, name, step));
+        try {
+            write_all(disk_, f.fd, text.data(), text.size(), 0, step);
+            if (disk_.flush(f.fd) != 0) raise_errno(step);
+            if (disk_.rename(path_of(tmp), path_of(name)) != 0) raise_path_error(step);
+        } catch (...) {
+            (void)disk_.unlink(path_of(tmp));  // ours: it was made above
+            throw;
+        }
+        // A text file loaded before (the game log brought to its current form)
+        // is this new file from now on.
+        if (text_files_.count(name)) note_text_file(name, f.fd);
+        sync_folder();
+    });
 }
 
 // Made exclusively, as a lock file is: a NAME.tmp already there belongs to
@@ -268,51 +289,61 @@ int PosixFiles::create_temporary(const std::string& tmp, const std::string& name
 // Only the holder of the league's lock may: every writer of the league's
 // files holds it, so no one else can be writing the league's NAME.tmp.
 void PosixFiles::remove_stale_temporary(const std::string& name, int step) {
-    if (!league_locked_ || stem_of(name) != stem_of(league_name_)) return;
-    if (disk_.unlink(path_of(temporary_name(name))) == 0) {
-        sync_folder();
-        return;
-    }
-    if (errno != ENOENT) raise_path_error(step);
+    return named(name, [&] {
+        if (!league_locked_ || stem_of(name) != stem_of(league_name_)) return;
+        if (disk_.unlink(path_of(temporary_name(name))) == 0) {
+            sync_folder();
+            return;
+        }
+        if (errno != ENOENT) raise_path_error(step);
+    });
 }
 
 bool PosixFiles::create_if_missing(const std::string& name, int step) {
-    int fd;
-    do {
-        fd = disk_.open(path_of(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
-    } while (fd < 0 && retry_after_signal(errno));
-    if (fd >= 0) {
-        ::close(fd);
-        sync_folder();
-        return true;
-    }
-    if (errno != EEXIST) raise_path_error(step);
-    // It is there: it must open the way its records will be written.
-    Fd f(open_file(name, O_RDWR, step));
-    return false;
+    return named(name, [&] {
+        int fd;
+        do {
+            fd = disk_.open(path_of(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
+        } while (fd < 0 && retry_after_signal(errno));
+        if (fd >= 0) {
+            ::close(fd);
+            sync_folder();
+            return true;
+        }
+        if (errno != EEXIST) raise_path_error(step);
+        // It is there: it must open the way its records will be written.
+        Fd f(open_file(name, O_RDWR, step));
+        return false;
+    });
 }
 
 long long PosixFiles::length(const std::string& name, int step) {
-    Fd f(open_file(name, O_RDONLY, step));
-    return length_of(f.fd, step);
+    return named(name, [&] {
+        Fd f(open_file(name, O_RDONLY, step));
+        return length_of(f.fd, step);
+    });
 }
 
 std::string PosixFiles::read_record(const std::string& name, int n, int size, int step) {
-    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
-    Fd f(open_file(name, O_RDONLY, step));
-    std::string rec = read_at(f.fd, static_cast<std::size_t>(size), static_cast<off_t>(n - 1) * size, step);
-    if (static_cast<int>(rec.size()) < size) throw Failure(code::input_past_end, step);
-    return rec;
+    return named(name, [&] {
+        if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+        Fd f(open_file(name, O_RDONLY, step));
+        std::string rec = read_at(f.fd, static_cast<std::size_t>(size), static_cast<off_t>(n - 1) * size, step);
+        if (static_cast<int>(rec.size()) < size) throw Failure(code::input_past_end, step);
+        return rec;
+    });
 }
 
 std::vector<std::string> PosixFiles::read_records(const std::string& name, int size, int max_records, int step) {
-    Fd f(open_file(name, O_RDONLY, step));
-    const std::string text =
-        read_at(f.fd, static_cast<std::size_t>(size) * static_cast<std::size_t>(std::max(max_records, 0)), 0, step);
-    std::vector<std::string> records;
-    const std::size_t width = static_cast<std::size_t>(size);
-    for (std::size_t at = 0; at + width <= text.size(); at += width) records.push_back(text.substr(at, width));
-    return records;
+    return named(name, [&] {
+        Fd f(open_file(name, O_RDONLY, step));
+        const std::string text =
+            read_at(f.fd, static_cast<std::size_t>(size) * static_cast<std::size_t>(std::max(max_records, 0)), 0, step);
+        std::vector<std::string> records;
+        const std::size_t width = static_cast<std::size_t>(size);
+        for (std::size_t at = 0; at + width <= text.size(); at += width) records.push_back(text.substr(at, width));
+        return records;
+    });
 }
 
 // The descriptor a record goes through: for the loaded league the one that
@@ -341,65 +372,73 @@ int PosixFiles::record_file(const std::string& name, int& opened, int step) cons
 // since it was loaded is a failure, never a gap of zero bytes before the
 // record.
 void PosixFiles::write_record(const std::string& name, int n, const std::string& bytes, int step) {
-    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
-    Fd opened(-1);
-    const int fd = record_file(name, opened.fd, step);
-    const long long size = static_cast<long long>(bytes.size());
-    const long long length = length_of(fd, step);
-    if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
-    put_record(disk_, fd, n, bytes, length, step);
+    return named(name, [&] {
+        if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+        Fd opened(-1);
+        const int fd = record_file(name, opened.fd, step);
+        const long long size = static_cast<long long>(bytes.size());
+        const long long length = length_of(fd, step);
+        if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
+        put_record(disk_, fd, n, bytes, length, step);
+    });
 }
 
 // The records one after another, then one flush; a failure puts every old
 // record back.
 void PosixFiles::write_records(const std::string& name, const std::vector<std::pair<int, std::string>>& records,
                                int step) {
-    if (records.empty()) return;
-    for (const auto& [n, bytes] : records)
-        if (n < 1) throw Failure(code::bad_file_name_or_number, step);
-    Fd opened(-1);
-    const int fd = record_file(name, opened.fd, step);
-    const long long length = length_of(fd, step);
-    std::vector<std::string> old;
-    for (const auto& [n, bytes] : records) {
-        const long long size = static_cast<long long>(bytes.size());
-        if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
-        old.push_back(read_at(fd, bytes.size(), static_cast<off_t>(n - 1) * static_cast<off_t>(size), step));
-    }
-    try {
+    return named(name, [&] {
+        if (records.empty()) return;
         for (const auto& [n, bytes] : records)
-            write_all(disk_, fd, bytes.data(), bytes.size(),
-                      static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size()), step);
-        if (disk_.flush_data(fd) != 0) raise_errno(step);
-    } catch (...) {
-        for (std::size_t i = 0; i < records.size(); ++i)
-            (void)!disk_.pwrite(
-                fd, old[i].data(), old[i].size(),
-                static_cast<off_t>(records[i].first - 1) * static_cast<off_t>(records[i].second.size()));
-        undo_partial_write(disk_, fd, "", 0, length);
-        throw;
-    }
+            if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+        Fd opened(-1);
+        const int fd = record_file(name, opened.fd, step);
+        const long long length = length_of(fd, step);
+        std::vector<std::string> old;
+        for (const auto& [n, bytes] : records) {
+            const long long size = static_cast<long long>(bytes.size());
+            if (length < n * size) throw Failure(code::input_past_end, step, cut_short(name, length / size));
+            old.push_back(read_at(fd, bytes.size(), static_cast<off_t>(n - 1) * static_cast<off_t>(size), step));
+        }
+        try {
+            for (const auto& [n, bytes] : records)
+                write_all(disk_, fd, bytes.data(), bytes.size(),
+                          static_cast<off_t>(n - 1) * static_cast<off_t>(bytes.size()), step);
+            if (disk_.flush_data(fd) != 0) raise_errno(step);
+        } catch (...) {
+            for (std::size_t i = 0; i < records.size(); ++i)
+                (void)!disk_.pwrite(
+                    fd, old[i].data(), old[i].size(),
+                    static_cast<off_t>(records[i].first - 1) * static_cast<off_t>(records[i].second.size()));
+            undo_partial_write(disk_, fd, "", 0, length);
+            throw;
+        }
+    });
 }
 
 // A new record goes only at the end of the whole records: where the file ends,
 // or over a torn record after them.
 void PosixFiles::append_record(const std::string& name, int n, const std::string& bytes, int step) {
-    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
-    Fd opened(-1);
-    const int fd = record_file(name, opened.fd, step);
-    const long long size = static_cast<long long>(bytes.size());
-    const long long length = length_of(fd, step);
-    const long long whole = length / size;
-    if (whole < n - 1) throw Failure(code::input_past_end, step, cut_short(name, whole));
-    if (whole > n - 1)
-        throw Failure(code::path_file_access_error, step,
-                      "Not stored: " + name + " grew to " + records_text(whole) + " since it was loaded.");
-    put_record(disk_, fd, n, bytes, length, step);
+    return named(name, [&] {
+        if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+        Fd opened(-1);
+        const int fd = record_file(name, opened.fd, step);
+        const long long size = static_cast<long long>(bytes.size());
+        const long long length = length_of(fd, step);
+        const long long whole = length / size;
+        if (whole < n - 1) throw Failure(code::input_past_end, step, cut_short(name, whole));
+        if (whole > n - 1)
+            throw Failure(code::path_file_access_error, step,
+                          "Not stored: " + name + " grew to " + records_text(whole) + " since it was loaded.");
+        put_record(disk_, fd, n, bytes, length, step);
+    });
 }
 
 void PosixFiles::remove(const std::string& name, int step) {
-    if (disk_.unlink(path_of(name)) != 0) raise_path_error(step);
-    sync_folder();
+    return named(name, [&] {
+        if (disk_.unlink(path_of(name)) != 0) raise_path_error(step);
+        sync_folder();
+    });
 }
 
 std::string PosixFiles::read_text(const std::string& name, long long max_bytes, int step) {
@@ -411,27 +450,33 @@ std::string PosixFiles::load_text(const std::string& name, long long max_bytes, 
 }
 
 std::string PosixFiles::read_text_file(const std::string& name, long long max_bytes, bool remember, int step) {
-    struct stat st {};
-    // No such file in a folder that is there: nothing was written yet.
-    if (::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) {
-        if (remember) text_files_[name] = std::nullopt;
-        return "";
-    }
-    Fd f(open_file(name, O_RDONLY, step));
-    std::string text = read_at_most(f.fd, name, max_bytes, step);
-    if (remember) note_text_file(name, f.fd);
-    return text;
+    return named(name, [&] {
+        struct stat st {};
+        // No such file in a folder that is there: nothing was written yet.
+        if (::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) {
+            if (remember) text_files_[name] = std::nullopt;
+            return std::string();
+        }
+        Fd f(open_file(name, O_RDONLY, step));
+        std::string text = read_at_most(f.fd, name, max_bytes, step);
+        if (remember) note_text_file(name, f.fd);
+        return text;
+    });
 }
 
-void PosixFiles::check_append(const std::string& name, int step) { check_text_file_unchanged(name, step); }
+void PosixFiles::check_append(const std::string& name, int step) {
+    return named(name, [&] { check_text_file_unchanged(name, step); });
+}
 
 void PosixFiles::check_record(const std::string& name, int n, int size, int step) {
-    if (n < 1) throw Failure(code::bad_file_name_or_number, step);
-    Fd opened(-1);
-    const int fd = record_file(name, opened.fd, step);
-    const long long length = length_of(fd, step);
-    if (length < static_cast<long long>(n) * size)
-        throw Failure(code::input_past_end, step, cut_short(name, length / size));
+    return named(name, [&] {
+        if (n < 1) throw Failure(code::bad_file_name_or_number, step);
+        Fd opened(-1);
+        const int fd = record_file(name, opened.fd, step);
+        const long long length = length_of(fd, step);
+        if (length < static_cast<long long>(n) * size)
+            throw Failure(code::input_past_end, step, cut_short(name, length / size));
+    });
 }
 
 void PosixFiles::note_text_file(const std::string& name, int fd) {
@@ -456,35 +501,38 @@ void PosixFiles::check_text_file_unchanged(const std::string& name, int step) co
 // line; a failure puts the torn bytes back and removes a file made for them.
 void PosixFiles::append_lines(const std::string& name, const std::string& first_line, const std::string& text,
                               int step) {
-    check_text_file_unchanged(name, step);
-    int made;
-    do {
-        made = disk_.open(path_of(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
-    } while (made < 0 && errno == EINTR);
-    if (made < 0 && errno != EEXIST) raise_path_error(step);
-    const bool created = made >= 0;
-    Fd f(created ? made : open_file(name, O_RDWR, step));
-    try {
-        const long long old_length = length_of(f.fd, step);
-        const long long keep = whole_lines_length(f.fd, old_length, step);
-        const std::string torn =
-            read_at(f.fd, static_cast<std::size_t>(old_length - keep), static_cast<off_t>(keep), step);
-        const std::string bytes = (keep == 0 ? first_line : "") + text;
+    return named(name, [&] {
+        check_text_file_unchanged(name, step);
+        int made;
+        do {
+            made = disk_.open(path_of(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
+        } while (made < 0 && errno == EINTR);
+        if (made < 0 && errno != EEXIST) raise_path_error(step);
+        const bool created = made >= 0;
+        Fd f(created ? made : open_file(name, O_RDWR, step));
         try {
-            write_all(disk_, f.fd, bytes.data(), bytes.size(), static_cast<off_t>(keep), step);
-            const long long new_length = keep + static_cast<long long>(bytes.size());
-            if (new_length < old_length && disk_.truncate(f.fd, static_cast<off_t>(new_length)) != 0) raise_errno(step);
-            if (disk_.flush_data(f.fd) != 0) raise_errno(step);
+            const long long old_length = length_of(f.fd, step);
+            const long long keep = whole_lines_length(f.fd, old_length, step);
+            const std::string torn =
+                read_at(f.fd, static_cast<std::size_t>(old_length - keep), static_cast<off_t>(keep), step);
+            const std::string bytes = (keep == 0 ? first_line : "") + text;
+            try {
+                write_all(disk_, f.fd, bytes.data(), bytes.size(), static_cast<off_t>(keep), step);
+                const long long new_length = keep + static_cast<long long>(bytes.size());
+                if (new_length < old_length && disk_.truncate(f.fd, static_cast<off_t>(new_length)) != 0)
+                    raise_errno(step);
+                if (disk_.flush_data(f.fd) != 0) raise_errno(step);
+            } catch (const Failure&) {
+                undo_partial_write(disk_, f.fd, torn, static_cast<off_t>(keep), old_length);
+                throw;
+            }
         } catch (const Failure&) {
-            undo_partial_write(disk_, f.fd, torn, static_cast<off_t>(keep), old_length);
+            if (created) (void)disk_.unlink(path_of(name));
             throw;
         }
-    } catch (const Failure&) {
-        if (created) (void)disk_.unlink(path_of(name));
-        throw;
-    }
-    if (created) sync_folder();
-    note_text_file(name, f.fd);
+        if (created) sync_folder();
+        note_text_file(name, f.fd);
+    });
 }
 
 // flock rather than fcntl locks: fcntl locks of a process vanish when any of
@@ -492,28 +540,31 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
 // The descriptor is opened close-on-exec, so no child can carry the lock on,
 // and for writing, since the league's records are written through it.
 bool PosixFiles::lock_league(const std::string& name, int step) {
-    Fd f(open_file(name, O_RDWR, step));
-    struct stat wanted {
-    }, held{};
-    // The same league under another spelling of its name is the lock we hold.
-    if (league_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(league_fd_, &held) == 0 &&
-        wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino) {
+    return named(name, [&] {
+        Fd f(open_file(name, O_RDWR, step));
+        struct stat wanted {
+        }, held{};
+        // The same league under another spelling of its name is the lock we hold.
+        if (league_fd_ >= 0 && ::fstat(f.fd, &wanted) == 0 && ::fstat(league_fd_, &held) == 0 &&
+            wanted.st_dev == held.st_dev && wanted.st_ino == held.st_ino) {
+            league_name_ = name;
+            return true;
+        }
+        int r;
+        do {
+            r = ::flock(f.fd, LOCK_EX | LOCK_NB);
+        } while (r != 0 && retry_after_signal(errno));
+        if (r != 0 && errno == EWOULDBLOCK) return false;
+        // A file system without locks: the league is used unlocked, as before.
+        const bool unlockable =
+            r != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL);
+        if (r != 0 && !unlockable) raise_errno(step);
+        unlock_league();
+        std::swap(league_fd_, f.fd);
         league_name_ = name;
+        league_locked_ = r == 0;
         return true;
-    }
-    int r;
-    do {
-        r = ::flock(f.fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && retry_after_signal(errno));
-    if (r != 0 && errno == EWOULDBLOCK) return false;
-    // A file system without locks: the league is used unlocked, as before.
-    const bool unlockable = r != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL);
-    if (r != 0 && !unlockable) raise_errno(step);
-    unlock_league();
-    std::swap(league_fd_, f.fd);
-    league_name_ = name;
-    league_locked_ = r == 0;
-    return true;
+    });
 }
 
 void PosixFiles::unlock_league() {

@@ -83,8 +83,12 @@ ScratchFolder::ScratchFolder(const std::string& inside, int step) {
         std::string pattern = folder + "/" + std::string(name_prefix) + std::string(unique_letters, 'X');
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
-        if (::mkdtemp(name.data()) == nullptr)
-            throw Failure(failure_code_for_errno(errno), step, inside + ": " + std::strerror(errno));
+        if (::mkdtemp(name.data()) == nullptr) {
+            // A folder made inside one that is not there: the path is missing.
+            const int err = errno;
+            throw Failure(err == ENOENT ? code::path_not_found : failure_code_for_errno(err), step,
+                          inside + ": " + std::strerror(err));
+        }
         const int fd = open_folder(name.data());
         const int err = errno;
         if (fd >= 0 && lock(fd) && still_there(fd, name.data())) {

@@ -45,7 +45,7 @@ TEST(Failure, ALeagueFileThatIsAFolderEndsTheProgramWithItsNotice) {
     ASSERT_SCREEN(wait_for_menu(*pane));
     ASSERT_SCREEN(choose_league(*pane, "BAD"));
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
-    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 203)"))
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: BAD.ply: Path/File access error (Failure 75 at step 203)"))
         << pane->all_text();
     expect_terminal_restored(*pane);
     EXPECT_TRUE(std::filesystem::is_directory(pane->folder() + "/BAD.ply"));
@@ -79,7 +79,7 @@ TEST_P(NotARegularFile, AsTheLeagueFileEndsWithPathFileAccessError) {
     ASSERT_SCREEN(wait_for_menu(*pane));
     ASSERT_SCREEN(choose_league(*pane, "ODD"));
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
-    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Path/File access error (Failure 75 at step 203)"))
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: ODD.ply: Path/File access error (Failure 75 at step 203)"))
         << pane->all_text();
     expect_terminal_restored(*pane);
 }
@@ -102,7 +102,8 @@ TEST_P(NotARegularFile, AsThePrinterFileEndsWithDeviceUnavailable) {
     ASSERT_TRUE(pane->wait_for_anywhere("Strike \"P\"to Print")) << pane->all_text();
     pane->type("p");
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
-    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Device unavailable (Failure 68 at step 6")) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: printout.txt: Device unavailable (Failure 68 at step 6"))
+        << pane->all_text();
     expect_terminal_restored(*pane);
 }
 
@@ -125,7 +126,7 @@ TEST(Failure, AFullDiskWhileStoringAPlayerEndsWithDiskFullAndNoTornRecord) {
     ASSERT_SCREEN(wait_for_menu_with(*pane, file_line("CITY.ply", 6, 2)));
     ASSERT_SCREEN(add_player(*pane, "evans", "f02", "BEARS"));
     ASSERT_TRUE(ended_with(*pane, 1)) << pane->all_text();
-    EXPECT_TRUE(shows(*pane, "Dugout has stopped: Disk full (Failure 61 at step 401)")) << pane->all_text();
+    EXPECT_TRUE(shows(*pane, "Dugout has stopped: CITY.ply: Disk full (Failure 61 at step 401)")) << pane->all_text();
     expect_terminal_restored(*pane);
     EXPECT_EQ(city_league_file(pane->folder()), join(six));
     EXPECT_EQ(read_file(pane->folder() + "/CITY.tms"), city_team_file);

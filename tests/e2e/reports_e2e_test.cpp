@@ -275,7 +275,7 @@ TEST_P(RefusedPrintout, IsShownAndTheProgramGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Printing, RefusedPrintout,
                          ::testing::Values(Refusal{"PrintQueue", "lp:NOSUCH",
                                                    "Device unavailable: lp: The printer or class does not exist."},
-                                           Refusal{"PdfFolder", "pdf:missing", "File not found: missing/player-list-"}),
+                                           Refusal{"PdfFolder", "pdf:missing", "Path not found: missing/player-list-"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,8 @@
 # The Debian package that `make deb` builds: the stripped programs (dugout
 # and its PDF maker), the manual page, the licence and the changelog and
 # nothing else, the dependencies worked out from the libraries of both (and
-# the PDF's font), the program's version, and no error lintian finds.
+# the PDF's font), the program's version, no error lintian finds, and both
+# programs built with the hardening of Debian's packages.
 # usage: package_test.sh BUILD SOURCE
 . "$(dirname "$0")/prelude.sh"
 
@@ -32,6 +33,20 @@ version=$("$tmp/root/usr/bin/dugout" --version)
 for program in bin/dugout libexec/dugout/dugout-pdf; do
     file "$tmp/root/usr/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
+# The hardening itself, read from each program as lintian's and
+# hardening-check's tests read it: a position-independent executable,
+# relocations read-only and bound at start-up, the stack protector and the
+# C library's checked calls (_FORTIFY_SOURCE).
+for program in bin/dugout libexec/dugout/dugout-pdf; do
+    elf="$tmp/root/usr/$program"
+    readelf -hW "$elf" | grep -Eq 'Type:[[:space:]]+DYN' || fail "$program is not a position-independent executable"
+    readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations (relro)"
+    readelf -dW "$elf" | grep -Eq '\((FLAGS|BIND_NOW)\).*BIND_NOW|\(FLAGS_1\).* NOW' ||
+        fail "$program is not bound at start-up (-z now)"
+    readelf --dyn-syms -W "$elf" >"$tmp/symbols"
+    grep -q ' __stack_chk_fail@' "$tmp/symbols" || fail "$program has no stack protector"
+    grep -Eq ' __[a-z0-9_]+_chk@' "$tmp/symbols" || fail "$program calls none of the checked C library functions"
+done
 gzip -dc "$tmp/root/usr/share/man/man1/dugout.1.gz" | cmp -s - "$build/doc/dugout.1" ||
     fail "the packaged manual page is not the built doc/dugout.1"
 copyright="$tmp/root/usr/share/doc/dugout/copyright"
@@ -44,10 +59,12 @@ sed -e '1,/^Copyright/d' -e 's/^$/./' -e 's/^/ /' "$source/LICENSE" | sed '1{/^ 
 gzip -dc "$tmp/root/usr/share/doc/dugout/changelog.gz" | head -n 1 | grep -q "^dugout ($(dpkg-deb -f "$deb" Version))" ||
     fail "the changelog does not begin with this version"
 
+# Every level of tag (-I --pedantic), so the hardening tags show too.
 if command -v lintian >/dev/null; then
-    lintian "$deb" >"$tmp/lintian" 2>&1 || true
+    lintian -I --pedantic "$deb" >"$tmp/lintian" 2>&1 || true
     cat "$tmp/lintian"
     ! grep -q '^E: ' "$tmp/lintian" || fail "lintian finds errors in the package"
+    ! grep -q ' hardening-' "$tmp/lintian" || fail "lintian finds a program built without hardening"
 else
     fail "lintian is not installed (scripts/install-deps.sh installs it)"
 fi

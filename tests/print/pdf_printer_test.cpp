@@ -233,7 +233,8 @@ TEST(PdfPrinter, AFailureCarriesTheCodeOfItsErrorAndLeavesNoFile) {
         std::string detail;
     };
     const Case cases[] = {
-        {"no such folder", "missing", 0, code::file_not_found, "missing/" + name + ": No such file or directory"},
+        // A missing folder is the path that is not found, as the other files say it.
+        {"no such folder", "missing", 0, code::path_not_found, "missing/" + name + ": No such file or directory"},
         {"a file, not a folder", "plain", 0, code::path_not_found, "plain/" + name + ": Not a directory"},
         {"the disk full", "full", 2000, code::disk_full, "full/" + name + ": File too large"},
     };
@@ -368,7 +369,7 @@ TEST(PdfExport, AFolderThatCannotBeWrittenIsAFailureAndLeavesNothing) {
         write_pdf_export(h.league, h.tp.clock, folder.file("missing"), test_pdf_helper);
         ADD_FAILURE() << "written";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.code, code::file_not_found);
+        EXPECT_EQ(failure.code, code::path_not_found);
     }
     EXPECT_TRUE(files_in(folder.path()).empty());
 }

@@ -145,7 +145,7 @@ TEST(PlayersCsv, OneRowPerPlayerInTheLeagueFilesOrderWithTheRecordsFigures) {
         "last_name,initial,team,team_name,AB,HIT,AVG,HR,1B,2B,3B,BB,OBP,SO,CH,PO,ER,FPC,G,R,RBI,SB,TB,SLG,OPS",
         "ALVAREZ,G,1,RAMS,4,2,0.500,0,2,0,0,1,0.600,0,3,2,1,0.667,0,0,0,0,2,0.500,1.100",
         "M\xC3\x9CLLER,,2,\"OWLS, THE\",16,1,0.063,0,1,0,0,0,0.063,5,0,0,0,0.000,0,0,0,0,1,0.063,0.125",
-        "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,0.000,0,0,0,0,0.000,0,0,0,0,4,4.000,4.000",
+        "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,1.000,0,0,0,0,0.000,0,0,0,0,4,4.000,5.000",
         "BAKER,H,1,RAMS,3,0,0.000,0,0,0,0,0,0.000,3,2,2,0,1.000,0,0,0,0,0,0.000,0.000",
     };
     EXPECT_EQ(players_csv(s.league), expected);
@@ -416,9 +416,19 @@ TEST(ExportCommand, AFileThatCannotBeWrittenIsNamed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\n");
     EXPECT_EQ(run.err, "dugout: EAST.html: Path/File access error\n");
-    const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", "--output=missing"});
-    EXPECT_EQ(nowhere.status, 1);
-    EXPECT_EQ(nowhere.err, "dugout: missing/EAST-players.csv: Path not found\n");
+    // A missing folder is named once, as the folder, whichever files are
+    // asked for (the PDF's path once said "File not found").
+    for (const char* format : {"--format=csv", "--format=html", "--format=pdf", "--format=all"}) {
+        for (const char* output : {"--output=missing", "--output=missing/", "--output=notes.txt/sub"}) {
+            folder.write("notes.txt", "not a folder");
+            const ToolRun nowhere = run_tool(run_export_command, folder, {"EAST", output, format});
+            const std::string shown = std::string(output).substr(9);
+            EXPECT_EQ(nowhere.status, 1) << format << " " << output;
+            EXPECT_EQ(nowhere.err, "dugout: " + shown + ": Path not found\n") << format;
+            EXPECT_EQ(nowhere.out, "") << format << " " << output;
+        }
+    }
+    EXPECT_FALSE(folder.exists("missing"));
     // A file given as the folder is named as what it is, nothing written anywhere.
     folder.write("notes.txt", "not a folder");
     for (const char* format : {"--format=csv", "--format=pdf", "--format=all"}) {

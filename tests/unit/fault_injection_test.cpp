@@ -129,7 +129,10 @@ std::string detail_of(const FileCall& failed) {
     return "";
 }
 
-void expect_ended_by(const Session& run, const Cause& cause, int step, bool general, const std::string& detail = "") {
+// `file`: the file a real fault happened to, which the notice names before
+// the failure's text (an injected fault names none).
+void expect_ended_by(const Session& run, const Cause& cause, int step, bool general, const std::string& detail = "",
+                     const std::string& file = "") {
     ASSERT_TRUE(run.ended.has_value()) << "the program did not end";
     EXPECT_EQ(run.ended->status, 1);
     EXPECT_STREQ(failure_text(cause.code), cause.text);
@@ -155,9 +158,9 @@ void expect_ended_by(const Session& run, const Cause& cause, int step, bool gene
             EXPECT_EQ(notice[1], detail);
             notice.pop_back();
         }
-        EXPECT_EQ(notice,
-                  std::vector<std::string>{"Dugout has stopped: " + std::string(cause.text) + " (" + failure + ")"});
-        EXPECT_NE(run.tp.row(10).find("Dugout has stopped: " + std::string(cause.text)), std::string::npos);
+        const std::string text = (file.empty() ? "" : file + ": ") + cause.text;
+        EXPECT_EQ(notice, std::vector<std::string>{"Dugout has stopped: " + text + " (" + failure + ")"});
+        EXPECT_NE(run.tp.row(10).find("Dugout has stopped: " + text), std::string::npos);
         EXPECT_NE(run.tp.row(12).find(failure), std::string::npos);
         EXPECT_EQ(screen.find("ERROR NUMBER"), std::string::npos);
     }
@@ -689,7 +692,7 @@ TEST(RealFaults, AFullDiskWhileAddingLeavesTheLeagueFileWhole) {
         FileSizeLimit limit(2 * 78 + 30);  // the third record would be cut off after 30 bytes
         run.play();
     }
-    expect_ended_by(run, file_causes[0], step::store_player_record, false);
+    expect_ended_by(run, file_causes[0], step::store_player_record, false, "", "EAST.ply");
     EXPECT_EQ(folder_state(run.tp.folder), east);
 }
 
@@ -705,7 +708,8 @@ TEST(RealFaults, AFullDiskWhileLoggingAGameKeepsTheGameAndTheLogAsItWas) {
         FileSizeLimit limit(east_log.size() + 20);  // the game's row would be cut off after 20 bytes
         run.play();
     }
-    expect_ended_by(run, file_causes[0], step::log_game, false, detail_of({FileOp::append_lines, step::log_game}));
+    expect_ended_by(run, file_causes[0], step::log_game, false, detail_of({FileOp::append_lines, step::log_game}),
+                    "EAST.gms");
     FolderState expected = east;
     expected["EAST.ply"] = player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {5, 3, 0, 3}, 2);
     EXPECT_EQ(folder_state(run.tp.folder), expected);
@@ -722,7 +726,7 @@ TEST(RealFaults, AFullDiskWhileStoringTheTeamsLeavesTheOldTeamFile) {
         FileSizeLimit limit(20);
         run.play();
     }
-    expect_ended_by(run, file_causes[0], step::write_team_file, false);
+    expect_ended_by(run, file_causes[0], step::write_team_file, false, "", "EAST.tms");
     EXPECT_EQ(folder_state(run.tp.folder), east);
 }
 
@@ -735,7 +739,7 @@ TEST(RealFaults, AFolderWhereAFileShouldBe) {
                   "y");
     ASSERT_EQ(::mkdir(teams.tp.folder.file("EAST.tms.tmp").c_str(), 0755), 0);
     teams.play();
-    expect_ended_by(teams, file_causes[5], step::write_team_file, false);
+    expect_ended_by(teams, file_causes[5], step::write_team_file, false, "", "EAST.tms");
     FolderState expected = east;
     expected["EAST.tms.tmp"] = "<folder>";
     EXPECT_EQ(folder_state(teams.tp.folder), expected);
@@ -744,7 +748,7 @@ TEST(RealFaults, AFolderWhereAFileShouldBe) {
     Session league({{"DIR.tms", "DIR\r\n 0 \r\n"}}, "4DIR\r");
     ASSERT_EQ(::mkdir(league.tp.folder.file("DIR.ply").c_str(), 0755), 0);
     league.play();
-    expect_ended_by(league, file_causes[5], step::open_league_file, false);
+    expect_ended_by(league, file_causes[5], step::open_league_file, false, "", "DIR.ply");
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -762,7 +766,7 @@ TEST(RealFaults, TooManyOpenFilesWhileSelecting) {
         run.play();
     }
     // The listing and the team-file test are taken up; opening the league file is not.
-    expect_ended_by(run, file_causes[4], step::open_league_file, false);
+    expect_ended_by(run, file_causes[4], step::open_league_file, false, "", "EAST.ply");
     EXPECT_EQ(folder_state(run.tp.folder), east);
 }
 

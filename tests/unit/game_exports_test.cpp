@@ -109,12 +109,46 @@ TEST(PlayersCsv, GamesAndBoxFiguresFromTheLogSluggingFromTheCounts) {
     EXPECT_EQ(csv[4], "DAVIS,D,3,<B&B>,4,3,0.750,1,1,1,0,0,0.750,0,0,0,0,0.000,1,2,2,0,7,1.750,2.500");
 }
 
-// Walks alone make an on-base percentage, never an OPS: OPS needs an at-bat.
+// Walks alone make an on-base percentage and so an OPS, with no slugging.
 TEST(PlayersCsv, APlayerWithoutAnAtBatHasNoSluggingAndNoLogNoGames) {
     League league;
     load_league(league, "L", {"RAMS"}, {player("WALKER", "W", "01", {0, 0, 0, 0, 0, 0, 3, 0, 2, 2, 0}, 1)});
-    EXPECT_EQ(players_csv(league)[1], "WALKER,W,1,RAMS,0,0,0.000,0,0,0,0,3,1.000,0,2,2,0,1.000,0,0,0,0,0,0.000,0.000");
+    EXPECT_EQ(players_csv(league)[1], "WALKER,W,1,RAMS,0,0,0.000,0,0,0,0,3,1.000,0,2,2,0,1.000,0,0,0,0,0,0.000,1.000");
 }
+
+// The fewest plate appearances: OBP counts from the first one, the record
+// holds it so, and OPS is OBP + SLG on every row. Columns AB to BB, OBP,
+// then TB, SLG and OPS.
+struct FewAppearancesCase {
+    const char* name;
+    Counts counts;
+    const char* batting;   // AB,HIT,AVG,HR,1B,2B,3B,BB,OBP
+    const char* slugging;  // TB,SLG,OPS
+};
+
+class FewAppearances : public ::testing::TestWithParam<FewAppearancesCase> {};
+
+TEST_P(FewAppearances, OnBaseFromTheFirstAndOpsOnEveryRow) {
+    const FewAppearancesCase& c = GetParam();
+    League league;
+    load_league(league, "L", {"RAMS"}, {player("ONE", "O", "01", c.counts, 1)});
+    EXPECT_EQ(players_csv(league)[1],
+              std::string("ONE,O,1,RAMS,") + c.batting + ",0,0,0,0,0.000,0,0,0,0," + c.slugging);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, FewAppearances,
+    ::testing::Values(
+        FewAppearancesCase{
+            "OneAtBatOneHit", {1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "1,1,1.000,0,1,0,0,0,1.000", "1,1.000,2.000"},
+        FewAppearancesCase{
+            "NoAtBatOneWalk", {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, "0,0,0.000,0,0,0,0,1,1.000", "0,0.000,1.000"},
+        FewAppearancesCase{"NoAtBatNoWalk", {}, "0,0,0.000,0,0,0,0,0,0.000", "0,0.000,0.000"},
+        FewAppearancesCase{
+            "TwoAtBatsOneSingle", {2, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "2,1,0.500,0,1,0,0,0,0.500", "1,0.500,1.000"},
+        FewAppearancesCase{
+            "TwoAtBatsNoHit", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "2,0,0.000,0,0,0,0,0,0.000", "0,0.000,0.000"}),
+    [](const auto& p) { return p.param.name; });
 
 // The series of a record as "date average" pairs, the start first when there is one.
 std::vector<std::string> points(const GameSeries& s) {

@@ -1,6 +1,7 @@
 // "SELECT DISK FILE": listing, naming, loading, creating and declining a
 // league, the team file, and the failures of both files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -460,6 +461,40 @@ TEST(BadLeagueFiles, AnUnhandledFailureEndsTheProgram) {
     EXPECT_NE(h.ended->status, 0);
     EXPECT_NE(h.ended->notice[0].find("File not found"), std::string::npos);
 }
+
+// A FIFO, or a folder, where one of the files beside the league is: the
+// notice names that file, on the screen and on the terminal after the end.
+struct NotAFileCase {
+    const char* name;
+    const char* file;
+    bool fifo;
+};
+
+class NotAFileBesideTheLeague : public ::testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(NotAFileBesideTheLeague, EndsWithANoticeNamingIt) {
+    const NotAFileCase& c = GetParam();
+    Harness h;
+    h.tp.folder.write("EAST.ply", records(2));
+    if (std::string(c.file) != "EAST.tms") h.tp.folder.write("EAST.tms", team_file("EAST", 2));
+    const std::string path = h.tp.folder.file(c.file);
+    ASSERT_EQ(c.fifo ? ::mkfifo(path.c_str(), 0644) : ::mkdir(path.c_str(), 0755), 0);
+    h.keys("4EAST\r");
+    EXPECT_FALSE(h.run_main_loop());
+    ASSERT_TRUE(h.ended);
+    ASSERT_EQ(h.ended->notice.size(), 1u);
+    const std::string said = std::string("Dugout has stopped: ") + c.file + ": Path/File access error";
+    EXPECT_EQ(h.ended->notice[0].rfind(said + " (Failure 75 at step ", 0), 0u) << h.ended->notice[0];
+    EXPECT_EQ(h.tp.row_trimmed(10).find(said), h.tp.row_trimmed(10).find_first_not_of(' ')) << h.tp.screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAFileBesideTheLeague,
+                         ::testing::Values(NotAFileCase{"ResultsFifo", "EAST.res", true},
+                                           NotAFileCase{"PitchingFifo", "EAST.pit", true},
+                                           NotAFileCase{"GameLogFifo", "EAST.gms", true},
+                                           NotAFileCase{"ResultsFolder", "EAST.res", false},
+                                           NotAFileCase{"TeamFileFifo", "EAST.tms", true}),
+                         [](const auto& p) { return p.param.name; });
 
 struct Fault {
     FileOp op;

@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     Games, Figures,
     ::testing::Values(
         FigureCase{"ThreeAtBatsOneHit", game(3, 1, 0, 1, 0, 0, 0), " .333", " .333", "0.000"},
-        FigureCase{"OneAtBatOneHit", game(1, 1, 0, 1, 0, 0, 0), "1.000", "0.000", "0.000"},
+        FigureCase{"OneAtBatOneHit", game(1, 1, 0, 1, 0, 0, 0), "1.000", "1.000", "0.000"},
         FigureCase{"TwoForTwo", game(2, 2, 0, 2, 0, 0, 0), "1.000", "1.000", "0.000"},
-        FigureCase{"OneWalkOnly", game(0, 0, 0, 0, 0, 0, 1), "0.000", "0.000", "0.000"},
+        FigureCase{"OneWalkOnly", game(0, 0, 0, 0, 0, 0, 1), "0.000", "1.000", "0.000"},
         FigureCase{"TwoWalksOnly", game(0, 0, 0, 0, 0, 0, 2), "0.000", "1.000", "0.000"},
         FigureCase{"TenChancesNoError", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 4, 0), "0.000", "0.000", "1.000"},
         FigureCase{"TenChancesOneError", game(0, 0, 0, 0, 0, 0, 0, 0, 10, 4, 1), "0.000", "0.000", " .900"},

@@ -27,7 +27,7 @@ TEST(FilePrinter, AppendsEverySendAndEveryPrintout) {
     EXPECT_EQ(folder.read("printout.txt"), "earlier printout\r\n\f\r\n \r\n\f\r\nnext\r\n");
 }
 
-TEST(FilePrinter, FailuresCarryTheCodeOfTheErrorAndTheStep) {
+TEST(FilePrinter, FailuresCarryTheCodeOfTheErrorTheStepAndTheFile) {
     TempFolder folder;
     std::filesystem::create_directory(folder.file("printout.txt"));
     struct Case {
@@ -44,6 +44,7 @@ TEST(FilePrinter, FailuresCarryTheCodeOfTheErrorAndTheStep) {
         } catch (const Failure& f) {
             EXPECT_EQ(f.code, c.code) << c.path;
             EXPECT_EQ(f.step, 636) << c.path;
+            EXPECT_EQ(f.file, c.path);
         }
     }
 }
@@ -71,7 +72,7 @@ int each_send_refused(const std::vector<std::string>& paths) {
             FilePrinter(path).send(std::string(1 << 20, 'x'), 636);  // more than a pipe holds
             ++wrong;
         } catch (const Failure& f) {
-            if (f.code != code::device_unavailable || f.step != 636) ++wrong;
+            if (f.code != code::device_unavailable || f.step != 636 || f.file != path) ++wrong;
         }
     }
     return wrong;

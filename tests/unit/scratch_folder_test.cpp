@@ -123,7 +123,8 @@ TEST(ScratchFolder, AFolderThatCannotBeMadeInIsAFailure) {
         ScratchFolder scratch(folder.file("missing"), 713);
         ADD_FAILURE() << "made";
     } catch (const Failure& f) {
-        EXPECT_EQ(f.code, code::file_not_found);
+        // No folder to make it in: the path is what is missing.
+        EXPECT_EQ(f.code, code::path_not_found);
         EXPECT_EQ(f.step, 713);
     }
 }

@@ -261,6 +261,31 @@ TEST(FailureEnding, ADetailIsShownBelowTheStepAndEndsTheNotice) {
     EXPECT_EQ(general.tp.screen().find("WHAT"), std::string::npos);
 }
 
+// The file a failure happened to comes before its text; under the general
+// handling the screen keeps its two lines and the notice names the file after
+// them, before the detail.
+TEST(FailureEnding, TheFileOfTheFailureIsNamed) {
+    Failure failure(code::path_file_access_error, 203);
+    failure.file = "EAST.res";
+    Harness h;
+    EXPECT_FALSE(h.run([&](Ctx& ctx) { end_on_failure(ctx, failure); }));
+    ASSERT_TRUE(h.ended);
+    EXPECT_EQ(
+        h.ended->notice,
+        (std::vector<std::string>{"Dugout has stopped: EAST.res: Path/File access error (Failure 75 at step 203)"}));
+    EXPECT_EQ(without_leading_blanks(h.tp.row_trimmed(10)), "Dugout has stopped: EAST.res: Path/File access error");
+
+    failure.detail = "WHAT";
+    Harness general;
+    general.ctx.handling = Handling::general;
+    general.tp.console.locate(5, 1);
+    EXPECT_FALSE(general.run([&](Ctx& ctx) { end_on_failure(ctx, failure); }));
+    ASSERT_TRUE(general.ended);
+    EXPECT_EQ(general.ended->notice, (std::vector<std::string>{"ERROR NUMBER  75", "In Line  203",
+                                                               "EAST.res: Path/File access error", "WHAT"}));
+    EXPECT_EQ(general.tp.screen().find("EAST.res"), std::string::npos);
+}
+
 TEST(FailureEnding, GeneralHandlingWritesErrorNumberAndLine) {
     Harness h;
     h.ctx.handling = Handling::general;

@@ -18,8 +18,8 @@ def average(hits, at_bats) -> Fraction:
 
 
 def player_on_base(c) -> Fraction:
-    """More than one plate appearance, as the league counts it."""
-    return Fraction(c["HIT"] + c["BB"], c["AB"] + c["BB"]) if c["AB"] + c["BB"] > 1 else Fraction(0)
+    """From the first plate appearance on: a lone hit or walk is 1.000."""
+    return Fraction(c["HIT"] + c["BB"], c["AB"] + c["BB"]) if c["AB"] + c["BB"] > 0 else Fraction(0)
 
 
 def fielding(chances, errors) -> Fraction:

@@ -100,11 +100,9 @@ def standings(games, team_count, team_names):
 
 
 def slugging(counts):
-    """TB, SLG and OPS of a record's counts: OPS = OBP + SLG, none without an at-bat."""
+    """TB, SLG and OPS of a record's counts: OPS = OBP + SLG, a walk alone's too (SLG 0 without an at-bat)."""
     tb = counts["1B"] + 2 * counts["2B"] + 3 * counts["3B"] + 4 * counts["HR"]
-    if counts["AB"] == 0:
-        return tb, Fraction(0), Fraction(0)
-    slg = Fraction(tb, counts["AB"])
+    slg = Fraction(tb, counts["AB"]) if counts["AB"] > 0 else Fraction(0)
     return tb, slg, lb.player_on_base(counts) + slg
 
 
