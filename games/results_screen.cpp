@@ -20,10 +20,6 @@ namespace {
 constexpr std::size_t line_width = 78;  // columns 2 to 79
 constexpr int page_row = 16, page_column = 72;
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, print, back, none };
 
 struct KeyAction {

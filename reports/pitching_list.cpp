@@ -53,11 +53,6 @@ constexpr std::size_t line_width() {
 }
 static_assert(line_width() == 78, "a pitcher's line fills columns 2 to 79 of the screen");
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-    if (text.size() > width) return std::string(width, '*');
-    return std::string(width - text.size(), ' ') + text;
-}
-
 constexpr int first_line_row = 4;
 constexpr int page_row = 23, page_column = 67;
 constexpr std::size_t page_width = 12;
