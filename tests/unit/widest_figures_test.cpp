@@ -7,12 +7,14 @@
 #include <sstream>
 
 #include "common/numbers.h"
+#include "exports/pdf_export.h"
 #include "games/results_screen.h"
 #include "league/game_results.h"
 #include "league/pitchers.h"
 #include "league/pitching_file.h"
 #include "pitching_fixture.h"
 #include "reports/pitching_list.h"
+#include "storage/posix_files.h"
 
 namespace dugout::testing {
 namespace {
@@ -127,6 +129,15 @@ TEST(WidestFigures, ThePitchingListsScreenAndPrintout) {
     EXPECT_EQ(big.h.row(5).substr(1, 78), adams);
     EXPECT_NE(big.h.tp.printer.out.find(" " + baker + "\r\n"), std::string::npos);
     EXPECT_NE(big.h.tp.printer.out.find(" " + adams + "\r\n"), std::string::npos);
+
+    // The PDF document prints the same lines.
+    FixedClock clock;
+    TempFolder folder;
+    PosixFiles files(folder.path());
+    CapturePrinter document;
+    print_league_document(big.h.league, clock, files, document, 0);
+    EXPECT_NE(document.out.find(" " + baker + "\r\n"), std::string::npos);
+    EXPECT_NE(document.out.find(" " + adams + "\r\n"), std::string::npos);
 }
 
 // NAME.res at its largest (1 MiB) holding only TIGERS 99 at LIONS 0, all
