@@ -380,6 +380,20 @@ TEST(ExportCommand, TheGameLogIsCopiedAsItIs) {
     EXPECT_EQ(folder.read("EAST-games.csv"), log);
 }
 
+// The copy is written field by field, as every CSV file for people: a field
+// quoted where it need not be (a hand edit) loses its quotes, one that needs
+// them keeps them.
+TEST(ExportCommand, TheGameLogsCopyIsWrittenAsItsFields) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {}, 1)});
+    folder.write("EAST.gms",
+                 "date,last_name,initial,AB\r\n2026-05-02, \"ADAMS\" ,A,4\r\n\"2026-05-03\",\"SMITH, JR\",,3\r\n");
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST", "--format=csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read("EAST-games.csv"),
+              "date,last_name,initial,AB\r\n2026-05-02,ADAMS,A,4\r\n2026-05-03,\"SMITH, JR\",,3\r\n");
+}
+
 // The copy of the log keeps every row as the log holds it, figures of an
 // undo included, but a name that begins like a formula is text there, and a
 // damaged line is one field of text; the log itself is not changed.
