@@ -8,7 +8,9 @@
 
 #include "common/numbers.h"
 #include "exports/pdf_export.h"
+#include "games/box_score.h"
 #include "games/results_screen.h"
+#include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/pitchers.h"
 #include "league/pitching_file.h"
@@ -240,6 +242,25 @@ TEST(WidestFigures, TheResultsPageCounterAndGameNumber) {
         EXPECT_EQ(line.substr(0, 6), n.cell) << n.game;
         EXPECT_EQ(line.substr(6, 30), " 06-01-2026  TIGERS           ") << n.game;
         EXPECT_EQ(tokens(line, 0).size(), 6u) << line;  // number, date, a team, its runs, the other and theirs
+    }
+}
+
+// A logged line's figure that a hand edit made wider than the box score's two
+// places shows as asterisks there, never as its first two characters.
+TEST(WidestFigures, ABoxScoreCellOfALoggedFigure) {
+    GameLogRow row;
+    row.figures = {100, 99, -3, -10, 0, 0, 0, 0, 0, 0, 9999};
+    row.box = {std::optional<float>(100), std::nullopt, std::optional<float>(7)};
+    const BoxLine line = logged_line(row);
+    struct Cell {
+        std::string_view caption, text;
+    };
+    for (const Cell c : {Cell{"AB", "**"}, Cell{"R", "**"}, Cell{"HIT", "99"}, Cell{"RBI", "  "}, Cell{"HR", "-3"},
+                         Cell{"1B", "**"}, Cell{"SB", " 7"}, Cell{"ER", "**"}}) {
+        const auto column = std::find_if(box_columns.begin(), box_columns.end(),
+                                         [&](const BoxColumn& b) { return b.caption == c.caption; });
+        ASSERT_NE(column, box_columns.end()) << c.caption;
+        EXPECT_EQ(line.cells[static_cast<std::size_t>(column - box_columns.begin()) + 1], c.text) << c.caption;
     }
 }
 
