@@ -142,6 +142,21 @@ TEST(WidestFigures, ThePitchingListsScreenAndPrintout) {
     EXPECT_NE(document.out.find(" " + adams + "\r\n"), std::string::npos);
 }
 
+// NAME.pit at its largest (8 MiB), every row ADAMS's with four-digit counts.
+TEST(WidestFigures, ThePitchingListOfTheLargestPitchingFile) {
+    const std::string row = pit_row(1, 1, "1,ADAMS,A,1", "9999,9999,9999,9999,9999,9999,9999", "W,1,game,");
+    std::string text = pitching_head;
+    while (text.size() + row.size() <= static_cast<std::size_t>(max_pitching_bytes)) text += row;
+    EastPitchingLeague big(text);
+    big.h.keys("P");
+    big.h.key(key::esc);
+    big.h.key(key::esc);
+    ASSERT_TRUE(big.h.run(run_pitching_list));
+    const std::string adams = "ADAMS         A  1 ** ** **  0  0 ***** *** *** *** *** *** ** 27.00 6.00 27.0";
+    EXPECT_EQ(big.h.row(4).substr(1, 78), adams);
+    EXPECT_NE(big.h.tp.printer.out.find(" " + adams + "\r\n"), std::string::npos);
+}
+
 // NAME.res at its largest (1 MiB) holding only TIGERS 99 at LIONS 0, all
 // numbered 1: the most games, wins, losses, runs and games behind two teams
 // can have; 5 games a page make the most pages.
