@@ -27,8 +27,7 @@ int label_width() {
 
 // " 1" + "  " + label filled with blanks to W + 1 characters.
 std::string item_line(int i, int width) {
-    std::string number = std::to_string(i);
-    std::string line = std::string(2 - number.size(), ' ') + number + "  ";
+    std::string line = right_aligned(std::to_string(i), 2) + "  ";
     std::string label(item_labels[i - 1]);
     label.resize(width + 1, ' ');
     return line + label;

@@ -62,6 +62,13 @@ std::string spreadsheet_row(const std::vector<std::string>& fields) {
     return joined_row(fields, [](const std::string& f) { return spreadsheet_field(f); });
 }
 
+std::vector<std::string> spreadsheet_lines(const CsvTable& table) {
+    std::vector<std::string> lines;
+    lines.reserve(table.size());
+    for (const std::vector<std::string>& row : table) lines.push_back(spreadsheet_row(row));
+    return lines;
+}
+
 namespace csv_detail {
 namespace {
 

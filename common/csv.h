@@ -28,6 +28,12 @@ bool begins_like_formula(std::string_view text);
 std::string spreadsheet_field(std::string_view text);
 std::string spreadsheet_row(const std::vector<std::string>& fields);
 
+// A CSV file for people as its rows of fields, before any is written.
+using CsvTable = std::vector<std::vector<std::string>>;
+// The one writer of the CSV files made for people (every export): each row
+// as spreadsheet_row writes it, so no file can leave a field unguarded.
+std::vector<std::string> spreadsheet_lines(const CsvTable& table);
+
 // One row as the reader hands it over. Fields are views into the text, or
 // into `unquoted` for a quoted field; they live until the next row.
 struct CsvRow {

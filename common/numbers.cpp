@@ -66,6 +66,15 @@ std::string blank_filled(std::string_view text, std::size_t width) {
     return out;
 }
 
+std::string right_aligned(std::string_view text, std::size_t width) {
+    if (text.size() > width) return std::string(width, '*');
+    return std::string(width - text.size(), ' ').append(text);
+}
+
+std::string column_cell(std::string_view text, std::size_t width) {
+    return width == 0 ? std::string() : " " + right_aligned(text, width - 1);
+}
+
 std::string trim_right(std::string_view text) {
     std::size_t n = text.size();
     while (n > 0 && text[n - 1] == ' ') --n;

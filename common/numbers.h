@@ -25,4 +25,14 @@ std::string trim_right(std::string_view text);
 // The text cut, or filled with blanks on the right, to exactly `width` characters.
 std::string blank_filled(std::string_view text, std::size_t width);
 
+// The text with blanks before it to exactly `width` characters: the cell of
+// a right-aligned column. A text wider than its field is shown as `width`
+// stars, as a spreadsheet shows a number too wide for its cell, so that a
+// figure never runs into the next column and never passes for a smaller one.
+std::string right_aligned(std::string_view text, std::size_t width);
+// The cell of a column of figures that keeps the blank parting it from the
+// column before: a blank, then the text right_aligned in the other width - 1
+// characters, so that even a figure too wide never runs into its neighbour.
+std::string column_cell(std::string_view text, std::size_t width);
+
 }  // namespace dugout

@@ -1,6 +1,7 @@
 #include "exports/export_files.h"
 
 #include <optional>
+#include <utility>
 
 #include "exports/csv_export.h"
 #include "exports/html_page.h"
@@ -26,6 +27,9 @@ std::optional<std::vector<std::string>> game_log_lines(Files& files, const std::
     return lines;
 }
 
+// A CSV file for people: its table through the one writer that guards every field.
+ExportFile csv_file(std::string name, const CsvTable& table) { return {std::move(name), spreadsheet_lines(table)}; }
+
 }  // namespace
 
 std::string players_csv_name(const std::string& base_name) { return base_name + "-players.csv"; }
@@ -40,13 +44,13 @@ std::vector<ExportFile> league_exports(Files& league_folder, const League& leagu
     std::vector<ExportFile> files;
     const std::string& base = league.base_name;
     if (formats.csv) {
-        files.push_back({players_csv_name(base), players_csv(league)});
-        files.push_back({teams_csv_name(base), teams_csv(league)});
+        files.push_back(csv_file(players_csv_name(base), players_csv(league)));
+        files.push_back(csv_file(teams_csv_name(base), teams_csv(league)));
         if (auto games = game_log_lines(league_folder, base))
-            files.push_back({games_csv_name(base), games_csv(std::move(*games))});
-        files.push_back({standings_csv_name(base), standings_csv(league)});
-        files.push_back({results_csv_name(base), results_csv(league)});
-        if (!league.pitching.rows.empty()) files.push_back({pitching_csv_name(base), pitching_csv(league)});
+            files.push_back(csv_file(games_csv_name(base), games_csv(*games)));
+        files.push_back(csv_file(standings_csv_name(base), standings_csv(league)));
+        files.push_back(csv_file(results_csv_name(base), results_csv(league)));
+        if (!league.pitching.rows.empty()) files.push_back(csv_file(pitching_csv_name(base), pitching_csv(league)));
     }
     if (formats.html) files.push_back({page_name(base), league_page(league, date_text)});
     return files;

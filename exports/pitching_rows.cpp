@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/csv.h"
 #include "common/numbers.h"
 #include "exports/league_rows.h"
 #include "league/pitching_file.h"
@@ -60,17 +59,18 @@ std::vector<PitcherRow> pitcher_rows(const League& league) {
 
 std::string pitching_csv_name(const std::string& base_name) { return base_name + "-pitching.csv"; }
 
-std::vector<std::string> pitching_csv(const League& league) {
-    std::vector<std::string> lines = {std::string(pitching_csv_header)};
+CsvTable pitching_csv(const League& league) {
+    CsvTable table = {{"last_name", "initial", "team", "team_name", "G", "GS", "W", "L", "SV", "IP", "outs", "H", "R",
+                       "ER", "BB", "SO", "HR", "ERA", "WHIP"}};
     for (const PitcherRow& r : pitcher_rows(league)) {
         const PitchingSeason& s = r.pitcher.season;
         const PitchingFigures& f = s.figures;
-        lines.push_back(csv_row({r.last_name, r.initial, r.team_text, r.team_name, count(s.games), count(s.starts),
-                                 count(s.wins), count(s.losses), count(s.saves), r.innings, count(f.outs),
-                                 count(f.hits), count(f.runs), count(f.earned_runs), count(f.walks),
-                                 count(f.strikeouts), count(f.home_runs), csv_rate(r.era), csv_rate(r.whip)}));
+        table.push_back({r.last_name, r.initial, r.team_text, r.team_name, count(s.games), count(s.starts),
+                         count(s.wins), count(s.losses), count(s.saves), r.innings, count(f.outs), count(f.hits),
+                         count(f.runs), count(f.earned_runs), count(f.walks), count(f.strikeouts), count(f.home_runs),
+                         csv_rate(r.era), csv_rate(r.whip)});
     }
-    return lines;
+    return table;
 }
 
 std::string pitching_figure_text(const PitcherRow& row, PitchingFigure figure) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/csv.h"
 #include "league/league.h"
 #include "league/pitchers.h"
 
@@ -29,11 +30,9 @@ std::vector<PitcherRow> pitcher_rows(const League& league);
 // one row per pitcher in the league file's order; ERA and WHIP are empty
 // for a pitcher without an out, who has neither (a reader of the file takes
 // an empty field for no number, where "-" would stop it reading the column
-// as numbers).
-inline constexpr std::string_view pitching_csv_header =
-    "last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP";
+// as numbers). Written, as every CSV file for people, by spreadsheet_lines.
 std::string pitching_csv_name(const std::string& base_name);
-std::vector<std::string> pitching_csv(const League& league);
+CsvTable pitching_csv(const League& league);
 
 // The pitching leaders of the web page: ERA and WHIP (lowest first) among
 // the pitchers with at least one inning per team game, strikeouts, wins and

@@ -16,12 +16,11 @@ namespace {
 const std::string blank_cell = "  ";
 
 // A figure in a field of two places, right-aligned; a figure a hand edit made
-// too wide for them shows its first two characters.
+// too wide for them shows as asterisks, never as a smaller figure.
 std::string cell_text(float value) {
     std::string text = number_text(value);
     if (text[0] == ' ') text.erase(0, 1);
-    if (text.size() < 2) text.insert(0, 2 - text.size(), ' ');
-    return text.substr(0, 2);
+    return right_aligned(text, 2);
 }
 
 }  // namespace

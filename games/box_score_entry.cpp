@@ -22,11 +22,6 @@ namespace {
 constexpr int page_column = 68;
 constexpr std::size_t page_width = 12;
 
-std::string right_aligned(std::string text, std::size_t width) {
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
-    return text;
-}
-
 std::string figure_text_of(float value) {
     std::string text = number_text(value);
     return text[0] == ' ' ? text.substr(1) : text;

@@ -24,10 +24,6 @@ FieldValues blank_values() {
     return line;
 }
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text.substr(0, width) : std::string(width - text.size(), ' ') + text;
-}
-
 // A stored figure as its two places; IP as the field shows it ("5.2" in "##.#").
 FieldValues stored_line(int number, const PitchingRow& row) {
     FieldValues line = blank_values();

@@ -22,10 +22,6 @@ constexpr std::size_t page_width = 12;
 constexpr int roster_width = 19;
 constexpr ColourPair painted_text{colour::yellow, colour::black};
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 void clear_row(Ctx& ctx, int row, int from = 2) {
     write_at(ctx, row, from, colours::resting, std::string(static_cast<std::size_t>(80 - from), ' '));
 }

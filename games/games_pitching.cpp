@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::size_t line_width = 78, mark_width = 12;
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-    if (text.size() > width) return std::string(width, '*');
-    return std::string(width - text.size(), ' ') + text;
-}
-
 std::string mark_of(const PitchingRow& row, bool undone) {
     if (row.kind == pitching_undo_kind) return "undoes " + std::to_string(row.of);
     return undone ? "undone" : "";

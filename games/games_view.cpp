@@ -20,11 +20,6 @@ namespace {
 constexpr std::size_t page_width = 12;
 constexpr int page_row = 5, page_column = 68;
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-    if (text.size() > width) return std::string(width, '*');
-    return std::string(width - text.size(), ' ') + text;
-}
-
 std::string figure_of(float value) {
     std::string text = number_text(value);
     return text[0] == ' ' ? text.substr(1) : text;

@@ -18,11 +18,10 @@ namespace dugout {
 namespace {
 
 constexpr std::size_t line_width = 78;  // columns 2 to 79
+// The page counter, right of the home runs' caption "R" (column 71), a
+// blank between them.
 constexpr int page_row = 16, page_column = 72;
-
-std::string right_aligned(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
+constexpr std::size_t page_width = 7;
 
 enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, print, back, none };
 
@@ -83,9 +82,7 @@ void draw(Ctx& ctx, const ResultsScreen& s) {
         write_at(ctx, first_result_row + static_cast<int>(i - first), 2,
                  i == s.highlight ? colours::reverse : colours::resting, result_text(ctx, *s.games[i]));
     const std::size_t pages = (s.games.size() + per_page - 1) / per_page;
-    if (pages > 1)
-        write_at(ctx, page_row, page_column, colours::resting,
-                 right_aligned(std::to_string(page + 1) + "/" + std::to_string(pages), 7));
+    if (pages > 1) write_at(ctx, page_row, page_column, colours::resting, page_counter_text(page + 1, pages));
     ctx.io.console.set_colour(colours::resting);
 }
 
@@ -130,19 +127,24 @@ void edit_highlighted(Ctx& ctx, ResultsScreen& s) {
 std::string standing_line(const Ctx& ctx, const Standing& leader, const Standing& t) {
     std::string line =
         " " + right_aligned(std::to_string(t.team), 2) + " " + blank_filled(team_name(ctx.league, t.team), 21);
-    line += right_aligned(std::to_string(t.games), 5) + right_aligned(std::to_string(t.wins), 4) +
-            right_aligned(std::to_string(t.losses), 4) + right_aligned(std::to_string(t.ties), 4);
-    line += right_aligned(percentage_text(t), 7) + right_aligned(games_behind_text(leader, t), 7);
-    line += right_aligned(std::to_string(t.runs_scored), 6) + right_aligned(std::to_string(t.runs_allowed), 5);
+    line += column_cell(std::to_string(t.games), 5) + column_cell(std::to_string(t.wins), 4) +
+            column_cell(std::to_string(t.losses), 4) + column_cell(std::to_string(t.ties), 4);
+    line += column_cell(percentage_text(t), 7) + column_cell(games_behind_text(leader, t), 7);
+    line += column_cell(std::to_string(t.runs_scored), 6) + column_cell(std::to_string(t.runs_allowed), 5);
     line += "  " + streak_text(t);
     return blank_filled(line, line_width);
 }
 
 std::string result_text(const Ctx& ctx, const GameResult& g) {
-    std::string line = right_aligned(std::to_string(g.game), 6) + " " + blank_filled(clock_date(g.date), 10) + "  ";
-    line += blank_filled(team_name(ctx.league, g.visitors), 21) + right_aligned(std::to_string(g.visitors_runs), 3);
-    line += "   " + blank_filled(team_name(ctx.league, g.home), 21) + right_aligned(std::to_string(g.home_runs), 3);
+    std::string line = column_cell(std::to_string(g.game), 6) + " " + blank_filled(clock_date(g.date), 10) + "  ";
+    line += blank_filled(team_name(ctx.league, g.visitors), 21) + column_cell(std::to_string(g.visitors_runs), 3);
+    line += "   " + blank_filled(team_name(ctx.league, g.home), 21) + column_cell(std::to_string(g.home_runs), 3);
     return blank_filled(line, line_width);
+}
+
+std::string page_counter_text(std::size_t page, std::size_t pages) {
+    const std::string both = std::to_string(page) + "/" + std::to_string(pages);
+    return column_cell(both.size() < page_width ? both : std::to_string(page), page_width);
 }
 
 void run_results(Ctx& ctx, PrintResults print, ShowPitching pitching) {

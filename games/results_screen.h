@@ -26,11 +26,17 @@ inline constexpr int first_result_row = 17;   // rows 17 to 21
 inline constexpr int results_per_page = 5;
 
 // A team's standing as its line: number, name, G, W, L, T, PCT, GB, RS, RA,
-// STRK under their captions; 78 characters.
+// STRK under their captions; 78 characters. Each figure keeps a blank before
+// it; one too wide for its column (1,000 wins) shows as asterisks.
 std::string standing_line(const Ctx& ctx, const Standing& leader, const Standing& team);
 // A game as its line: number, date (MM-DD-YYYY), the visitors and their
-// runs, the home team and theirs under their captions; 78 characters.
+// runs, the home team and theirs under their captions; 78 characters, the
+// same rule for a figure too wide.
 std::string result_text(const Ctx& ctx, const GameResult& game);
+// The results' page counter, 7 characters right of the "R" caption: a blank,
+// then "12/40"; from 100 pages, where page and count would not fit, the page
+// alone ("100"), which the largest results file (some 7,500 pages) leaves room for.
+std::string page_counter_text(std::size_t page, std::size_t pages);
 
 // Prints the standings and the results: the reports know the printer.
 using PrintResults = void (*)(Ctx& ctx);

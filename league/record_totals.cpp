@@ -9,11 +9,6 @@
 namespace dugout {
 namespace {
 
-std::string right_aligned(std::string text, int width) {
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-    return text;
-}
-
 // Rounds a decimal text half up to its first four characters, the fifth
 // deciding, the carry passing into the higher digits: ".29996" -> ".300".
 std::string round_to_four(std::string text) {
@@ -47,11 +42,14 @@ PlayerTotals read_player_totals(std::string_view record) {
     return t;
 }
 
-std::string format_column(float value, int width) {
+namespace {
+
+// The number as its column shows it, without the blanks before it.
+std::string column_digits(float value) {
     if (value == std::floor(value)) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
-        return right_aligned(buf, width);
+        return buf;
     }
     // A negative figure (more errors than chances) keeps its sign inside the
     // width: the sign takes the place of one blank.
@@ -59,28 +57,33 @@ std::string format_column(float value, int width) {
     const std::string digits = plain_decimal(std::fabs(value));
     // Seven digits can round a fraction to a whole number (0.99999994 -> "1"),
     // which has no point to round at.
-    if (digits.find('.') == std::string::npos) return right_aligned(sign + digits, width);
-    return right_aligned(sign + round_to_four(digits), width);
+    if (digits.find('.') == std::string::npos) return sign + digits;
+    return sign + round_to_four(digits);
 }
 
-std::string figure_text(float value) {
+std::string figure_digits(float value) {
     if (value == 0) return "0.000";
     if (value == 1) return "1.000";
-    return format_column(value, 5);
+    return column_digits(value);
 }
 
-// The text a count or figure column holds for the number.
-static std::string column_value_text(const RecordColumn& c, float value) {
-    return c.kind == ColumnKind::figure ? figure_text(value) : format_column(value, c.width);
+}  // namespace
+
+std::string format_column(float value, int width) {
+    return right_aligned(column_digits(value), static_cast<std::size_t>(width));
 }
+
+std::string figure_text(float value) { return right_aligned(figure_digits(value), 5); }
 
 void write_player_totals(PlayerRecord& record, const PlayerTotals& t) {
     std::array<std::string, record_columns.size()> texts;
     for (std::size_t i = 0; i < record_columns.size(); ++i) {
         const RecordColumn& c = record_columns[i];
         if (c.kind != ColumnKind::count && c.kind != ColumnKind::figure) continue;
-        texts[i] = column_value_text(c, t.*c.total);
-        if (static_cast<int>(texts[i].size()) > c.width) throw ColumnOverflow(std::string(c.caption));
+        // Measured before it is aligned, which would show a figure too wide as stars.
+        const std::string digits = c.kind == ColumnKind::figure ? figure_digits(t.*c.total) : column_digits(t.*c.total);
+        if (static_cast<int>(digits.size()) > c.width) throw ColumnOverflow(std::string(c.caption));
+        texts[i] = right_aligned(digits, static_cast<std::size_t>(c.width));
     }
     // From the first count to the last figure, with the blanks of the layout between.
     record.resize(record_size, ' ');

@@ -21,7 +21,7 @@ constexpr std::string_view name_captions = "LAST NAME    FI TM";  // the name, a
 
 struct FigureColumn {
     std::string_view caption;
-    std::size_t width;  // the blanks before the figure included
+    std::size_t width;  // the blanks before the figure included, one of which always stays
     std::string (*text)(const PitchingSeason& s);
 };
 
@@ -52,11 +52,6 @@ constexpr std::size_t line_width() {
     return width;
 }
 static_assert(line_width() == 78, "a pitcher's line fills columns 2 to 79 of the screen");
-
-std::string right_aligned(const std::string& text, std::size_t width) {
-    if (text.size() > width) return std::string(width, '*');
-    return std::string(width - text.size(), ' ') + text;
-}
 
 constexpr int first_line_row = 4;
 constexpr int page_row = 23, page_column = 67;
@@ -113,7 +108,7 @@ std::string pitcher_line(const League& league, const Pitcher& pitcher) {
     std::string line = blank_filled(trim_right(column_text(record, Col::last_name)), name_width) + " " +
                        blank_filled(column_text(record, Col::initial), 1) + " " +
                        blank_filled(column_text(record, Col::team), 2);
-    for (const FigureColumn& c : figure_columns) line += right_aligned(c.text(pitcher.season), c.width);
+    for (const FigureColumn& c : figure_columns) line += column_cell(c.text(pitcher.season), c.width);
     return line;
 }
 

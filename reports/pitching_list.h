@@ -19,8 +19,8 @@ std::string pitching_captions();
 // A pitcher's line, 78 columns in code page 437: the last name (13 columns,
 // cut when longer), the initial and the team column as the record holds
 // them, then G, GS, W, L, SV, IP, H, R, ER, BB, SO, HR, ERA, WHIP and SO/9,
-// each right-aligned in its column (a number too long for its column as
-// asterisks).
+// each right-aligned in its column with a blank before it (a number too long
+// for its column as asterisks, the blank kept).
 std::string pitcher_line(const League& league, const Pitcher& pitcher);
 
 // The list's lines in its order: the pitchers' lines, and before the first

@@ -62,9 +62,7 @@ std::string sort_choice_words(int choice) {
 std::string sort_menu_line(int line) {
     const int right = line + sort_menu_line_count;
     const std::string left_choice = std::to_string(line) + ". " + choice_text(line);
-    const std::string right_number = std::to_string(right);
-    const std::string right_choice =
-        std::string(2 - right_number.size(), ' ') + right_number + ". " + choice_text(right);
+    const std::string right_choice = right_aligned(std::to_string(right), 2) + ". " + choice_text(right);
     return blank_filled(left_choice, left_width) + blank_filled(right_choice, right_width);
 }
 

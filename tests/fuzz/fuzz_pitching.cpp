@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i : pitching_rows_that_stand(rows))
         if (rows[i].record == 1) add_line(smith, line_of(rows[i]));
     if (!(smith == seasons[1])) std::abort();
-    (void)pitching_csv(st.league);
+    (void)spreadsheet_lines(pitching_csv(st.league));
     (void)pitching_sections(st.league);
     (void)box_score_pitching(st.league, 1, 1);
     fuzzing::type_bytes(tp.keyboard, size ? pitching_tours[data[0] % pitching_tours.size()] : ""sv);

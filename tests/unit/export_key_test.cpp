@@ -67,10 +67,11 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
         Harness fresh;
         write_sample_league(fresh.ctx);
-        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-players.csv"), crlf_lines(players_csv(fresh.league)));
-        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-teams.csv"), crlf_lines(teams_csv(fresh.league)));
-        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-standings.csv"), crlf_lines(standings_csv(fresh.league)));
-        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-results.csv"), crlf_lines(results_csv(fresh.league)));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-players.csv"), crlf_lines(spreadsheet_lines(players_csv(fresh.league))));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-teams.csv"), crlf_lines(spreadsheet_lines(teams_csv(fresh.league))));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-standings.csv"),
+                  crlf_lines(spreadsheet_lines(standings_csv(fresh.league))));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-results.csv"), crlf_lines(spreadsheet_lines(results_csv(fresh.league))));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.html"), crlf_lines(league_page(s.h.league, "12-23-2026")));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-games.csv"), s.h.tp.folder.read("SAMPLE.gms"));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.pdf")->substr(0, 5), "%PDF-");

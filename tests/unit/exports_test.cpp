@@ -148,7 +148,7 @@ TEST(PlayersCsv, OneRowPerPlayerInTheLeagueFilesOrderWithTheRecordsFigures) {
         "\"SMITH, JR\",B,0,,1,1,1.000,1,0,0,0,0,1.000,0,0,0,0,0.000,0,0,0,0,4,4.000,5.000",
         "BAKER,H,1,RAMS,3,0,0.000,0,0,0,0,0,0.000,3,2,2,0,1.000,0,0,0,0,0,0.000,0.000",
     };
-    EXPECT_EQ(players_csv(s.league), expected);
+    EXPECT_EQ(spreadsheet_lines(players_csv(s.league)), expected);
 }
 
 // Names from a league file made elsewhere, or typed, that a spreadsheet
@@ -159,7 +159,7 @@ TEST(PlayersCsv, ANameThatBeginsLikeAFormulaIsWrittenAsText) {
         league, "LEAGUE", {"=HYPERLINK(\"x\")", "@TEAM"},
         {player("=1+2", "-", "01", {4, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}, 1), player("+CMD|' /C X'", "@", "02", {}, 2)});
     league.base_name = "CITY";
-    const std::vector<std::string> players = players_csv(league);
+    const std::vector<std::string> players = spreadsheet_lines(players_csv(league));
     ASSERT_EQ(players.size(), 3u);
     // The initial "-" alone holds no formula and stays as it is.
     EXPECT_EQ(players[1],
@@ -167,7 +167,7 @@ TEST(PlayersCsv, ANameThatBeginsLikeAFormulaIsWrittenAsText) {
               "0.500,1.000");
     EXPECT_EQ(players[2],
               "\"'+CMD|' /C X'\",\"'@\",2,\"'@TEAM\",0,0,0.000,0,0,0,0,0,0.000,0,0,0,0,0.000,0,0,0,0,0,0.000,0.000");
-    const std::vector<std::string> teams = teams_csv(league);
+    const std::vector<std::string> teams = spreadsheet_lines(teams_csv(league));
     ASSERT_EQ(teams.size(), 3u);
     EXPECT_EQ(teams[1].substr(0, teams[1].find(",4,")), "1,\"'=HYPERLINK(\"\"x\"\")\"");
     EXPECT_EQ(teams[2].substr(0, teams[2].find(",0,")), "2,\"'@TEAM\"");
@@ -180,7 +180,7 @@ TEST(TeamsCsv, OneRowPerTeamWithTheSummariesTotalsAndFigures) {
         "1,RAMS,7,2,0.286,0,2,0,0,1,0.375,3,5,4,1,0.800",
         "2,\"OWLS, THE\",16,1,0.063,0,1,0,0,0,0.063,5,0,0,0,0.000",
     };
-    EXPECT_EQ(teams_csv(s.league), expected);
+    EXPECT_EQ(spreadsheet_lines(teams_csv(s.league)), expected);
 }
 
 // The numbers of a printed batting summary line, after the team's name.
@@ -197,7 +197,7 @@ TEST(TeamsCsv, EveryTeamOfTheSampleLeagueReadsAsItsBattingSummaryLine) {
     TeamTotalsTable totals{};
     for (int i = 1; i <= h.league.player_count; ++i) add_to_team_totals(totals, h.league.players[i]);
     work_out_team_figures(totals);
-    const auto rows = teams_csv(h.league);
+    const auto rows = spreadsheet_lines(teams_csv(h.league));
     ASSERT_EQ(rows.size(), 9u);
     for (int team = 1; team <= 8; ++team) {
         const std::vector<std::string> csv = last_fields(
@@ -378,6 +378,20 @@ TEST(ExportCommand, TheGameLogIsCopiedAsItIs) {
     const ToolRun run = run_tool(run_export_command, folder, {"EAST", "--format=csv"});
     EXPECT_EQ(run.out, "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\n");
     EXPECT_EQ(folder.read("EAST-games.csv"), log);
+}
+
+// The copy is written field by field, as every CSV file for people: a field
+// quoted where it need not be (a hand edit) loses its quotes, one that needs
+// them keeps them.
+TEST(ExportCommand, TheGameLogsCopyIsWrittenAsItsFields) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {}, 1)});
+    folder.write("EAST.gms",
+                 "date,last_name,initial,AB\r\n2026-05-02, \"ADAMS\" ,A,4\r\n\"2026-05-03\",\"SMITH, JR\",,3\r\n");
+    const ToolRun run = run_tool(run_export_command, folder, {"EAST", "--format=csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read("EAST-games.csv"),
+              "date,last_name,initial,AB\r\n2026-05-02,ADAMS,A,4\r\n2026-05-03,\"SMITH, JR\",,3\r\n");
 }
 
 // The copy of the log keeps every row as the log holds it, figures of an

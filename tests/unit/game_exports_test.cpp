@@ -75,7 +75,7 @@ TEST(StandingsCsv, EveryTeamInTheStandingsOrderWithPercentageAndGamesBehindAsSho
         "3,<B&B>,1,1,0,0,1.000,0,4,2",
         "2,\"OWLS, THE\",2,0,2,0,.000,1.5,7,11",
     };
-    EXPECT_EQ(standings_csv(g.league), expected);
+    EXPECT_EQ(spreadsheet_lines(standings_csv(g.league)), expected);
 }
 
 TEST(ResultsCsv, TheGamesThatStandInTheOrderPlayed) {
@@ -85,16 +85,16 @@ TEST(ResultsCsv, TheGamesThatStandInTheOrderPlayed) {
         "2,2026-06-10,2,\"OWLS, THE\",2,3,<B&B>,4",
         "1,2026-06-14,1,RAMS,7,2,\"OWLS, THE\",5",
     };
-    EXPECT_EQ(results_csv(g.league), expected);
+    EXPECT_EQ(spreadsheet_lines(results_csv(g.league)), expected);
     League none = g.league;
     none.results.rows.clear();
-    EXPECT_EQ(results_csv(none), std::vector<std::string>{expected[0]});
-    EXPECT_EQ(standings_csv(none)[1], "1,RAMS,0,0,0,0,.000,-,0,0");
+    EXPECT_EQ(spreadsheet_lines(results_csv(none)), std::vector<std::string>{expected[0]});
+    EXPECT_EQ(spreadsheet_lines(standings_csv(none))[1], "1,RAMS,0,0,0,0,.000,-,0,0");
 }
 
 TEST(PlayersCsv, GamesAndBoxFiguresFromTheLogSluggingFromTheCounts) {
     const GameLeague g;
-    const std::vector<std::string> csv = players_csv(g.league);
+    const std::vector<std::string> csv = spreadsheet_lines(players_csv(g.league));
     ASSERT_EQ(csv.size(), 5u);
     EXPECT_EQ(csv[0],
               "last_name,initial,team,team_name,AB,HIT,AVG,HR,1B,2B,3B,BB,OBP,SO,CH,PO,ER,FPC,G,R,RBI,SB,TB,SLG,OPS");
@@ -113,7 +113,8 @@ TEST(PlayersCsv, GamesAndBoxFiguresFromTheLogSluggingFromTheCounts) {
 TEST(PlayersCsv, APlayerWithoutAnAtBatHasNoSluggingAndNoLogNoGames) {
     League league;
     load_league(league, "L", {"RAMS"}, {player("WALKER", "W", "01", {0, 0, 0, 0, 0, 0, 3, 0, 2, 2, 0}, 1)});
-    EXPECT_EQ(players_csv(league)[1], "WALKER,W,1,RAMS,0,0,0.000,0,0,0,0,3,1.000,0,2,2,0,1.000,0,0,0,0,0,0.000,1.000");
+    EXPECT_EQ(spreadsheet_lines(players_csv(league))[1],
+              "WALKER,W,1,RAMS,0,0,0.000,0,0,0,0,3,1.000,0,2,2,0,1.000,0,0,0,0,0,0.000,1.000");
 }
 
 // The fewest plate appearances: OBP counts from the first one, the record
@@ -132,7 +133,7 @@ TEST_P(FewAppearances, OnBaseFromTheFirstAndOpsOnEveryRow) {
     const FewAppearancesCase& c = GetParam();
     League league;
     load_league(league, "L", {"RAMS"}, {player("ONE", "O", "01", c.counts, 1)});
-    EXPECT_EQ(players_csv(league)[1],
+    EXPECT_EQ(spreadsheet_lines(players_csv(league))[1],
               std::string("ONE,O,1,RAMS,") + c.batting + ",0,0,0,0,0.000,0,0,0,0," + c.slugging);
 }
 
@@ -422,9 +423,9 @@ TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {
         for (const std::string& l : lines) text += l + "\r\n";
         return text;
     };
-    EXPECT_EQ(folder.read("CITY-standings.csv"), file(standings_csv(g.league)));
-    EXPECT_EQ(folder.read("CITY-results.csv"), file(results_csv(g.league)));
-    EXPECT_EQ(folder.read("CITY-players.csv"), file(players_csv(g.league)));
+    EXPECT_EQ(folder.read("CITY-standings.csv"), file(spreadsheet_lines(standings_csv(g.league))));
+    EXPECT_EQ(folder.read("CITY-results.csv"), file(spreadsheet_lines(results_csv(g.league))));
+    EXPECT_EQ(folder.read("CITY-players.csv"), file(spreadsheet_lines(players_csv(g.league))));
     EXPECT_EQ(folder.read("CITY.res"), results) << "read, never changed";
 
     std::filesystem::remove(folder.file("CITY.res"));

@@ -30,7 +30,7 @@ TEST(PitchingCsv, OneRowPerPitcherInTheLeagueFilesOrder) {
         "KING,K,2,LIONS,1,1,1,0,0,3.0,9,3,1,1,0,5,0,3.00,1.00",
         "LEE,L,1,TIGERS,1,1,0,1,0,8.0,24,8,6,6,4,3,1,6.75,1.50",
     };
-    EXPECT_EQ(pitching_csv(east.h.league), expected);
+    EXPECT_EQ(spreadsheet_lines(pitching_csv(east.h.league)), expected);
     EXPECT_EQ(pitching_csv_name("EAST"), "EAST-pitching.csv");
 }
 
@@ -45,7 +45,7 @@ TEST(PitchingCsv, WrittenWhenTheLeagueHasPitchingLines) {
     const auto with = league_exports(east.h.tp.files, league, "12-23-2026", {true, true, false});
     EXPECT_EQ(names(with), (std::vector<std::string>{"EAST-players.csv", "EAST-teams.csv", "EAST-standings.csv",
                                                      "EAST-results.csv", "EAST-pitching.csv", "EAST.html"}));
-    EXPECT_EQ(with[4].lines, pitching_csv(league));
+    EXPECT_EQ(with[4].lines, spreadsheet_lines(pitching_csv(league)));
 
     EastPitchingLeague none("");
     EXPECT_EQ(names(league_exports(none.h.tp.files, none.h.league, "12-23-2026", {true, true, false})),

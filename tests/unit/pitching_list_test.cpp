@@ -84,13 +84,14 @@ TEST(PitchingList, ItsLinesUnderTheirCaptions) {
     EXPECT_EQ(lines[10], "FOX           F  2  1  0  0  0  0   0.0   3   2   2   1   0  1     -    -    -");
     for (const std::string& line : lines) EXPECT_EQ(line.size(), 78u) << line;
 
-    // A long name is cut to 13 columns; a figure too wide for its column is asterisks.
+    // A long name is cut to 13 columns; a figure too wide for its column is
+    // asterisks, the blank before it kept.
     std::vector<PlayerRecord> players = east_pitchers();
     players[0] = player("WASHINGTONIANS", "A", "12", {}, 1);
     const std::string one_out = pitching_head + pit_row(1, 1, "1,WASHINGTONIANS,A,12", "1,99,99,99,99,1,0", ",1,game,");
     EastPitchingLeague wide(one_out, players);
     EXPECT_EQ(pitching_list_lines(wide.h.league)[0],
-              "WASHINGTONIAN A 12  1  1  0  0  0   0.1  99  99  99  99   1  0*********** 27.0");
+              "WASHINGTONIAN A 12  1  1  0  0  0   0.1  99  99  99  99   1  0 ***** **** 27.0");
 }
 
 TEST(PitchingList, TheScreen) {

@@ -1,8 +1,11 @@
 // Text that a message quotes to a terminal: what could act on the terminal
-// is written out as \xNN, everything that shows stays as it is.
+// is written out as \xNN, everything that shows stays as it is; the cell of
+// a right-aligned column.
 #include "common/text.h"
 
 #include <gtest/gtest.h>
+
+#include "common/numbers.h"
 
 namespace dugout::testing {
 namespace {
@@ -29,6 +32,27 @@ TEST(EscapedControls, ControlBytesAreWrittenOutAndTextThatShowsStays) {
         {"OVERLONG\xC0\x80", "OVERLONG\\xc0\\x80"},
     };
     for (const Case& c : cases) EXPECT_EQ(escaped_controls(c.text), c.shown) << c.shown;
+}
+
+// One rule for every right-aligned column: a figure too wide for its field
+// fills it with stars, never running into the next column nor cut to a
+// smaller figure.
+TEST(RightAligned, BlanksBeforeATextThatFitsStarsForOneTooWide) {
+    struct Case {
+        std::string text;
+        std::size_t width;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {"7", 3, "  7"},       {"100", 3, "100"},      {"1000", 3, "***"},
+        {"", 2, "  "},         {"-3", 2, "-3"},        {"-10", 2, "**"},
+        {"45.1", 6, "  45.1"}, {"1000.0", 5, "*****"}, {"page 1/2", 12, "    page 1/2"},
+        {"x", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(right_aligned(c.text, c.width), c.cell) << c.text << " in " << c.width;
+        EXPECT_EQ(right_aligned(c.text, c.width).size(), c.width) << c.text;
+    }
 }
 
 }  // namespace
