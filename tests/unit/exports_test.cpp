@@ -18,10 +18,11 @@
 #include "exports/svg_charts.h"
 #include "league/game_log.h"
 #include "league/player_record.h"
-#include "reports/team_summaries.h"
 #include "league/team_totals.h"
+#include "reports/team_summaries.h"
 #include "tests/support/harness.h"
 #include "tools/sample_league.h"
+#include "tools_load.h"
 
 namespace dugout::testing {
 namespace {
@@ -264,7 +265,7 @@ TEST(LeagueReader, ReadsALeagueThatADugoutHoldsAndChangesNoByte) {
     ASSERT_TRUE(dugout.lock_league("EAST.ply", 299));
     const auto before = std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms"));
     PosixFiles reader(folder.path());
-    const StoredLeague stored = read_league(reader, "EAST");
+    const StoredLeague stored = tools_read(reader, "EAST");
     EXPECT_EQ(stored.league.player_count, 2);
     EXPECT_EQ(stored.league.team_count, 2);
     EXPECT_EQ(stored.league.league_name, "EASTSIDE");
@@ -301,7 +302,7 @@ TEST(LeagueReader, AMissingOrDamagedLeagueIsNamedWithWhatIsWrong) {
         if (c.team_file) folder.write("EAST.tms", *c.team_file);
         PosixFiles files(folder.path());
         try {
-            read_league(files, "EAST");
+            tools_read(files, "EAST");
             ADD_FAILURE() << c.name << ": read";
         } catch (const ToolError& e) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.name;
@@ -347,11 +348,16 @@ TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
         std::vector<std::string> args;
         const char* out;
     };
+    // ADAMS's totals are in no log: the games are the row a load carries them in.
     const Case cases[] = {
-        {{"EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST.pdf\n"},
+        {{"EAST"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST."
+         "pdf\n"},
         {{"EAST.ply", "--format=all"},
-         "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST.pdf\n"},
-        {{"--format=csv", "EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\n"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST."
+         "pdf\n"},
+        {{"--format=csv", "EAST"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\n"},
         {{"EAST", "--format=html", "--output=site/"}, "site/EAST.html\n"},
         {{"EAST", "--output=site", "--format=pdf"}, "site/EAST.pdf\n"},
     };
@@ -367,6 +373,7 @@ TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
         std::istringstream paths(run.out);
         for (std::string path; std::getline(paths, path);) EXPECT_TRUE(folder.exists(path)) << path;
         EXPECT_EQ(std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms")), before);
+        EXPECT_FALSE(folder.exists("EAST.gms"));  // carried in memory only
     }
 }
 

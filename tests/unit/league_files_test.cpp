@@ -96,7 +96,11 @@ TEST(SelectLeague, TheHandlingInForceAtEachStep) {
     h.keys("NEW\rN");
     select_league_file(h.ctx);
     // The listing ends the general handling; the selection's own steps catch their failures.
+    // The team file's test, then the test of the other files of a new league's name.
     EXPECT_EQ(seen, (std::vector<P>{{FileOp::list, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
                                     {FileOp::open_for_reading, Handling::none},
                                     {FileOp::length, Handling::none}}));
     EXPECT_EQ(h.ctx.handling, Handling::none);
