@@ -17,6 +17,7 @@
 #include "exports/league_rows.h"
 #include "exports/svg_charts.h"
 #include "league/game_log.h"
+#include "league/pitching_file.h"
 #include "league/player_record.h"
 #include "league/team_totals.h"
 #include "reports/team_summaries.h"
@@ -255,6 +256,32 @@ TEST(WebPage, NamesAreEscapedAndNothingOutsideThePageIsReferenced) {
     EXPECT_NE(page.find("<time datetime=\"2026-12-23\">12-23-2026</time>"), std::string::npos);
     for (const char* outside : {"src=", "<link", "url(", "@import", "http:", "https:", "//"})
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+}
+
+// The footer names the files the page was made from: the league's files of
+// the one list, each file of rows when it holds any (the pitching lines too).
+TEST(WebPage, TheFooterNamesTheLeaguesFilesThatHoldAnything) {
+    struct Case {
+        bool log, results, pitching;
+        const char* sources;
+    };
+    const Case cases[] = {
+        {false, false, false, "CITY.ply and CITY.tms"},
+        {true, false, false, "CITY.ply, CITY.tms and CITY.gms"},
+        {false, false, true, "CITY.ply, CITY.tms and CITY.pit"},
+        {true, true, true, "CITY.ply, CITY.tms, CITY.gms, CITY.res and CITY.pit"},
+    };
+    for (const Case& c : cases) {
+        League league;
+        load_league(league, "CITY LEAGUE", {"TIGERS", "LIONS"}, {player("ADAMS", "A", "01", {}, 1)});
+        league.base_name = "CITY";
+        if (c.log) league.game_log.rows.push_back(GameLogRow{});
+        if (c.results) league.results.rows.push_back(GameResult{});
+        if (c.pitching) league.pitching.rows.push_back(PitchingRow{});
+        std::string page;
+        for (const std::string& line : league_page(league, "12-23-2026")) page += line + "\n";
+        EXPECT_NE(page.find(std::string(" from ") + c.sources + ".</footer>"), std::string::npos) << c.sources;
+    }
 }
 
 TEST(LeagueReader, ReadsALeagueThatADugoutHoldsAndChangesNoByte) {
