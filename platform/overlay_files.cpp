@@ -209,12 +209,9 @@ void OverlayFiles::check_record(const std::string& name, int n, int size, int st
 void OverlayFiles::append_lines(const std::string& name, const std::string& first_line, const std::string& text,
                                 int step) {
     auto at = files_.find(name);
-    if (at == files_.end() || !at->second)
-        at = files_
-                 .insert_or_assign(name, at == files_.end()
-                                             ? read_text(name, std::numeric_limits<long long>::max(), step)
-                                             : std::string())
-                 .first;
+    if (at == files_.end())
+        at = files_.emplace(name, read_text(name, std::numeric_limits<long long>::max(), step)).first;
+    if (!at->second) at->second = std::string();  // removed through the overlay: made again
     std::string& file = *at->second;
     const std::size_t last_end = file.rfind('\n');
     file.resize(last_end == std::string::npos ? 0 : last_end + 1);
