@@ -121,8 +121,8 @@ void refuse_league_in_use(Ctx& ctx, const std::string& file_name) {
 
 // A new league beside another league's game log, results or pitching lines
 // would take them over as its own: the name is refused, as new-season
-// refuses it, before the league is locked or made, and the league loaded
-// stays loaded. A league file of more than one record is loaded, not
+// refuses it, before the league is locked (a league file made for it is
+// removed again), and the league loaded stays loaded. A league file of more than one record is loaded, not
 // created, so it is not refused. Anything at a name but nothing counts; a
 // name that cannot be tested fails as the selection's other file
 // operations fail.
