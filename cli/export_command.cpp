@@ -74,15 +74,18 @@ int export_league(const ToolIo& io, const ExportRequest& request) {
     const std::string base = league_argument(io, request.league);
     if (base.empty()) return tool_usage;
     PosixFiles here(io.folder);
+    // The league as a load shows it, the folder left as it is: the copy of
+    // the game log below is read through the same overlay.
+    OverlayFiles league_folder(here);
     StoredLeague stored;
     try {
-        stored = read_league(here, base);
+        stored = read_league(league_folder, base, io.clock);
     } catch (const ToolError& e) {
         return tool_error(io, e.what());
     }
     std::vector<ExportFile> files;
     try {
-        files = league_exports(here, stored.league, io.clock.date_text(), request.formats);
+        files = league_exports(league_folder, stored.league, io.clock.date_text(), request.formats);
     } catch (const Failure& failure) {
         return tool_error(io, failure_message(game_log_name(base), failure));
     }

@@ -6,11 +6,41 @@
 #include "league/league_load.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
+#include "league/steps.h"
 #include "league/team_file.h"
 
 namespace dugout {
 namespace {
 
+// The league's file each step of the load works on, for a failure's message.
+std::string file_of_step(const std::string& base_name, int load_step) {
+    switch (load_step) {
+        case step::read_team_file:
+        case step::team_count_too_large:
+        case step::team_file_too_short: return team_file_name(base_name);
+        case step::read_results: return results_name(base_name);
+        case step::read_game_log:
+        case step::bring_game_log_forward:
+        case step::reconcile_game_log:
+        case step::cut_unstored_change: return game_log_name(base_name);
+        case step::read_pitching:
+        case step::cut_unstored_pitching: return pitching_name(base_name);
+        default: return base_name + ".ply";  // the records: read, or completed after a change's commit point
+    }
+}
+
+// What a failure of the load says, named by its file; a team file that does
+// not load says why.
+std::string load_failure(const std::string& base_name, const Failure& failure) {
+    const std::string name = file_of_step(base_name, failure.step);
+    if (failure.step == step::team_count_too_large)
+        return name + ": not a team file (more than " + std::to_string(max_teams) + " teams)";
+    if (failure.step == step::team_file_too_short) return name + ": not a team file (fewer team names than its count)";
+    return failure_message(name, failure);
+}
+
+// The records byte for byte, refused unless whole: a tool that writes them
+// back (import) must not write over a torn one.
 std::vector<std::string> read_records(Files& files, const std::string& name) {
     try {
         const long long length = files.length(name, step::tool_measure_league);
@@ -26,68 +56,23 @@ std::vector<std::string> read_records(Files& files, const std::string& name) {
     }
 }
 
-void take_records(League& league, const std::string& name, const std::vector<std::string>& records) {
-    try {
-        take_league_records(league, records);
-    } catch (const Failure&) {
-        throw ToolError(name + ": " + std::to_string(records.size()) + " player records, more than the " +
-                        std::to_string(max_players) + " a league holds");
-    }
-}
-
-void read_team_file(Files& files, League& league) {
-    const std::string name = team_file_name(league.base_name);
-    std::vector<std::string> lines;
-    try {
-        lines = files.read_lines(name, step::tool_read_teams);
-    } catch (const Failure& failure) {
-        throw ToolError(failure_message(name, failure));
-    }
-    try {
-        take_team_file_lines(league, lines);
-    } catch (const Failure& failure) {
-        const bool too_many = failure.code == code::subscript_out_of_range;
-        throw ToolError(name + ": not a team file (" +
-                        (too_many ? "more than " + std::to_string(max_teams) + " teams"
-                                  : std::string("fewer team names than its count")) +
-                        ")");
-    }
-}
-
 }  // namespace
 
 std::string failure_message(const std::string& file_name, const Failure& failure) {
     return file_name + ": " + failure_text(failure.code) + (failure.detail.empty() ? "" : " (" + failure.detail + ")");
 }
 
-StoredLeague read_league(Files& files, const std::string& base_name) {
+StoredLeague read_league(OverlayFiles& folder, const std::string& base_name, Clock& clock) {
     StoredLeague stored;
     League& league = stored.league;
     league.base_name = base_name;
     league.file_name = base_name + ".ply";
-    stored.records = read_records(files, league.file_name);
-    take_records(league, league.file_name, stored.records);
-    read_team_file(files, league);
+    stored.records = read_records(folder, league.file_name);
     try {
-        league.game_log.rows = read_game_log(files, base_name, step::tool_read_game_log);
+        load_league_read_only(league, folder, clock);
     } catch (const Failure& failure) {
-        throw ToolError(failure_message(game_log_name(base_name), failure));
+        throw ToolError(load_failure(base_name, failure));
     }
-    try {
-        int highest = 0;
-        league.results.rows = parse_results(
-            files.read_text(results_name(base_name), max_results_bytes, step::tool_read_results), highest);
-        league.results.next_game = highest + 1;
-    } catch (const Failure& failure) {
-        throw ToolError(failure_message(results_name(base_name), failure));
-    }
-    try {
-        league.pitching.rows = read_pitching(files, base_name, step::tool_read_pitching);
-    } catch (const Failure& failure) {
-        throw ToolError(failure_message(pitching_name(base_name), failure));
-    }
-    // A box score's change that never reached its result: not stored, so not exported.
-    drop_unstored_pitching(league.pitching.rows, league.results, league.game_log);
     return stored;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// A league read from its two files for the command-line tools. Nothing is
+// A league read for the command-line tools by the program's own load
+// (league/league_load.h), over an overlay of its folder: it shows what
+// SELECT DISK FILE would show, a change cut short settled, yet nothing is
 // locked, created or written, so it can be read while a Dugout has it loaded.
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "league/league.h"
+#include "platform/devices.h"
 #include "platform/failure.h"
-#include "platform/files.h"
+#include "platform/overlay_files.h"
 
 namespace dugout {
 
@@ -18,16 +21,16 @@ struct ToolError : std::runtime_error {
 
 struct StoredLeague {
     League league;                     // as SELECT DISK FILE loads it
-    std::vector<std::string> records;  // the league file's records, byte for byte
+    std::vector<std::string> records;  // the league file's records as the folder holds them, byte for byte
 };
 
-// Reads base_name.ply and base_name.tms with the program's own loading rules,
-// and the game log, the results and the pitching lines beside them (without
-// the pitching rows of a change that never reached its result).
-// Raises ToolError for a missing file, a league file that is not whole 78-byte
-// records or holds more than 220, a team file that does not load, and a log
-// or results file that cannot be read.
-StoredLeague read_league(Files& files, const std::string& base_name);
+// Loads base_name's league through the overlay of its folder; the clock
+// dates the rows the load carries. What the load settled stays in the
+// overlay, so later reads through it (the export's copy of the game log)
+// see the same league.
+// Raises ToolError for a league file that is missing, not whole 78-byte
+// records or holds more than 220, and for any file the load refuses, named.
+StoredLeague read_league(OverlayFiles& folder, const std::string& base_name, Clock& clock);
 
 // "NAME.ply: File not found".
 std::string failure_message(const std::string& file_name, const Failure& failure);

@@ -35,18 +35,6 @@ std::string new_league_argument(const ToolIo& io, const std::string& argument) {
     return league_argument(io, argument);
 }
 
-// Anything under the name but a missing file counts as there: a folder or a
-// file that cannot be read is named as the reason too.
-bool exists(Files& files, const std::string& name) {
-    try {
-        files.open_for_reading(name, step::season_test_new_league);
-        return true;
-    } catch (const Failure& failure) {
-        if (failure.code == code::file_not_found) return false;
-        throw ToolError(failure_message(name, failure) + ": the new league must have a new name");
-    }
-}
-
 // The league file is made first and removed again when anything after it
 // fails, so a failed run leaves no half-made league behind.
 void create_league(Files& files, const League& league, const std::vector<PlayerRecord>& records) {
@@ -72,10 +60,14 @@ void create_league(Files& files, const League& league, const std::vector<PlayerR
 int new_season(const ToolIo& io, const std::string& old_base, const std::string& new_base) {
     PosixFiles files(io.folder);
     try {
-        const StoredLeague old = read_league(files, old_base);
-        // A leftover of any of its files would become part of the new league.
-        for (const std::string& name : league_file_names(new_base))
-            if (exists(files, name)) throw ToolError(name + " already exists: the new league must have a new name");
+        OverlayFiles old_folder(files);
+        const StoredLeague old = read_league(old_folder, old_base, io.clock);
+        // A leftover of any of its files would become part of the new league;
+        // anything at a name counts, a folder or a file that cannot be read too.
+        if (const auto there = league_file_there(files, new_base, 0, step::season_test_new_league))
+            throw ToolError(there->failure
+                                ? failure_message(there->name, *there->failure) + ": " + std::string(new_name_needed)
+                                : name_taken_text(there->name));
         League fresh = old.league;
         fresh.base_name = new_base;
         fresh.file_name = new_base + ".ply";
@@ -126,7 +118,8 @@ int import_players(const ToolIo& io, const std::string& base, const std::string&
         return tool_error(io, failure_message(ply, failure));
     }
     try {
-        const StoredLeague stored = read_league(files, base);
+        OverlayFiles league_folder(files);
+        const StoredLeague stored = read_league(league_folder, base, io.clock);
         const ImportPlan plan = plan_import(stored.league, import_lines(io, path), duplicates);
         if (!plan.problems.empty()) {
             report_problems(io, path, plan.problems);

@@ -3,10 +3,6 @@
 namespace dugout::step {
 inline constexpr int tool_read_league = 701;
 inline constexpr int tool_measure_league = 702;
-inline constexpr int tool_read_teams = 703;
-inline constexpr int tool_read_game_log = 704;
-inline constexpr int tool_read_results = 705;
-inline constexpr int tool_read_pitching = 708;
 inline constexpr int export_pdf_scratch = 713;
 inline constexpr int export_pdf_end = 714;
 inline constexpr int export_pdf_move = 715;

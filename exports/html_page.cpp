@@ -13,6 +13,7 @@
 #include "exports/svg_charts.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
+#include "league/league_files.h"
 #include "league/pitching_file.h"
 #include "platform/cp437.h"
 
@@ -554,15 +555,13 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// "CITY.ply and CITY.tms", and the log and the results when the league has them.
+// "CITY.ply and CITY.tms", and the log, the results and the pitching lines
+// when the league has them.
 std::string sources(const League& league) {
-    const std::string base = html_escaped(cp437_to_utf8(league.base_name));
-    std::vector<std::string> files = {base + ".ply", base + ".tms"};
-    if (!league.game_log.rows.empty()) files.push_back(base + ".gms");
-    if (!league.results.rows.empty()) files.push_back(base + ".res");
+    const std::vector<std::string> files = files_in_use(league);
     std::string text;
     for (std::size_t i = 0; i < files.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + files[i];
+        text += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + html_escaped(cp437_to_utf8(files[i]));
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "league/steps.h"
 #include "league/team_file.h"
 #include "platform/failure.h"
+#include "platform/headless.h"
 
 namespace dugout {
 namespace {
@@ -76,6 +77,13 @@ void load_league(Ctx& ctx) {
     read_league_results(ctx);
     reconcile_game_log(ctx);
     read_league_pitching(ctx);  // after the log has settled a change cut short
+}
+
+void load_league_read_only(League& league, OverlayFiles& folder, Clock& clock) {
+    NoPrinter printer;
+    HeadlessPlatform headless(clock, folder, printer);
+    Ctx ctx{league, headless.io};
+    load_league(ctx);
 }
 
 }  // namespace dugout

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/context.h"
+#include "platform/devices.h"
+#include "platform/overlay_files.h"
 
 namespace dugout {
 
@@ -34,5 +36,14 @@ std::string league_base_as_on_disk(const std::vector<std::string>& league_files,
 // file, the records, the results, the game log (settling a change a crash cut
 // short) and the pitching lines.
 void load_league(Ctx& ctx);
+
+// The same load for a reader that must leave the folder as it is (the
+// command-line tools, beside a Dugout that may have the league loaded): run
+// over the overlay of the folder, so that a change cut short is settled in
+// memory only, the same rows carried and cut, the same records completed; no
+// lock is taken. The league names its files (base_name, file_name); the
+// clock dates the rows a load appends. What the load wrote stays in the
+// overlay for later reads (an export's copy of the game log).
+void load_league_read_only(League& league, OverlayFiles& folder, Clock& clock);
 
 }  // namespace dugout

@@ -24,6 +24,7 @@ inline constexpr int store_box_score_result = 220;
 inline constexpr int store_box_score_record = 221;
 inline constexpr int cut_unstored_change = 222;
 inline constexpr int complete_stored_change = 223;
+inline constexpr int test_league_files = 224;
 // The pitching lines keep their own numbers, apart from the box scores' store.
 inline constexpr int read_pitching = 240;
 inline constexpr int store_box_score_pitching = 241;

@@ -1,5 +1,6 @@
 #pragma once
-// The platform of printouts made without a user (the PDF export): a console
+// The platform of work done without a user (the PDF export, the league's
+// load for the command-line tools): a console
 // that nobody sees, a keyboard that has no keys and a speaker that makes no
 // sound, beside the clock, files and printer the caller hands over.
 #include <optional>
@@ -20,6 +21,12 @@ class NoSpeaker : public Speaker {
 public:
     void tone(int, int) override {}
     void bell() override {}
+};
+
+// For a platform that prints nothing (the league's load without a user).
+class NoPrinter : public Printer {
+public:
+    void send(std::string_view, int) override { throw std::logic_error("nothing prints here"); }
 };
 
 struct HeadlessPlatform {

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "league/league.h"
+#include "league/league_files.h"
 #include "league/league_load.h"
 #include "league/steps.h"
 #include "league/team_file.h"
@@ -118,6 +119,24 @@ void refuse_league_in_use(Ctx& ctx, const std::string& file_name) {
     notify(ctx, problem_row, "League file " + file_name + " is in use by another Dugout. Strike any key.");
 }
 
+// A new league beside another league's game log, results or pitching lines
+// would take them over as its own: the name is refused, as new-season
+// refuses it, before the league is locked (a league file made for it is
+// removed again), and the league loaded stays loaded. A league file of more than one record is loaded, not
+// created, so it is not refused. Anything at a name but nothing counts; a
+// name that cannot be tested fails as the selection's other file
+// operations fail.
+bool refuse_taken_name(Ctx& ctx, bool created_now) {
+    Files& files = ctx.io.files;
+    const auto there = league_file_there(files, ctx.league.base_name, files_of_a_new_league, step::test_league_files);
+    if (!there) return false;
+    if (there->failure) throw *there->failure;
+    if (!created_now && files.length(ctx.league.file_name, step::count_league_records) / record_size > 1) return false;
+    if (created_now) files.remove(ctx.league.file_name, step::delete_league_file);
+    notify(ctx, problem_row, name_taken_text(there->name) + ". Strike any key.");
+    return true;
+}
+
 void start_team_setup(Ctx& ctx) {
     clear_screen(ctx);
     show_message(ctx, 8, "Now it's time to set up your teams.");
@@ -145,6 +164,11 @@ void select_league_file(Ctx& ctx) {
 
     bool new_league = !team_file_readable(ctx);
     const bool created_now = files.create_if_missing(league.file_name, step::open_league_file);
+    if (new_league && refuse_taken_name(ctx, created_now)) {
+        league.file_name = previous_file;
+        league.base_name = previous_base;
+        return;
+    }
     if (!files.lock_league(league.file_name, step::lock_league_file)) {
         const std::string refused = league.file_name;
         league.file_name = previous_file;

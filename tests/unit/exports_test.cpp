@@ -17,11 +17,13 @@
 #include "exports/league_rows.h"
 #include "exports/svg_charts.h"
 #include "league/game_log.h"
+#include "league/pitching_file.h"
 #include "league/player_record.h"
 #include "league/team_totals.h"
 #include "reports/team_summaries.h"
 #include "tests/support/harness.h"
 #include "tools/sample_league.h"
+#include "tools_load.h"
 
 namespace dugout::testing {
 namespace {
@@ -256,6 +258,32 @@ TEST(WebPage, NamesAreEscapedAndNothingOutsideThePageIsReferenced) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
 }
 
+// The footer names the files the page was made from: the league's files of
+// the one list, each file of rows when it holds any (the pitching lines too).
+TEST(WebPage, TheFooterNamesTheLeaguesFilesThatHoldAnything) {
+    struct Case {
+        bool log, results, pitching;
+        const char* sources;
+    };
+    const Case cases[] = {
+        {false, false, false, "CITY.ply and CITY.tms"},
+        {true, false, false, "CITY.ply, CITY.tms and CITY.gms"},
+        {false, false, true, "CITY.ply, CITY.tms and CITY.pit"},
+        {true, true, true, "CITY.ply, CITY.tms, CITY.gms, CITY.res and CITY.pit"},
+    };
+    for (const Case& c : cases) {
+        League league;
+        load_league(league, "CITY LEAGUE", {"TIGERS", "LIONS"}, {player("ADAMS", "A", "01", {}, 1)});
+        league.base_name = "CITY";
+        if (c.log) league.game_log.rows.push_back(GameLogRow{});
+        if (c.results) league.results.rows.push_back(GameResult{});
+        if (c.pitching) league.pitching.rows.push_back(PitchingRow{});
+        std::string page;
+        for (const std::string& line : league_page(league, "12-23-2026")) page += line + "\n";
+        EXPECT_NE(page.find(std::string(" from ") + c.sources + ".</footer>"), std::string::npos) << c.sources;
+    }
+}
+
 TEST(LeagueReader, ReadsALeagueThatADugoutHoldsAndChangesNoByte) {
     TempFolder folder;
     write_league(folder, "EAST", "EASTSIDE", {"TIGERS", "LIONS"},
@@ -264,7 +292,7 @@ TEST(LeagueReader, ReadsALeagueThatADugoutHoldsAndChangesNoByte) {
     ASSERT_TRUE(dugout.lock_league("EAST.ply", 299));
     const auto before = std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms"));
     PosixFiles reader(folder.path());
-    const StoredLeague stored = read_league(reader, "EAST");
+    const StoredLeague stored = tools_read(reader, "EAST");
     EXPECT_EQ(stored.league.player_count, 2);
     EXPECT_EQ(stored.league.team_count, 2);
     EXPECT_EQ(stored.league.league_name, "EASTSIDE");
@@ -301,7 +329,7 @@ TEST(LeagueReader, AMissingOrDamagedLeagueIsNamedWithWhatIsWrong) {
         if (c.team_file) folder.write("EAST.tms", *c.team_file);
         PosixFiles files(folder.path());
         try {
-            read_league(files, "EAST");
+            tools_read(files, "EAST");
             ADD_FAILURE() << c.name << ": read";
         } catch (const ToolError& e) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.name;
@@ -347,11 +375,16 @@ TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
         std::vector<std::string> args;
         const char* out;
     };
+    // ADAMS's totals are in no log: the games are the row a load carries them in.
     const Case cases[] = {
-        {{"EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST.pdf\n"},
+        {{"EAST"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST."
+         "pdf\n"},
         {{"EAST.ply", "--format=all"},
-         "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST.pdf\n"},
-        {{"--format=csv", "EAST"}, "EAST-players.csv\nEAST-teams.csv\nEAST-standings.csv\nEAST-results.csv\n"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST."
+         "pdf\n"},
+        {{"--format=csv", "EAST"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\n"},
         {{"EAST", "--format=html", "--output=site/"}, "site/EAST.html\n"},
         {{"EAST", "--output=site", "--format=pdf"}, "site/EAST.pdf\n"},
     };
@@ -367,6 +400,7 @@ TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
         std::istringstream paths(run.out);
         for (std::string path; std::getline(paths, path);) EXPECT_TRUE(folder.exists(path)) << path;
         EXPECT_EQ(std::make_pair(folder.read("EAST.ply"), folder.read("EAST.tms")), before);
+        EXPECT_FALSE(folder.exists("EAST.gms"));  // carried in memory only
     }
 }
 

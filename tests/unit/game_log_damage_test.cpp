@@ -14,6 +14,7 @@
 #include "league/game_log.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
+#include "tools_load.h"
 
 namespace dugout::testing {
 namespace {
@@ -183,7 +184,7 @@ TEST(GameLogDamage, ALogLargerThanDugoutReadsIsRefused) {
     EXPECT_EQ(east.h.ended->notice[1], detail);
     EXPECT_EQ(east.file("EAST.gms")->size(), blank_lines.size());
     try {
-        read_league(east.h.tp.files, "EAST");
+        tools_read(east.h.tp.files, "EAST");
         ADD_FAILURE() << "read";
     } catch (const ToolError& e) {
         EXPECT_EQ(std::string(e.what()), "EAST.gms: Subscript out of range (" + detail + ")");

@@ -1,5 +1,7 @@
 // "SELECT DISK FILE": listing, naming, loading, creating and declining a
 // league, the team file, and the failures of both files.
+#include "league/league_files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -97,7 +99,11 @@ TEST(SelectLeague, TheHandlingInForceAtEachStep) {
     h.keys("NEW\rN");
     select_league_file(h.ctx);
     // The listing ends the general handling; the selection's own steps catch their failures.
+    // The team file's test, then the test of the other files of a new league's name.
     EXPECT_EQ(seen, (std::vector<P>{{FileOp::list, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
                                     {FileOp::open_for_reading, Handling::none},
                                     {FileOp::length, Handling::none}}));
     EXPECT_EQ(h.ctx.handling, Handling::none);
@@ -391,6 +397,48 @@ TEST(DeclineLeague, AFileThatWasThereStays) {
         EXPECT_FALSE(h.tp.folder.exists("KEEP.tms"));
         EXPECT_EQ(h.league.league_name, "NO FILE LOADED");
     }
+}
+
+// Another league's game log, results or pitching lines under the new name
+// would become the new league's: the name is refused as new-season refuses
+// it, nothing is made or removed, and the league loaded stays loaded. An
+// empty league file there before stays too.
+TEST(CreateLeague, ANameWithAnotherLeaguesFilesIsRefused) {
+    const std::vector<std::string> names = league_file_names("NEWONE");
+    for (std::size_t i = files_of_a_new_league; i < names.size(); ++i) {
+        for (const bool empty_league_file : {false, true}) {
+            SCOPED_TRACE(names[i] + (empty_league_file ? " beside an empty NEWONE.ply" : ""));
+            Harness h;
+            fill_previous_league(h.league);
+            const League before = h.league;
+            h.tp.folder.write(names[i], "left over\r\n");
+            if (empty_league_file) h.tp.folder.write("NEWONE.ply", "");
+            h.keys("NEWONE\r ");
+            EXPECT_TRUE(h.run(select_league_file));
+            const std::string refusal = names[i] + " already exists: a new league needs a new name. Strike any key.";
+            EXPECT_EQ(centred_on_row(h, 25, refusal), refusal);
+            EXPECT_EQ(h.tp.tone_count(1200, 2), 1);
+            EXPECT_EQ(h.tp.keyboard.remaining(), 0u);  // the key was waited for
+            EXPECT_EQ(h.tp.folder.read(names[i]), "left over\r\n");
+            EXPECT_EQ(h.tp.folder.exists("NEWONE.ply"), empty_league_file);
+            EXPECT_FALSE(h.tp.folder.exists("NEWONE.tms"));
+            EXPECT_EQ(h.league.file_name, before.file_name);
+            EXPECT_EQ(h.league.base_name, before.base_name);
+            EXPECT_EQ(h.league.players, before.players);
+            EXPECT_EQ(h.league.teams, before.teams);
+        }
+    }
+}
+
+// A league file of two records is loaded, not created: its missing team file
+// ends the program as before, the other files left alone.
+TEST(CreateLeague, ALeagueOfTwoRecordsBesideItsLogIsLoadedNotRefused) {
+    Harness h;
+    h.tp.folder.write("TWO.ply", records(2));
+    h.tp.folder.write("TWO.gms", "left over\r\n");
+    h.keys("TWO\r");
+    EXPECT_EQ(failure_code(h), code::file_not_found);
+    EXPECT_EQ(h.tp.folder.read("TWO.gms"), "left over\r\n");
 }
 
 TEST(CreateLeague, OneRecordWithoutTeamFileIsKeptWhenCreated) {

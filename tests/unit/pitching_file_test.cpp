@@ -13,6 +13,7 @@
 #include "league/steps.h"
 #include "pitching_fixture.h"
 #include "platform/failure.h"
+#include "tools_load.h"
 
 namespace dugout::testing {
 namespace {
@@ -298,7 +299,7 @@ TEST(PitchingFile, AFileLargerThanDugoutReadsIsRefused) {
     h.tp.folder.write("EAST.ply", player("JONES", "B", " 1", {}, 1));
     h.tp.folder.write("EAST.tms", "EAST\r\n 1 \r\n" + team_name("TIGERS") + "\r\n");
     try {
-        read_league(h.tp.files, "EAST");
+        tools_read(h.tp.files, "EAST");
         ADD_FAILURE() << "read";
     } catch (const ToolError& e) {
         EXPECT_EQ(std::string(e.what()), "EAST.pit: Subscript out of range (" + detail + ")");
@@ -319,7 +320,7 @@ TEST(PitchingFile, TheLeaguesLoadReadsIt) {
     h.run_program();
     ASSERT_EQ(h.league.pitching.rows.size(), 1u);
     EXPECT_EQ(h.league.pitching.next_entry, 8);
-    EXPECT_EQ(read_league(h.tp.files, "EAST").league.pitching.rows.size(), 1u);
+    EXPECT_EQ(tools_read(h.tp.files, "EAST").league.pitching.rows.size(), 1u);
 }
 
 // The rows of a game the results don't hold, at the end of the file: a box
@@ -337,7 +338,7 @@ TEST(PitchingFile, RowsAtTheEndOfAGameNotStoredAreCutOffAtTheLoad) {
         untouched.h.tp.folder.write("EAST.pit", kept + unstored);
         untouched.h.tp.folder.write("EAST.ply", player("JONES", "B", " 1", {}, 1));
         untouched.h.tp.folder.write("EAST.tms", "EAST\r\n 1 \r\n" + team_name("TIGERS") + "\r\n");
-        const StoredLeague stored = read_league(untouched.h.tp.files, "EAST");
+        const StoredLeague stored = tools_read(untouched.h.tp.files, "EAST");
         EXPECT_EQ(stored.league.pitching.rows.size(), 3u);
         EXPECT_EQ(stored.league.results.rows.size(), 6u);
         EXPECT_EQ(untouched.file(), kept + unstored);
@@ -371,7 +372,7 @@ TEST(PitchingFile, AResultsFileLostLeavesThemWithTheLog) {
     h.run_program();
     EXPECT_EQ(h.tp.folder.read("EAST.pit"), pit);
     EXPECT_EQ(h.league.pitching.rows.size(), 1u);
-    EXPECT_EQ(read_league(h.tp.files, "EAST").league.pitching.rows.size(), 1u);
+    EXPECT_EQ(tools_read(h.tp.files, "EAST").league.pitching.rows.size(), 1u);
 }
 
 }  // namespace

@@ -5,53 +5,15 @@
 // change cut short (a crash, a failing disk, a power cut) share.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
-
 #include "game_log_fixture.h"
 #include "league/game_results.h"
 #include "league/pitching_file.h"
+#include "season_fixture.h"
 #include "tests/support/game_log_check.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
-
-using FolderState = std::map<std::string, std::string>;
-
-inline FolderState folder_state(const TempFolder& folder) {
-    FolderState state;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_directory()) state[name] = folder.read(name).value_or("");
-    }
-    return state;
-}
-
-inline const std::string& header = log_header;
-inline const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
-inline const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
-inline const std::string jones_row = "4,JONES,K,02";
-
-// Two games stored, their log adding up to the records.
-inline FolderState season() {
-    const std::string log = header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
-                            log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game", "", "2026-12-01") +
-                            box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 1, "1,1,0") +
-                            box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, "2,2,") +
-                            box_log_row(5, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-12", 2, "1,0,0");
-    return {{"EAST.ply", player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
-                             player("SMITH", "J", "02", {7, 3, 0, 3}, 2) + player("BAKER", "B", "01", {}, 3) +
-                             player("JONES", "K", "02", {2, 1, 0, 1}, 4)},
-            {"EAST.tms", team_file},
-            {"EAST.gms", log},
-            {"EAST.res", results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,2,1,3,3,game,\r\n"},
-            {"EAST.pit",
-             "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n"
-             "1,2026-12-10,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n"
-             "2,2026-12-10,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n"
-             "3,2026-12-12,2,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n"}};
-}
 
 // Each character of the texts a key, an extended key as it is.
 inline std::vector<Key> keys_of(const std::vector<Key>& parts) {

@@ -104,18 +104,18 @@ TEST(NewSeason, ANewLeagueThatExistsOrAnOldOneMissingIsRefused) {
          {"EAST", "WEST"},
          {"WEST.ply"},
          1,
-         "dugout: WEST.ply already exists: the new league must have a new name\n"},
+         "dugout: WEST.ply already exists: a new league needs a new name\n"},
         {"TeamFileExists",
          {"EAST", "WEST"},
          {"WEST.tms"},
          1,
-         "dugout: WEST.tms already exists: the new league must have a new name\n"},
+         "dugout: WEST.tms already exists: a new league needs a new name\n"},
         {"GameLogExists",
          {"EAST", "WEST"},
          {"WEST.gms"},
          1,
-         "dugout: WEST.gms already exists: the new league must have a new name\n"},
-        {"Itself", {"EAST", "EAST"}, {}, 1, "dugout: EAST.ply already exists: the new league must have a new name\n"},
+         "dugout: WEST.gms already exists: a new league needs a new name\n"},
+        {"Itself", {"EAST", "EAST"}, {}, 1, "dugout: EAST.ply already exists: a new league needs a new name\n"},
         {"NoOldLeague", {"NORTH", "WEST"}, {}, 1, "dugout: NORTH.ply: File not found\n"},
         {"NameTooLong",
          {"EAST", "WESTERNMOST"},
@@ -154,7 +154,7 @@ TEST(NewSeason, ALeftoverOfAnyFileOfTheNewLeagueIsRefused) {
         folder.write(name, "there before");
         const ToolRun run = run_tool(run_new_season, folder, {"EAST", "WEST"});
         EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.err, "dugout: " + name + " already exists: the new league must have a new name\n");
+        EXPECT_EQ(run.err, "dugout: " + name + " already exists: a new league needs a new name\n");
         EXPECT_EQ(run.out, "") << name;
         for (const std::string& other : league_file_names("WEST"))
             EXPECT_EQ(folder.read(other), other == name ? std::optional<std::string>("there before") : std::nullopt)
@@ -165,7 +165,7 @@ TEST(NewSeason, ALeftoverOfAnyFileOfTheNewLeagueIsRefused) {
     ::mkdir(folder.file("WEST.gms").c_str(), 0755);
     const ToolRun run = run_tool(run_new_season, folder, {"EAST", "WEST"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "dugout: WEST.gms: Path/File access error: the new league must have a new name\n");
+    EXPECT_EQ(run.err, "dugout: WEST.gms: Path/File access error: a new league needs a new name\n");
     EXPECT_FALSE(folder.exists("WEST.ply"));
 }
 

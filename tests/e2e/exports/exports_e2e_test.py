@@ -119,7 +119,9 @@ class CsvExport(LeagueFolder):
         return list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
 
     def test_players_and_teams_files_hold_the_figures_of_the_records(self):
-        for base, games, pitching in (("CITY", [], []), ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-pitching.csv"])):
+        # CITY's totals are in no log: its games file holds the rows a load carries them in.
+        for base, games, pitching in (("CITY", ["CITY-games.csv"], []),
+                                      ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-pitching.csv"])):
             with self.subTest(base):
                 self.assertEqual(self.export(base, "--format=csv"),
                                  [f"{base}-players.csv", f"{base}-teams.csv"] + games +
@@ -368,6 +370,10 @@ class WebPageInChromium(LeagueFolder):
         header = "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB"
         with open(os.path.join(self.folder, "CITY.gms"), "w", newline="") as f:
             f.write("\r\n".join([header] + rows) + "\r\n")
+        # The two records hold what their rows add up to, so the load carries nothing more.
+        players = [lb.Player(PLAYERS[0].last_name, PLAYERS[0].initial, PLAYERS[0].team, lb.counts(28, 13, 0, 13)),
+                   lb.Player(PLAYERS[1].last_name, PLAYERS[1].initial, PLAYERS[1].team, lb.counts(3))] + PLAYERS[2:]
+        lb.write_league(self.folder, "CITY", b"CITY & COUNTY LEAGUE", TEAMS, players)
         dom, url = self.page("CITY")
         text = "".join(dom.text)
         # From 6 for 20, the corrected first game (9 for 24), then 13 for 28.
@@ -406,8 +412,8 @@ class LeagueInUse(LeagueFolder):
 
     def test_the_export_reads_it_and_an_import_is_refused(self):
         self.hold("CITY")
-        self.assertEqual(self.export("CITY"), ["CITY-players.csv", "CITY-teams.csv", "CITY-standings.csv",
-                                               "CITY-results.csv", "CITY.html", "CITY.pdf"])
+        self.assertEqual(self.export("CITY"), ["CITY-players.csv", "CITY-teams.csv", "CITY-games.csv",
+                                               "CITY-standings.csv", "CITY-results.csv", "CITY.html", "CITY.pdf"])
         with open(os.path.join(self.folder, "new.csv"), "w") as f:
             f.write("last_name,initial,team\nkent,c,1\n")
         before = self.league_bytes("CITY")
