@@ -74,10 +74,7 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
         throw ToolError(failure_message(game_log_name(base_name), failure));
     }
     try {
-        int highest = 0;
-        league.results.rows = parse_results(
-            files.read_text(results_name(base_name), max_results_bytes, step::tool_read_results), highest);
-        league.results.next_game = highest + 1;
+        league.results = read_results(files, base_name, step::tool_read_results);
     } catch (const Failure& failure) {
         throw ToolError(failure_message(results_name(base_name), failure));
     }

@@ -2,21 +2,16 @@
 
 #include "common/numbers.h"
 #include "league/league.h"
+#include "league/numbered_file.h"
 #include "league/tables.h"
 #include "stats/log_sums.h"
 
 namespace dugout {
 
 std::vector<bool> undone_rows(const GameLog& log) {
-    std::unordered_map<int, std::size_t> by_entry;
-    for (std::size_t i = 0; i < log.rows.size(); ++i) by_entry.emplace(log.rows[i].entry, i);
-    std::vector<bool> undone(log.rows.size(), false);
-    for (const GameLogRow& row : log.rows) {
-        if (row.kind != undo_kind) continue;
-        const auto found = by_entry.find(row.of);
-        if (found != by_entry.end() && log.rows[found->second].record == row.record) undone[found->second] = true;
-    }
-    return undone;
+    return undone_rows_of(
+        log.rows, [](const GameLogRow& r) { return RowKey{r.entry, r.record}; },
+        [](const GameLogRow& r) { return r.kind == undo_kind ? std::optional<RowKey>(RowKey{r.of, r.record}) : std::nullopt; });
 }
 
 std::vector<std::size_t> rows_that_stand(const GameLog& log) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/context.h"
+#include "common/date.h"
 #include "league/tables.h"
 #include "platform/files.h"
 #include "stats/log_sums.h"
@@ -115,13 +116,6 @@ std::optional<std::vector<std::string>> current_form_lines(std::string_view text
 //    league file does not reach counts as totals of 0, so a player added
 //    later starts from a log that adds up.
 void reconcile_game_log(Ctx& ctx);
-
-// A date of the clock (MM-DD-YYYY) as the log writes it (YYYY-MM-DD); empty
-// for a text that is no such date.
-std::string iso_date(std::string_view d);
-// A logged date (YYYY-MM-DD) as the clock writes it; a text of another form
-// is left as it is.
-std::string clock_date(std::string_view d);
 
 // A record's batting average after each of its rows, in the log's order.
 std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record);

@@ -52,7 +52,8 @@ AppendedFile results_file(std::string_view base_name);
 // The rows of a results text, read as the game log is read: the header, a
 // last line without its line end and any line that does not read as a row
 // (wrong number of fields, a game number that is no whole number from 1 to
-// largest_game_number, a date not of the form YYYY-MM-DD, a team that is no
+// largest_game_number or that a row before took, a date that is no day of
+// the calendar written YYYY-MM-DD, a team that is no
 // number from 1 to 12 or both teams the same, runs that are no whole number
 // from 0 to 99, an unknown kind, an undo without the game it takes back) are
 // left out. highest_game is the largest number of any whole
@@ -75,6 +76,10 @@ void read_league_results(Ctx& ctx);
 // write (the file made with its header when missing) and then to the rows in
 // memory. Their numbers are given.
 void append_results(Ctx& ctx, const std::vector<GameResult>& rows, int step);
+
+// For each row, by its index: whether a row takes its game back (an `undo`,
+// or an edit's corrected game naming it).
+std::vector<bool> undone_results(const std::vector<GameResult>& rows);
 
 // The rows of the games that stand, in the order they were played (by date,
 // then by number): every `game` row that no row takes back (an `undo`, or an
