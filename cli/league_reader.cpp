@@ -1,6 +1,7 @@
 #include "cli/league_reader.h"
 
 #include "cli/steps.h"
+#include "league/box_scores.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/pitching_file.h"
@@ -83,6 +84,7 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
     } catch (const Failure& failure) {
         throw ToolError(failure_message(pitching_name(base_name), failure));
     }
+    drop_results_of_other_teams(league.results, league.game_log);
     // A box score's change that never reached its result: not stored, so not exported.
     drop_unstored_pitching(league.pitching.rows, league.results, league.game_log);
     return stored;

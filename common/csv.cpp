@@ -126,8 +126,7 @@ bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted) {
     field = out;
     const std::size_t end = field_end(c.text, after);
     const std::size_t rest = skip_blanks(c.text, after);
-    if (row.problem.empty() && rest < end)
-        row.problem = "text after a closing quote";
+    if (row.problem.empty() && rest < end) row.problem = "text after a closing quote";
     c.at = end;
     return true;
 }

@@ -29,13 +29,9 @@ bool calendar_day(int year, int month, int day) {
     return day <= (month == 2 && leap ? 29 : days[static_cast<std::size_t>(month) - 1]);
 }
 
-bool is_iso_date(std::string_view d) {
-    return d.size() == 10 && d[4] == '-' && d[7] == '-' && day_at(d, 0, 5, 8);
-}
+bool is_iso_date(std::string_view d) { return d.size() == 10 && d[4] == '-' && d[7] == '-' && day_at(d, 0, 5, 8); }
 
-bool is_clock_date(std::string_view d) {
-    return d.size() == 10 && d[2] == '-' && d[5] == '-' && day_at(d, 6, 0, 3);
-}
+bool is_clock_date(std::string_view d) { return d.size() == 10 && d[2] == '-' && d[5] == '-' && day_at(d, 6, 0, 3); }
 
 std::string iso_date(std::string_view d) {
     if (!is_clock_date(d)) return "";

@@ -1,5 +1,8 @@
 #include "league/box_scores.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/numbers.h"
 #include "league/league.h"
 #include "league/numbered_file.h"
@@ -10,8 +13,13 @@ namespace dugout {
 
 std::vector<bool> undone_rows(const GameLog& log) {
     return undone_rows_of(
-        log.rows, [](const GameLogRow& r) { return RowKey{r.entry, r.record}; },
-        [](const GameLogRow& r) { return r.kind == undo_kind ? std::optional<RowKey>(RowKey{r.of, r.record}) : std::nullopt; });
+        log.rows,
+        [](const GameLogRow& r) {
+            return RowKey{r.entry, r.record};
+        },
+        [](const GameLogRow& r) {
+            return r.kind == undo_kind ? std::optional<RowKey>(RowKey{r.of, r.record}) : std::nullopt;
+        });
 }
 
 std::vector<std::size_t> rows_that_stand(const GameLog& log) {
@@ -26,6 +34,30 @@ int team_of_row(const GameLogRow& row) {
     const float team = text_number(row.team);
     return team >= 1 && team <= max_teams && team == static_cast<float>(static_cast<int>(team)) ? static_cast<int>(team)
                                                                                                 : 0;
+}
+
+void drop_results_of_other_teams(GameResults& results, const GameLog& log) {
+    std::unordered_map<int, std::vector<int>> teams;  // by game number: the team of each line
+    for (const GameLogRow& row : log.rows)
+        if (row.game > 0 && row.kind == game_kind && row.of == 0) teams[row.game].push_back(team_of_row(row));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < results.rows.size(); ++i) {
+        const GameResult& r = results.rows[i];
+        const auto lines = r.kind == result_game_kind ? teams.find(r.game) : teams.end();
+        const bool other = lines != teams.end() && std::any_of(lines->second.begin(), lines->second.end(),
+                                                               [&](int t) { return t != r.visitors && t != r.home; });
+        if (other) {
+            const std::string where =
+                i < results.row_lines.size() ? "line " + std::to_string(results.row_lines[i]) + ": " : "";
+            results.damaged.push_back(where + "game " + std::to_string(r.game) + " has lines of another team");
+            continue;
+        }
+        if (kept != i) results.rows[kept] = std::move(results.rows[i]);
+        if (i < results.row_lines.size()) results.row_lines[kept] = results.row_lines[i];
+        ++kept;
+    }
+    results.rows.resize(kept);
+    results.row_lines.resize(std::min(kept, results.row_lines.size()));
 }
 
 std::unordered_map<int, std::vector<std::size_t>> lines_by_game(const GameLog& log) {

@@ -25,6 +25,12 @@ std::vector<std::size_t> rows_that_stand(const GameLog& log);
 // The team a row names (its team column as a number), 0 for none.
 int team_of_row(const GameLogRow& row);
 
+// Leaves out, as damaged, every result row of a game whose lines (its log
+// rows of kind game that replace no row) name a team that is neither of its
+// two: no screen may show the game without them, nor a change act on lines
+// it never showed. Each is noted in results.damaged.
+void drop_results_of_other_teams(GameResults& results, const GameLog& log);
+
 // The indexes of the log rows of each game number that stand as its lines:
 // its `game` rows that no undo reverses, a line corrected on the games
 // screen as corrected, in the log's order.

@@ -5,6 +5,7 @@
 
 #include "common/csv.h"
 #include "common/date.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "league/league.h"
 #include "league/numbered_file.h"
@@ -44,10 +45,29 @@ bool read_row(const CsvRow& csv, GameResult& row) {
 std::string results_name(std::string_view base_name) { return std::string(base_name) + ".res"; }
 
 std::vector<GameResult> parse_results(std::string_view text, int& highest_game) {
+    GameResults results;
+    parse_results_into(text, results);
+    highest_game = std::max(highest_game, results.next_game - 1);
+    return std::move(results.rows);
+}
+
+void parse_results_into(std::string_view text, GameResults& results) {
     // A game number is one row's: a later row taking it again is damaged.
     std::unordered_set<int> taken;
-    auto read_unused = [&](const CsvRow& csv, GameResult& row) { return read_row(csv, row) && taken.insert(row.game).second; };
-    return read_numbered_rows<GameResult>(text, {field_count, field_count}, read_unused, highest_game);
+    auto read_unused = [&](const CsvRow& csv, GameResult& row) {
+        if (!read_row(csv, row)) return false;
+        if (taken.insert(row.game).second) return true;
+        results.damaged.push_back("line " + std::to_string(csv.line) + ": game " + std::to_string(row.game) +
+                                  " numbered twice");
+        return false;
+    };
+    int highest = 0;
+    results.damaged.clear();
+    results.row_lines.clear();
+    results.rows =
+        read_numbered_rows<GameResult>(text, {field_count, field_count}, read_unused, highest, &results.row_lines);
+    results.next_game = highest + 1;
+    results.bytes = static_cast<long long>(text.size());
 }
 
 std::string result_line(const GameResult& r) {
@@ -58,23 +78,15 @@ std::string result_line(const GameResult& r) {
 
 GameResults read_results(Files& files, const std::string& base_name, int step) {
     GameResults results;
-    int highest = 0;
-    const std::string text = files.read_text(results_name(base_name), max_results_bytes, step);
-    results.rows = parse_results(text, highest);
-    results.next_game = highest + 1;
-    results.bytes = static_cast<long long>(text.size());
+    parse_results_into(files.read_text(results_name(base_name), max_results_bytes, step), results);
     return results;
 }
 
 void read_league_results(Ctx& ctx) {
-    GameResults& results = ctx.league.results;
-    int highest = 0;
-    const std::string text =
-        ctx.io.files.load_text(results_name(ctx.league.base_name), max_results_bytes, step::read_results);
-    results.rows = parse_results(text, highest);
-    results.next_game = highest + 1;
     // Every append's room is reckoned from the file's length as loaded.
-    results.bytes = static_cast<long long>(text.size());
+    parse_results_into(
+        ctx.io.files.load_text(results_name(ctx.league.base_name), max_results_bytes, step::read_results),
+        ctx.league.results);
 }
 
 AppendedFile results_file(std::string_view base_name) {
@@ -114,6 +126,14 @@ std::vector<const GameResult*> games_that_stand(const GameResults& results) {
         return a->date != b->date ? a->date < b->date : a->game < b->game;
     });
     return games;
+}
+
+void name_damaged_results(Ctx& ctx) {
+    const std::vector<std::string>& damaged = ctx.league.results.damaged;
+    if (damaged.empty()) return;
+    const std::string more = damaged.size() > 1 ? " (and " + std::to_string(damaged.size() - 1) + " more)" : "";
+    notify(ctx, message_row,
+           results_name(ctx.league.base_name) + " " + damaged.front() + more + ", left out. Strike any key.");
 }
 
 const GameResult* result_numbered(const GameResults& results, int game) {

@@ -36,6 +36,11 @@ struct GameResults {
     std::vector<GameResult> rows;
     int next_game = 1;    // above every number read, damaged lines included
     long long bytes = 0;  // the file's length as loaded, and what was appended since
+    // The line each row read at the load starts on, and the lines that read
+    // as rows but cannot stand (a game number taken twice, teams that are not
+    // its lines'), left out and named at the load: "line 7: ...".
+    std::vector<int> row_lines{};
+    std::vector<std::string> damaged{};
 };
 
 // The largest game number a row can hold, as the log's entries.
@@ -59,6 +64,8 @@ AppendedFile results_file(std::string_view base_name);
 // left out. highest_game is the largest number of any whole
 // line within range, rows left out included.
 std::vector<GameResult> parse_results(std::string_view text, int& highest_game);
+// The same, into `results`, noting the lines it names (see GameResults).
+void parse_results_into(std::string_view text, GameResults& results);
 
 // A row as its line of the file, with the line end.
 std::string result_line(const GameResult& row);
@@ -86,6 +93,10 @@ std::vector<bool> undone_results(const std::vector<GameResult>& rows);
 // edit's corrected game naming it). An edited game stands once, as its
 // corrected row; undo rows never stand.
 std::vector<const GameResult*> games_that_stand(const GameResults& results);
+
+// After the load: the notice naming the lines of NAME.res left out that
+// read as rows but cannot stand, nothing when there are none.
+void name_damaged_results(Ctx& ctx);
 
 // The row of a game number, or nullptr.
 const GameResult* result_numbered(const GameResults& results, int game);

@@ -192,7 +192,10 @@ void append_pitching(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
 
 std::vector<bool> undone_pitching_rows(const std::vector<PitchingRow>& rows) {
     return undone_rows_of(
-        rows, [](const PitchingRow& r) { return RowKey{r.entry, r.record}; },
+        rows,
+        [](const PitchingRow& r) {
+            return RowKey{r.entry, r.record};
+        },
         [](const PitchingRow& r) {
             return r.kind == pitching_undo_kind ? std::optional<RowKey>(RowKey{r.of, r.record}) : std::nullopt;
         });

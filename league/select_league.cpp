@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "league/box_scores.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league.h"
@@ -217,7 +218,9 @@ void select_league_file(Ctx& ctx) {
     load_league_file(ctx);
     read_league_results(ctx);
     reconcile_game_log(ctx);
+    drop_results_of_other_teams(league.results, league.game_log);
     read_league_pitching(ctx);  // after the log has settled a change cut short
+    name_damaged_results(ctx);
     league.sort_status = 0;
     if (new_league) start_team_setup(ctx);
 }

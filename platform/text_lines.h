@@ -33,8 +33,7 @@ inline std::size_t whole_lines_length(std::string_view text) {
 template <class OnLine>
 void for_each_whole_line(std::string_view text, OnLine on_line) {
     int number = 1;
-    for (std::size_t start = 0, next; (next = next_line_start(text, start)) != std::string_view::npos;
-         start = next) {
+    for (std::size_t start = 0, next; (next = next_line_start(text, start)) != std::string_view::npos; start = next) {
         const std::size_t end = text.find_first_of("\r\n", start);
         on_line(text.substr(start, end - start), number++);
     }
