@@ -231,10 +231,11 @@ TEST(NumberedFiles, OneDateRule) {
 }
 
 TEST(NumberedFiles, AGameNumberTakenTwiceInTheResultsIsADamagedLine) {
+    const std::string text = results_head + "1,2026-06-01,1,2,5,3,game,\r\n" + "2,2026-06-02,2,1,4,4,game,\r\n" +
+                             "1,2026-06-03,1,2,2,6,game,\r\n";
+    EXPECT_EQ(result_games(text), (std::vector<int>{1, 2}));
     GameResults results;
-    parse_results_into(results_head + "1,2026-06-01,1,2,5,3,game,\r\n" + "2,2026-06-02,2,1,4,4,game,\r\n" +
-                           "1,2026-06-03,1,2,2,6,game,\r\n",
-                       results);
+    parse_results_into(text, results);
     ASSERT_EQ(results.rows.size(), 2u);
     EXPECT_EQ(results.rows[1].game, 2);
     EXPECT_EQ(results.damaged, (std::vector<std::string>{"line 4: game 1 numbered twice"}));

@@ -294,10 +294,10 @@ TEST(ResultsScreen, AGameWhoseLinesAreOfAnotherTeamIsADamagedLineNamedAtTheLoad)
     l.keys(" Ruy").play();
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
     EXPECT_EQ(l.results(), results + "3,2026-12-23,1,2,7,5,undo,1\r\n");
-    EXPECT_EQ(l.log(), season_log +
-                           box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3,
-                                       "-1,-1,0") +
-                           box_log_row(7, smith_row, "-3,-1,0,-1,0,0,0,0,0,0,0", "undo", "4", "2026-12-23", 3, "-2,-2,"));
+    EXPECT_EQ(l.log(),
+              season_log +
+                  box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3, "-1,-1,0") +
+                  box_log_row(7, smith_row, "-3,-1,0,-1,0,0,0,0,0,0,0", "undo", "4", "2026-12-23", 3, "-2,-2,"));
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {4, 2, 0, 2}, 2) +
                            baker + jones);
 }
