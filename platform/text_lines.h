@@ -10,7 +10,7 @@ namespace dugout {
 
 // A line Dugout writes is far shorter than this; a text after its last line
 // end that is longer is no write that never finished, and is never cut.
-inline constexpr std::size_t longest_unfinished_line = 64 * 1024;
+inline constexpr std::size_t longest_unfinished_line = std::size_t{64} << 10;
 
 // The place just after the line end at or after `at` (CR LF counting as
 // one), or npos when the text ends first.
