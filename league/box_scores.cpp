@@ -11,16 +11,13 @@
 
 namespace dugout {
 
-std::vector<bool> undone_rows(const GameLog& log) {
-    return undone_rows_of(
-        log.rows,
-        [](const GameLogRow& r) {
-            return RowKey{r.entry, r.record};
-        },
-        [](const GameLogRow& r) {
-            return r.kind == undo_kind ? std::optional<RowKey>(RowKey{r.of, r.record}) : std::nullopt;
-        });
+RowKey log_row_key(const GameLogRow& row) { return {row.entry, row.record}; }
+
+std::optional<RowKey> row_undone_by(const GameLogRow& row) {
+    return row.kind == undo_kind ? std::optional<RowKey>(RowKey{row.of, row.record}) : std::nullopt;
 }
+
+std::vector<bool> undone_rows(const GameLog& log) { return undone_rows_of(log.rows, log_row_key, row_undone_by); }
 
 std::vector<std::size_t> rows_that_stand(const GameLog& log) {
     const std::vector<bool> undone = undone_rows(log);

@@ -3,16 +3,23 @@
 // count, each game's players' lines, a player's games and the figures only
 // box scores carry, and the league's standings.
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/numbered_file.h"
 #include "stats/standings.h"
 
 namespace dugout {
 
 struct League;
+
+// A log row by its entry and record, as an undo names the row it reverses,
+// and the row an undo row names (none for a row of another kind).
+RowKey log_row_key(const GameLogRow& row);
+std::optional<RowKey> row_undone_by(const GameLogRow& row);
 
 // For each row of the log, by its index: whether an `undo` row reverses it.
 std::vector<bool> undone_rows(const GameLog& log);
