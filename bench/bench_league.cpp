@@ -127,8 +127,9 @@ void write_bench_league_with_season(Ctx& ctx, int games) {
     for (int g = 1; g <= games; ++g) {
         const int visitors = (g - 1) % max_teams + 1;
         const int home = (visitors + g / max_teams % (max_teams - 1)) % max_teams + 1;
-        // A game every day from April 1st, a few a day.
-        const int day = (g - 1) / 6;
+        // A dozen games a day from April 1st, each day of the calendar (2,000
+        // games end in September, whose months all have a 30th).
+        const int day = (g - 1) / 12;
         const std::string date = "2026-" + std::string(day / 30 < 6 ? "0" : "") + std::to_string(4 + day / 30) + "-" +
                                  std::string(day % 30 + 1 < 10 ? "0" : "") + std::to_string(day % 30 + 1);
         int runs[2] = {0, 0};

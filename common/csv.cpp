@@ -77,6 +77,14 @@ std::size_t skip_blanks(std::string_view text, std::size_t at) {
     return at;
 }
 
+// CR LF, LF and CR alone, each one line end.
+int line_ends_in(std::string_view part) {
+    int ends = 0;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        if (part[i] == '\n' || (part[i] == '\r' && (i + 1 == part.size() || part[i + 1] != '\n'))) ++ends;
+    return ends;
+}
+
 // A quoted field from just after its opening quote: its text, and the place
 // after its closing quote, or npos when the text ends inside it.
 std::size_t read_quoted(Cursor& c, std::size_t at, std::string& out) {
@@ -85,7 +93,7 @@ std::size_t read_quoted(Cursor& c, std::size_t at, std::string& out) {
         const std::size_t quote = c.text.find('"', at);
         if (quote == std::string_view::npos) return std::string_view::npos;
         const std::string_view part = c.text.substr(at, quote - at);
-        c.line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
+        c.line += line_ends_in(part);
         out.append(part);
         if (quote + 1 < c.text.size() && c.text[quote + 1] == '"') {
             out += '"';
@@ -106,7 +114,7 @@ bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted) {
         // fields are short, and a search call for each costs more than the scan.
         std::size_t end = c.at;
         bool quote = false;
-        for (; end < c.text.size() && c.text[end] != ',' && c.text[end] != '\n'; ++end)
+        for (; end < c.text.size() && c.text[end] != ',' && !line_end_at(c.text, end); ++end)
             quote = quote || c.text[end] == '"';
         field = c.text.substr(c.at, end - c.at);
         if (row.problem.empty() && quote) row.problem = "a quote inside a field that is not quoted";
@@ -125,8 +133,7 @@ bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted) {
     field = out;
     const std::size_t end = field_end(c.text, after);
     const std::size_t rest = skip_blanks(c.text, after);
-    if (row.problem.empty() && rest < end && !(rest + 1 == end && c.text[rest] == '\r'))
-        row.problem = "text after a closing quote";
+    if (row.problem.empty() && rest < end) row.problem = "text after a closing quote";
     c.at = end;
     return true;
 }

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/text_lines.h"
+
 namespace dugout {
 
 std::string csv_field(std::string_view text);
@@ -50,9 +52,9 @@ struct CsvRow {
     int line = 0;           // the line the row starts on, from 1
 };
 
-// Calls on_row(const CsvRow&) for every row, in order. Blanks around a
-// quoted field are dropped; the CR of a CR LF line end is no part of a
-// field. A quoted field may hold commas, quotes and line ends; one that the
+// Calls on_row(const CsvRow&) for every row, in order. A line ends in CR LF,
+// LF or CR alone (platform/text_lines.h). Blanks around a quoted field are
+// dropped. A quoted field may hold commas, quotes and line ends; one that the
 // text ends inside makes the last row, with its problem.
 //
 // on_row may return a bool: false for a row it takes for no row (a damaged
@@ -79,10 +81,18 @@ struct Cursor {
     int line = 1;
 };
 
-// The place of the next comma or line feed, or the end.
+inline bool line_end_at(std::string_view text, std::size_t at) { return text[at] == '\n' || text[at] == '\r'; }
+
+// The place of the next comma or line end, or the end.
 inline std::size_t field_end(std::string_view text, std::size_t at) {
-    while (at < text.size() && text[at] != ',' && text[at] != '\n') ++at;
+    while (at < text.size() && text[at] != ',' && !line_end_at(text, at)) ++at;
     return at;
+}
+
+// The place after the comma or the line end at `at` (CR LF counting as one).
+inline std::size_t after_separator(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return at;
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
 }
 
 // Reads one field into the row; false when the text ended inside a quoted field.
@@ -112,19 +122,18 @@ void for_each_csv_row(std::string_view text, OnRow on_row) {
         std::string_view field;
         bool quoted = false;
         const bool closed = csv_detail::read_field(c, row, field, quoted);
-        const bool row_ends = !closed || c.at >= text.size() || text[c.at] == '\n';
-        if (row_ends && !quoted && !field.empty() && field.back() == '\r') field.remove_suffix(1);
+        const bool row_ends = !closed || c.at >= text.size() || csv_detail::line_end_at(text, c.at);
         if (row.count < CsvRow::most_fields)
             row.fields[row.count++] = field;
         else
             row.too_many = true;
-        if (c.at < text.size()) ++c.at;  // the comma or the line feed
+        c.at = csv_detail::after_separator(text, c.at);  // the comma or the line end
         after_comma = !row_ends;
         if (!row_ends) continue;
-        const std::size_t first_end = csv_detail::offer(on_row, row) ? c.at : text.find('\n', row_start);
-        if (first_end != std::string_view::npos && first_end + 1 < c.at) {
+        const std::size_t second_line = csv_detail::offer(on_row, row) ? c.at : next_line_start(text, row_start);
+        if (second_line != std::string_view::npos && second_line < c.at) {
             // Refused, and more than one line: only the first was damaged; read on after it.
-            c.at = first_end + 1;
+            c.at = second_line;
             c.line = row.line;
         } else if (!closed) {
             return;

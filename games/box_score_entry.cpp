@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/date.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/field_editor.h"
@@ -30,20 +31,6 @@ std::string figure_text_of(float value) {
 // A team's or a runs field's value: two places, a team of 0 as blanks.
 std::string number_field(int value, bool blank_zero) {
     return blank_zero && value == 0 ? "  " : right_aligned(std::to_string(value), 2);
-}
-
-int days_in_month(int month, int year) {
-    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
-// MM-DD-YYYY naming a day of the calendar.
-bool real_date(std::string_view d) {
-    if (iso_date(d).empty()) return false;
-    const int month = std::stoi(std::string(d.substr(0, 2))), day = std::stoi(std::string(d.substr(3, 2)));
-    const int year = std::stoi(std::string(d.substr(6, 4)));
-    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= days_in_month(month, year);
 }
 
 // The team a side stands for on the screen: its label and the name.
@@ -80,7 +67,7 @@ void copy_out_game(const FieldValues& v, BoxScore& box) {
 // What refuses a game field beyond its own limits: the date, the teams.
 std::optional<std::string> game_problem(Ctx& ctx, const FieldValues& v, int field) {
     if (field == date_field) {
-        if (!real_date(v[date_field])) return std::string(unreal_date_message);
+        if (!is_clock_date(v[date_field])) return std::string(unreal_date_message);
         const std::string today = ctx.io.clock.date_text();
         if (iso_date(v[date_field]) > iso_date(today))
             return "The DATE can't be after today, " + today + ". Please re-enter.";

@@ -1,7 +1,6 @@
 #include "games/games_view.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "common/numbers.h"
@@ -35,10 +34,10 @@ std::string mark_of(const GameLogRow& row, RowState state) {
     return "";
 }
 
-RowState state_of(const GameLogRow& row, const std::set<int>& undone) {
+RowState state_of(const GameLogRow& row, bool undone) {
     if (row.kind == carried_kind) return RowState::carried;
     if (row.kind == undo_kind) return RowState::undo;
-    return undone.count(row.entry) ? RowState::undone : RowState::game;
+    return undone ? RowState::undone : RowState::game;
 }
 
 std::size_t newest_game(const GamesView& view) {
@@ -155,17 +154,13 @@ void add_box_lines(const League& league, const GameLog& log, GamesView& view) {
 
 GamesView games_view(const GameLog& log, int record_number) {
     GamesView view;
-    std::set<int> undone;
-    for (std::size_t i = 0; i < log.rows.size(); ++i) {
-        const GameLogRow& row = log.rows[i];
-        if (row.record != record_number) continue;
-        view.rows.push_back(i);
-        if (row.kind == undo_kind) undone.insert(row.of);
-    }
+    for (std::size_t i = 0; i < log.rows.size(); ++i)
+        if (log.rows[i].record == record_number) view.rows.push_back(i);
+    const std::vector<bool> undone = undone_rows(log);
     const std::vector<float> averages = averages_after_rows(log.rows, record_number);
     for (std::size_t n = 0; n < view.rows.size(); ++n) {
         const GameLogRow& row = log.rows[view.rows[n]];
-        const RowState state = state_of(row, undone);
+        const RowState state = state_of(row, undone[view.rows[n]]);
         view.states.push_back(state);
         view.lines.push_back(game_line(row, averages[n], state));
     }

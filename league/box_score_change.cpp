@@ -5,7 +5,7 @@
 
 #include "league/appended_file.h"
 #include "league/league.h"
-#include "league/league_files.h"
+#include "league/numbered_file.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
 #include "league/steps.h"
@@ -73,18 +73,8 @@ FigureSums totals_of(const PlayerRecord& record) {
 // The rows of a change cut off the end of the log text: from the line the
 // first of them starts on. The rewrite is whole and atomic.
 void cut_rows(Ctx& ctx, std::string& text, std::size_t first_row, const std::vector<int>& row_lines) {
-    std::size_t offset = 0;
-    for (int line = 1; line < row_lines[first_row]; ++line) offset = text.find('\n', offset) + 1;
-    text.resize(offset);
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    replace_league_file(ctx.io.files, game_log_name(ctx.league.base_name), lines, step::cut_unstored_change);
-    text.clear();
-    for (const std::string& line : lines) text += line + "\r\n";
+    cut_lines_from(ctx.io.files, game_log_name(ctx.league.base_name), text, row_lines[first_row],
+                   step::cut_unstored_change);
     ctx.league.game_log.rows.resize(first_row);
 }
 

@@ -1,23 +1,23 @@
 #include "league/box_scores.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/numbers.h"
 #include "league/league.h"
+#include "league/numbered_file.h"
 #include "league/tables.h"
 #include "stats/log_sums.h"
 
 namespace dugout {
 
-std::vector<bool> undone_rows(const GameLog& log) {
-    std::unordered_map<int, std::size_t> by_entry;
-    for (std::size_t i = 0; i < log.rows.size(); ++i) by_entry.emplace(log.rows[i].entry, i);
-    std::vector<bool> undone(log.rows.size(), false);
-    for (const GameLogRow& row : log.rows) {
-        if (row.kind != undo_kind) continue;
-        const auto found = by_entry.find(row.of);
-        if (found != by_entry.end() && log.rows[found->second].record == row.record) undone[found->second] = true;
-    }
-    return undone;
+RowKey log_row_key(const GameLogRow& row) { return {row.entry, row.record}; }
+
+std::optional<RowKey> row_undone_by(const GameLogRow& row) {
+    return row.kind == undo_kind ? std::optional<RowKey>(RowKey{row.of, row.record}) : std::nullopt;
 }
+
+std::vector<bool> undone_rows(const GameLog& log) { return undone_rows_of(log.rows, log_row_key, row_undone_by); }
 
 std::vector<std::size_t> rows_that_stand(const GameLog& log) {
     const std::vector<bool> undone = undone_rows(log);
@@ -31,6 +31,30 @@ int team_of_row(const GameLogRow& row) {
     const float team = text_number(row.team);
     return team >= 1 && team <= max_teams && team == static_cast<float>(static_cast<int>(team)) ? static_cast<int>(team)
                                                                                                 : 0;
+}
+
+void drop_results_of_other_teams(GameResults& results, const GameLog& log) {
+    std::unordered_map<int, std::vector<int>> teams;  // by game number: the team of each line
+    for (const GameLogRow& row : log.rows)
+        if (row.game > 0 && row.kind == game_kind && row.of == 0) teams[row.game].push_back(team_of_row(row));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < results.rows.size(); ++i) {
+        const GameResult& r = results.rows[i];
+        const auto lines = r.kind == result_game_kind ? teams.find(r.game) : teams.end();
+        const bool other = lines != teams.end() && std::any_of(lines->second.begin(), lines->second.end(),
+                                                               [&](int t) { return t != r.visitors && t != r.home; });
+        if (other) {
+            const std::string where =
+                i < results.row_lines.size() ? "line " + std::to_string(results.row_lines[i]) + ": " : "";
+            results.damaged.push_back(where + "game " + std::to_string(r.game) + " has lines of another team");
+            continue;
+        }
+        if (kept != i) results.rows[kept] = std::move(results.rows[i]);
+        if (i < results.row_lines.size()) results.row_lines[kept] = results.row_lines[i];
+        ++kept;
+    }
+    results.rows.resize(kept);
+    results.row_lines.resize(std::min(kept, results.row_lines.size()));
 }
 
 std::unordered_map<int, std::vector<std::size_t>> lines_by_game(const GameLog& log) {

@@ -3,16 +3,23 @@
 // count, each game's players' lines, a player's games and the figures only
 // box scores carry, and the league's standings.
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/numbered_file.h"
 #include "stats/standings.h"
 
 namespace dugout {
 
 struct League;
+
+// A log row by its entry and record, as an undo names the row it reverses,
+// and the row an undo row names (none for a row of another kind).
+RowKey log_row_key(const GameLogRow& row);
+std::optional<RowKey> row_undone_by(const GameLogRow& row);
 
 // For each row of the log, by its index: whether an `undo` row reverses it.
 std::vector<bool> undone_rows(const GameLog& log);
@@ -24,6 +31,12 @@ std::vector<std::size_t> rows_that_stand(const GameLog& log);
 
 // The team a row names (its team column as a number), 0 for none.
 int team_of_row(const GameLogRow& row);
+
+// Leaves out, as damaged, every result row of a game whose lines (its log
+// rows of kind game that replace no row) name a team that is neither of its
+// two: no screen may show the game without them, nor a change act on lines
+// it never showed. Each is noted in results.damaged.
+void drop_results_of_other_teams(GameResults& results, const GameLog& log);
 
 // The indexes of the log rows of each game number that stand as its lines:
 // its `game` rows that no undo reverses, a line corrected on the games

@@ -1,5 +1,8 @@
 #include "league/game_changes.h"
 
+#include <algorithm>
+
+#include "league/box_scores.h"
 #include "league/league.h"
 #include "league/player_record.h"
 #include "league/record_layout.h"
@@ -38,9 +41,8 @@ void store_game(Ctx& ctx, const PlayerRecord& record, const GameFigures& figures
 }
 
 bool is_undone(const GameLog& log, const GameLogRow& game) {
-    for (const GameLogRow& row : log.rows)
-        if (row.kind == undo_kind && row.of == game.entry && row.record == game.record) return true;
-    return false;
+    return std::any_of(log.rows.begin(), log.rows.end(),
+                       [&](const GameLogRow& row) { return row_undone_by(row) == log_row_key(game); });
 }
 
 namespace {

@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "common/csv.h"
+#include "common/date.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "league/appended_file.h"
 #include "league/box_score_change.h"
 #include "league/league.h"
 #include "league/league_files.h"
+#include "league/numbered_file.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
 #include "platform/cp437.h"
@@ -29,49 +31,13 @@ constexpr std::string_view line_end = "\r\n";
 constexpr int most_figure_digits = 4;
 constexpr long long largest_figure = 999999;  // hundredths
 
-// A whole number of up to nine digits, nothing else but blanks around it.
-std::optional<int> whole_number(std::string_view text) {
-    text = trimmed(text);
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// A decimal number of up to four digits before the point, in hundredths,
-// rounded half away from zero; an empty field is 0.
-std::optional<long long> decimal_hundredths(std::string_view text) {
-    text = trimmed(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    long long whole = 0, fraction = 0;
-    int whole_digits = 0, fraction_digits = 0;
-    bool point = false, round_up = false;
-    for (char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c < '0' || c > '9') {
-            return std::nullopt;
-        } else if (!point) {
-            if (++whole_digits > most_figure_digits) return std::nullopt;
-            whole = whole * 10 + (c - '0');
-        } else if (++fraction_digits <= 2) {
-            fraction = fraction * 10 + (c - '0');
-        } else if (fraction_digits == 3) {
-            round_up = c >= '5';
-        }
-    }
-    if (fraction_digits == 1) fraction *= 10;
-    const long long value = whole * 100 + fraction + (round_up ? 1 : 0);
-    if (value > largest_figure) return std::nullopt;
-    return negative ? -value : value;
-}
+// A figure: up to four digits before the point, in hundredths; an empty field is 0.
+constexpr NumberForm figure_form{.digits = most_figure_digits,
+                                 .minus = true,
+                                 .plus = true,
+                                 .hundredths = true,
+                                 .least = -largest_figure,
+                                 .most = largest_figure};
 
 std::string hundredths_text(long long value) {
     const std::string sign = value < 0 ? "-" : "";
@@ -87,41 +53,42 @@ std::string hundredths_text(long long value) {
 // An empty field, or the field's number: 0 for game, absent for R, RBI, SB.
 std::string_view field_or_empty(const CsvRow& csv, std::size_t k) { return k < csv.count ? csv.fields[k] : ""; }
 
-// The row of a CSV row, read into `row`; false when the line is no row (the
-// row is then partly filled and to be dropped).
+// The row of a CSV row of the log's shape, read into `row`; false when the
+// line is no row (the row is then partly filled and to be dropped).
 bool read_row(const CsvRow& csv, GameLogRow& row) {
-    if (csv.unclosed || csv.too_many || csv.count < earlier_field_count) return false;
     const auto& f = csv.fields;
-    const auto entry = whole_number(f[0]), record = whole_number(f[2]);
-    if (!entry || *entry < 1 || !record || *record < 1) return false;
+    const auto entry = field_int(f[0], number_from_one), record = field_int(f[2], number_from_one);
+    if (!entry || !record) return false;
     row.entry = *entry;
     row.record = *record;
     const std::string_view kind = trimmed(f[kind_field]);
     if (kind != game_kind && kind != undo_kind && kind != carried_kind) return false;
     row.kind = std::string(kind);
     for (std::size_t k = 0; k < row.figures.size(); ++k) {
-        const auto value = decimal_hundredths(f[first_figure_field + k]);
+        const auto value = field_number(f[first_figure_field + k], figure_form);
         if (!value) return false;
         row.figures[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
     if (!trimmed(f[of_field]).empty()) {
-        const auto of = whole_number(f[of_field]);
+        const auto of = field_int(f[of_field], any_number);
         if (!of) return false;
         row.of = *of;
     }
     if (const std::string_view game = field_or_empty(csv, game_field); !trimmed(game).empty()) {
-        const auto number = whole_number(game);
+        const auto number = field_int(game, any_number);
         if (!number) return false;
         row.game = *number;
     }
     for (std::size_t k = 0; k < row.box.size(); ++k) {
         const std::string_view field = field_or_empty(csv, first_box_field + k);
         if (trimmed(field).empty()) continue;
-        const auto value = decimal_hundredths(field);
+        const auto value = field_number(field, figure_form);
         if (!value) return false;
         row.box[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
-    row.date = std::string(trimmed(f[1]));
+    const std::string_view date = trimmed(f[1]);
+    if (!is_iso_date(date)) return false;
+    row.date = std::string(date);
     row.last_name = std::string(f[3]);
     row.initial = std::string(f[4]);
     row.team = std::string(f[5]);
@@ -130,7 +97,7 @@ bool read_row(const CsvRow& csv, GameLogRow& row) {
 
 std::optional<GameLogRow> row_of(const CsvRow& csv) {
     GameLogRow row;
-    if (!read_row(csv, row)) return std::nullopt;
+    if (csv.unclosed || csv.too_many || csv.count < earlier_field_count || !read_row(csv, row)) return std::nullopt;
     return row;
 }
 
@@ -229,26 +196,10 @@ std::vector<GameLogRow> repairs(const League& league) {
 }
 
 // The rows, and the highest entry number of any whole line, rows left out
-// included: a new row never takes the number of a line a hand edit damaged;
-// with row_lines, the line each row starts on.
+// included; with row_lines, the line each row starts on.
 std::vector<GameLogRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>* row_lines = nullptr) {
-    const std::size_t last_end = text.rfind('\n');
-    std::vector<GameLogRow> rows;
-    if (last_end == std::string_view::npos) return rows;
-    // Memory grows with the rows read, never with the lines: a log of blank
-    // lines holds no row.
-    for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
-        if (csv.count > 0)
-            if (const auto entry = whole_number(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
-        // Read in place: a row is never moved on its way into the log.
-        if (!read_row(csv, rows.emplace_back())) {
-            rows.pop_back();
-            return false;  // a quoted field run over line ends is a stray quote's damage
-        }
-        if (row_lines) row_lines->push_back(csv.line);
-        return true;
-    });
-    return rows;
+    return read_numbered_rows<GameLogRow>(text, {earlier_field_count, CsvRow::most_fields}, read_row, highest_entry,
+                                          row_lines);
 }
 
 }  // namespace
@@ -312,20 +263,13 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
 }
 
 std::optional<std::vector<std::string>> current_form_lines(std::string_view text) {
-    const std::string_view first = text.substr(0, text.find('\n'));
-    if (first != earlier_game_log_header && first != std::string(earlier_game_log_header) + "\r") return std::nullopt;
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-    }
+    const std::vector<std::string> lines = whole_lines(text);
     if (lines.empty() || lines.front() != earlier_game_log_header) return std::nullopt;
     std::vector<std::string> current{std::string(game_log_header)};
     for (std::size_t i = 1; i < lines.size(); ++i) {
         bool row = false;
         for_each_csv_row(lines[i], [&](const CsvRow& csv) { row = csv.count == earlier_field_count && row_of(csv); });
-        current.push_back(std::string(lines[i]) + (row ? ",,,," : ""));
+        current.push_back(lines[i] + (row ? ",,,," : ""));
     }
     return current;
 }
@@ -347,21 +291,6 @@ void reconcile_game_log(Ctx& ctx) {
     log.bytes = static_cast<long long>(text.size());
     std::vector<GameLogRow> rows = repairs(ctx.league);
     if (!rows.empty()) append_game_log(ctx, std::move(rows), step::reconcile_game_log);
-}
-
-std::string iso_date(std::string_view d) {
-    auto digits = [&](std::size_t from, std::size_t n) {
-        for (std::size_t i = from; i < from + n; ++i)
-            if (i >= d.size() || d[i] < '0' || d[i] > '9') return false;
-        return true;
-    };
-    if (d.size() != 10 || !digits(0, 2) || !digits(3, 2) || !digits(6, 4) || d[2] != '-' || d[5] != '-') return "";
-    return std::string(d.substr(6, 4)) + "-" + std::string(d.substr(0, 2)) + "-" + std::string(d.substr(3, 2));
-}
-
-std::string clock_date(std::string_view d) {
-    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return std::string(d);
-    return std::string(d.substr(5, 2)) + "-" + std::string(d.substr(8, 2)) + "-" + std::string(d.substr(0, 4));
 }
 
 std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record) {

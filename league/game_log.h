@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/context.h"
+#include "common/date.h"
 #include "league/tables.h"
 #include "platform/files.h"
 #include "stats/log_sums.h"
@@ -64,10 +65,11 @@ std::string game_log_name(std::string_view base_name);
 // The rows of a log's text. A last line without its line end is a write that
 // never finished and is left out; so are the header and any line that does
 // not read as a row (a hand edit gone wrong): fewer than the 19 fields of the
-// earlier form, an entry or record that is no whole number from 1, a figure
-// that is no number or reaches 10,000 either way, an unknown kind, a game
-// that is no whole number. A row of the earlier form reads with no game and
-// no R, RBI and SB.
+// earlier form, an entry or record that is no whole number from 1, a date
+// that is no day of the calendar written YYYY-MM-DD, a figure that is no
+// number or reaches 10,000 either way, an unknown kind, a game that is no
+// whole number. A row of the earlier form reads with no game and no R, RBI
+// and SB. Read as league/numbered_file.h reads every numbered file.
 std::vector<GameLogRow> parse_game_log(std::string_view text);
 
 // The rows of the log NAME.gms of the base name; none when there is no log.
@@ -115,13 +117,6 @@ std::optional<std::vector<std::string>> current_form_lines(std::string_view text
 //    league file does not reach counts as totals of 0, so a player added
 //    later starts from a log that adds up.
 void reconcile_game_log(Ctx& ctx);
-
-// A date of the clock (MM-DD-YYYY) as the log writes it (YYYY-MM-DD); empty
-// for a text that is no such date.
-std::string iso_date(std::string_view d);
-// A logged date (YYYY-MM-DD) as the clock writes it; a text of another form
-// is left as it is.
-std::string clock_date(std::string_view d);
 
 // A record's batting average after each of its rows, in the log's order.
 std::vector<float> averages_after_rows(const std::vector<GameLogRow>& rows, int record);

@@ -1,12 +1,13 @@
 #include "league/game_results.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_set>
 
 #include "common/csv.h"
+#include "common/date.h"
 #include "common/text.h"
 #include "league/league.h"
+#include "league/numbered_file.h"
 #include "league/steps.h"
 
 namespace dugout {
@@ -15,45 +16,27 @@ namespace {
 constexpr std::size_t field_count = 8;
 constexpr std::string_view line_end = "\r\n";
 
-// A whole number from `least` to `most`, nothing else but blanks around it.
-std::optional<int> number_in(std::string_view text, long long least, long long most) {
-    text = trimmed(text);
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < least || value > most) return std::nullopt;
-    return static_cast<int>(value);
-}
+constexpr NumberForm game_number{.digits = 9, .least = 1, .most = largest_game_number};
+constexpr NumberForm team_number{.digits = 9, .least = 1, .most = max_teams};
+constexpr NumberForm runs_number{.digits = 9, .least = 0, .most = 99};
 
-// YYYY-MM-DD in digits, so that dates order as text.
-bool iso_date_form(std::string_view d) {
-    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (d[i] < '0' || d[i] > '9') return false;
-    return true;
-}
-
-std::optional<GameResult> row_of(const CsvRow& csv) {
-    if (csv.unclosed || csv.too_many || csv.count != field_count) return std::nullopt;
+bool read_row(const CsvRow& csv, GameResult& row) {
     const auto& f = csv.fields;
-    const auto game = number_in(f[0], 1, largest_game_number);
-    const auto visitors = number_in(f[2], 1, max_teams), home = number_in(f[3], 1, max_teams);
-    const auto visitors_runs = number_in(f[4], 0, 99), home_runs = number_in(f[5], 0, 99);
-    if (!game || !visitors || !home || !visitors_runs || !home_runs || *visitors == *home) return std::nullopt;
-    if (!iso_date_form(trimmed(f[1]))) return std::nullopt;
+    const auto game = field_int(f[0], game_number);
+    const auto visitors = field_int(f[2], team_number), home = field_int(f[3], team_number);
+    const auto visitors_runs = field_int(f[4], runs_number), home_runs = field_int(f[5], runs_number);
+    if (!game || !visitors || !home || !visitors_runs || !home_runs || *visitors == *home) return false;
+    const std::string_view date = trimmed(f[1]);
+    if (!is_iso_date(date)) return false;
     const std::string_view kind = trimmed(f[6]);
-    if (kind != result_game_kind && kind != result_undo_kind) return std::nullopt;
-    GameResult row{*game, std::string(trimmed(f[1])), *visitors, *home, *visitors_runs, *home_runs, std::string(kind)};
+    if (kind != result_game_kind && kind != result_undo_kind) return false;
+    row = {*game, std::string(date), *visitors, *home, *visitors_runs, *home_runs, std::string(kind)};
     if (!trimmed(f[7]).empty()) {
-        const auto of = number_in(f[7], 1, largest_game_number);
-        if (!of) return std::nullopt;
+        const auto of = field_int(f[7], game_number);
+        if (!of) return false;
         row.of = *of;
     }
-    if (kind == result_undo_kind && row.of == 0) return std::nullopt;
-    return row;
+    return kind != result_undo_kind || row.of != 0;
 }
 
 }  // namespace
@@ -61,16 +44,29 @@ std::optional<GameResult> row_of(const CsvRow& csv) {
 std::string results_name(std::string_view base_name) { return std::string(base_name) + ".res"; }
 
 std::vector<GameResult> parse_results(std::string_view text, int& highest_game) {
-    std::vector<GameResult> rows;
-    const std::size_t last_end = text.rfind('\n');
-    if (last_end == std::string_view::npos) return rows;
-    for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
-        if (csv.count > 0)
-            if (const auto game = number_in(csv.fields[0], 1, largest_game_number))
-                highest_game = std::max(highest_game, *game);
-        if (auto row = row_of(csv)) rows.push_back(std::move(*row));
-    });
-    return rows;
+    GameResults results;
+    parse_results_into(text, results);
+    highest_game = std::max(highest_game, results.next_game - 1);
+    return std::move(results.rows);
+}
+
+void parse_results_into(std::string_view text, GameResults& results) {
+    // A game number is one row's: a later row taking it again is damaged.
+    std::unordered_set<int> taken;
+    auto read_unused = [&](const CsvRow& csv, GameResult& row) {
+        if (!read_row(csv, row)) return false;
+        if (taken.insert(row.game).second) return true;
+        results.damaged.push_back("line " + std::to_string(csv.line) + ": game " + std::to_string(row.game) +
+                                  " numbered twice");
+        return false;
+    };
+    int highest = 0;
+    results.damaged.clear();
+    results.row_lines.clear();
+    results.rows =
+        read_numbered_rows<GameResult>(text, {field_count, field_count}, read_unused, highest, &results.row_lines);
+    results.next_game = highest + 1;
+    results.bytes = static_cast<long long>(text.size());
 }
 
 std::string result_line(const GameResult& r) {
@@ -81,20 +77,15 @@ std::string result_line(const GameResult& r) {
 
 GameResults read_results(Files& files, const std::string& base_name, int step) {
     GameResults results;
-    int highest = 0;
-    const std::string text = files.read_text(results_name(base_name), max_results_bytes, step);
-    results.rows = parse_results(text, highest);
-    results.next_game = highest + 1;
-    results.bytes = static_cast<long long>(text.size());
+    parse_results_into(files.read_text(results_name(base_name), max_results_bytes, step), results);
     return results;
 }
 
 void read_league_results(Ctx& ctx) {
-    GameResults& results = ctx.league.results;
-    int highest = 0;
-    results.rows = parse_results(
-        ctx.io.files.load_text(results_name(ctx.league.base_name), max_results_bytes, step::read_results), highest);
-    results.next_game = highest + 1;
+    // Every append's room is reckoned from the file's length as loaded.
+    parse_results_into(
+        ctx.io.files.load_text(results_name(ctx.league.base_name), max_results_bytes, step::read_results),
+        ctx.league.results);
 }
 
 AppendedFile results_file(std::string_view base_name) {
@@ -119,13 +110,17 @@ void append_results(Ctx& ctx, const std::vector<GameResult>& rows, int step) {
     }
 }
 
+std::vector<bool> undone_results(const std::vector<GameResult>& rows) {
+    return undone_rows_of(
+        rows, [](const GameResult& r) { return RowKey{r.game}; },
+        [](const GameResult& r) { return r.of > 0 ? std::optional<RowKey>(RowKey{r.of}) : std::nullopt; });
+}
+
 std::vector<const GameResult*> games_that_stand(const GameResults& results) {
-    std::unordered_set<int> taken_back;
-    for (const GameResult& row : results.rows)
-        if (row.of > 0) taken_back.insert(row.of);
+    const std::vector<bool> taken_back = undone_results(results.rows);
     std::vector<const GameResult*> games;
-    for (const GameResult& row : results.rows)
-        if (row.kind == result_game_kind && !taken_back.count(row.game)) games.push_back(&row);
+    for (std::size_t i = 0; i < results.rows.size(); ++i)
+        if (results.rows[i].kind == result_game_kind && !taken_back[i]) games.push_back(&results.rows[i]);
     std::stable_sort(games.begin(), games.end(), [](const GameResult* a, const GameResult* b) {
         return a->date != b->date ? a->date < b->date : a->game < b->game;
     });

@@ -36,6 +36,11 @@ struct GameResults {
     std::vector<GameResult> rows;
     int next_game = 1;    // above every number read, damaged lines included
     long long bytes = 0;  // the file's length as loaded, and what was appended since
+    // The line each row read at the load starts on, and the lines that read
+    // as rows but cannot stand (a game number taken twice, teams that are not
+    // its lines'), left out and named at the load: "line 7: ...".
+    std::vector<int> row_lines{};
+    std::vector<std::string> damaged{};
 };
 
 // The largest game number a row can hold, as the log's entries.
@@ -52,12 +57,15 @@ AppendedFile results_file(std::string_view base_name);
 // The rows of a results text, read as the game log is read: the header, a
 // last line without its line end and any line that does not read as a row
 // (wrong number of fields, a game number that is no whole number from 1 to
-// largest_game_number, a date not of the form YYYY-MM-DD, a team that is no
+// largest_game_number or that a row before took, a date that is no day of
+// the calendar written YYYY-MM-DD, a team that is no
 // number from 1 to 12 or both teams the same, runs that are no whole number
 // from 0 to 99, an unknown kind, an undo without the game it takes back) are
 // left out. highest_game is the largest number of any whole
 // line within range, rows left out included.
 std::vector<GameResult> parse_results(std::string_view text, int& highest_game);
+// The same, into `results`, noting the lines it names (see GameResults).
+void parse_results_into(std::string_view text, GameResults& results);
 
 // A row as its line of the file, with the line end.
 std::string result_line(const GameResult& row);
@@ -75,6 +83,10 @@ void read_league_results(Ctx& ctx);
 // write (the file made with its header when missing) and then to the rows in
 // memory. Their numbers are given.
 void append_results(Ctx& ctx, const std::vector<GameResult>& rows, int step);
+
+// For each row, by its index: whether a row takes its game back (an `undo`,
+// or an edit's corrected game naming it).
+std::vector<bool> undone_results(const std::vector<GameResult>& rows);
 
 // The rows of the games that stand, in the order they were played (by date,
 // then by number): every `game` row that no row takes back (an `undo`, or an

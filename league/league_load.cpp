@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "league/box_scores.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league.h"
@@ -76,6 +77,7 @@ void load_league(Ctx& ctx) {
     load_league_file(ctx);
     read_league_results(ctx);
     reconcile_game_log(ctx);
+    drop_results_of_other_teams(ctx.league.results, ctx.league.game_log);
     read_league_pitching(ctx);  // after the log has settled a change cut short
 }
 

@@ -6,12 +6,13 @@
 #include <unordered_map>
 
 #include "common/csv.h"
+#include "common/date.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "league/appended_file.h"
 #include "league/game_log.h"
 #include "league/league.h"
-#include "league/league_files.h"
+#include "league/numbered_file.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
 #include "platform/cp437.h"
@@ -32,71 +33,39 @@ constexpr std::array<int PitchingFigures::*, 7> count_columns = {
     &PitchingFigures::walks, &PitchingFigures::strikeouts, &PitchingFigures::home_runs};
 static_assert(first_count_field + count_columns.size() == decision_field);
 
-// A whole number from 1 to 999999999, nothing else but blanks around it.
-std::optional<int> number_from_one(std::string_view text) {
-    text = trimmed(text);
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value >= 1 ? std::optional<int>(value) : std::nullopt;
-}
+// A count: up to four digits, with a minus sign when negative.
+constexpr NumberForm count_form{.digits = most_count_digits, .minus = true, .least = -9999, .most = 9999};
 
-// A whole number of up to four digits, with a minus sign when negative.
-std::optional<int> count_of(std::string_view text) {
-    text = trimmed(text);
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.empty() || text.size() > most_count_digits) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
-bool iso_date_form(std::string_view d) {
-    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (d[i] < '0' || d[i] > '9') return false;
-    return true;
-}
-
-std::optional<PitchingRow> row_of(const CsvRow& csv) {
-    if (csv.unclosed || csv.too_many || csv.count != field_count) return std::nullopt;
+bool read_row(const CsvRow& csv, PitchingRow& row) {
     const auto& f = csv.fields;
-    const auto entry = number_from_one(f[0]), game = number_from_one(f[2]), record = number_from_one(f[3]);
+    const auto entry = field_int(f[0], number_from_one), game = field_int(f[2], number_from_one),
+               record = field_int(f[3], number_from_one);
     const std::string_view date = trimmed(f[1]), kind = trimmed(f[kind_field]), starter = trimmed(f[starter_field]);
     const auto decision = decision_of(trimmed(f[decision_field]));
-    if (!entry || !game || !record || !iso_date_form(date) || !decision) return std::nullopt;
-    if ((starter != "0" && starter != "1") || (kind != pitching_game_kind && kind != pitching_undo_kind))
-        return std::nullopt;
-    PitchingRow row{*entry,
-                    std::string(date),
-                    *game,
-                    *record,
-                    std::string(f[4]),
-                    std::string(f[5]),
-                    std::string(f[6]),
-                    {},
-                    *decision,
-                    starter == "1",
-                    std::string(kind)};
+    if (!entry || !game || !record || !is_iso_date(date) || !decision) return false;
+    if ((starter != "0" && starter != "1") || (kind != pitching_game_kind && kind != pitching_undo_kind)) return false;
+    row = {*entry,
+           std::string(date),
+           *game,
+           *record,
+           std::string(f[4]),
+           std::string(f[5]),
+           std::string(f[6]),
+           {},
+           *decision,
+           starter == "1",
+           std::string(kind)};
     for (std::size_t k = 0; k < count_columns.size(); ++k) {
-        const auto value = count_of(f[first_count_field + k]);
-        if (!value) return std::nullopt;
+        const auto value = field_int(f[first_count_field + k], count_form);
+        if (!value) return false;
         row.figures.*count_columns[k] = *value;
     }
     if (!trimmed(f[of_field]).empty()) {
-        const auto of = number_from_one(f[of_field]);
-        if (!of) return std::nullopt;
+        const auto of = field_int(f[of_field], number_from_one);
+        if (!of) return false;
         row.of = *of;
     }
-    if (row.kind == pitching_undo_kind && row.of == 0) return std::nullopt;
-    return row;
+    return row.kind != pitching_undo_kind || row.of != 0;
 }
 
 AppendedFile pitching_file(const Ctx& ctx) {
@@ -110,19 +79,7 @@ AppendedFile pitching_file(const Ctx& ctx) {
 
 // The rows, and the line each starts on.
 std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>& row_lines) {
-    std::vector<PitchingRow> rows;
-    const std::size_t last_end = text.rfind('\n');
-    if (last_end == std::string_view::npos) return rows;
-    for_each_csv_row(text.substr(0, last_end + 1), [&](const CsvRow& csv) {
-        if (csv.count > 0)
-            if (const auto entry = number_from_one(csv.fields[0])) highest_entry = std::max(highest_entry, *entry);
-        auto row = row_of(csv);
-        if (!row) return false;  // a quoted field run over line ends is a stray quote's damage
-        rows.push_back(std::move(*row));
-        row_lines.push_back(csv.line);
-        return true;
-    });
-    return rows;
+    return read_numbered_rows<PitchingRow>(text, {field_count, field_count}, read_row, highest_entry, &row_lines);
 }
 
 // The rows at the end of the file whose game the results don't hold: a box
@@ -149,18 +106,8 @@ void cut_unstored_rows(Ctx& ctx, std::string& text, std::vector<int>& row_lines)
     std::vector<PitchingRow>& rows = ctx.league.pitching.rows;
     const std::size_t first = stored_count(rows, ctx.league.results, ctx.league.game_log);
     if (first == rows.size()) return;
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (int line = 1; line < row_lines[first]; ++line) {
-        const std::size_t end = text.find('\n', start);
-        std::string kept = text.substr(start, end - start);
-        if (!kept.empty() && kept.back() == '\r') kept.pop_back();
-        lines.push_back(std::move(kept));
-        start = end + 1;
-    }
-    replace_league_file(ctx.io.files, pitching_name(ctx.league.base_name), lines, step::cut_unstored_pitching);
-    text.clear();
-    for (const std::string& line : lines) text += line + std::string(line_end);
+    cut_lines_from(ctx.io.files, pitching_name(ctx.league.base_name), text, row_lines[first],
+                   step::cut_unstored_pitching);
     rows.resize(first);
     row_lines.resize(first);
 }
@@ -244,17 +191,14 @@ void append_pitching(Ctx& ctx, std::vector<PitchingRow> rows, int step) {
 }
 
 std::vector<bool> undone_pitching_rows(const std::vector<PitchingRow>& rows) {
-    std::vector<bool> undone(rows.size(), false);
-    // The entries the undo rows name, looked up among the rows only when there are any.
-    std::unordered_map<int, int> undoes;  // entry -> record of the undo
-    for (const PitchingRow& row : rows)
-        if (row.kind == pitching_undo_kind) undoes.emplace(row.of, row.record);
-    if (undoes.empty()) return undone;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto found = undoes.find(rows[i].entry);
-        if (found != undoes.end() && found->second == rows[i].record) undone[i] = true;
-    }
-    return undone;
+    return undone_rows_of(
+        rows,
+        [](const PitchingRow& r) {
+            return RowKey{r.entry, r.record};
+        },
+        [](const PitchingRow& r) {
+            return r.kind == pitching_undo_kind ? std::optional<RowKey>(RowKey{r.of, r.record}) : std::nullopt;
+        });
 }
 
 std::vector<std::size_t> pitching_rows_that_stand(const std::vector<PitchingRow>& rows) {

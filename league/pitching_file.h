@@ -60,11 +60,12 @@ std::string pitching_name(std::string_view base_name);
 // The rows of a text of the file. Left out, as the game log leaves them: the
 // header, a last line without its line end (a write that never finished),
 // and any line that does not read as a row: not 18 fields, an entry, game or
-// record that is no whole number from 1 to 999999999, a date not of the form
-// YYYY-MM-DD, a count that is no whole number or reaches 10,000 either way,
-// a decision other than W, L, S or empty, a starter other than 1 or 0, an
-// unknown kind, an undo without the entry it takes back. highest_entry is
-// the largest entry of any whole line, rows left out included.
+// record that is no whole number from 1 to 999999999, a date that is no day
+// of the calendar written YYYY-MM-DD, a count that is no whole number or
+// reaches 10,000 either way, a decision other than W, L, S or empty, a
+// starter other than 1 or 0, an unknown kind, an undo without the entry it
+// takes back. highest_entry is the largest entry of any whole line, rows left
+// out included.
 std::vector<PitchingRow> parse_pitching(std::string_view text, int& highest_entry);
 
 // A row as its line of the file, with the line end.

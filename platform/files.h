@@ -63,7 +63,8 @@ public:
     // dot: every writer of a league's files holds its lock, so no one else
     // can be writing it. Otherwise, or when there is none, nothing.
     virtual void remove_stale_temporary(const std::string& name, int step) = 0;
-    // The whole file as bytes; empty when there is no file of that name. A
+    // The whole file as bytes; empty when there is no file of that name (a
+    // link to a file that is not there raises "File not found" naming it). A
     // file longer than max_bytes is not read: it raises "Subscript out of
     // range" with a detail that names it.
     virtual std::string read_text(const std::string& name, long long max_bytes, int step) = 0;
@@ -72,15 +73,19 @@ public:
     // the name since, or to make a file that another program removed.
     virtual std::string load_text(const std::string& name, long long max_bytes, int step) = 0;
     // Raises the failure append_lines would raise for a file loaded with
-    // load_text that was replaced or removed since, writing nothing.
+    // load_text that was replaced or removed since, for a file that does not
+    // open for writing, and for one whose end it would refuse to cut,
+    // writing nothing.
     virtual void check_append(const std::string& name, int step) = 0;
     // Raises the failure write_record would raise for record n of the given
     // size (the loaded league's file replaced, removed or cut short since it
     // was locked), writing nothing.
     virtual void check_record(const std::string& name, int n, int size, int step) = 0;
     // Appends `text`, whole lines with their line ends, to a text file, made
-    // when missing. A last line without its line end, left by a write that
-    // never finished, is cut off first; a file that holds no whole line then
+    // when missing. A last line without its line end (CR LF, LF or CR, see
+    // platform/text_lines.h), left by a write that never finished, is cut off
+    // first; more than longest_unfinished_line bytes after the last line end
+    // are no such line, and the append is refused naming the file; a file that holds no whole line then
     // starts with `first_line` (with its line end). Flushed to the disk before
     // returning. All or nothing: a write that fails part way leaves the file
     // as it was. A file loaded with load_text must still be the one loaded

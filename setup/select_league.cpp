@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "league/game_results.h"
 #include "league/league.h"
 #include "league/league_files.h"
 #include "league/league_load.h"
@@ -137,6 +138,15 @@ bool refuse_taken_name(Ctx& ctx, bool created_now) {
     return true;
 }
 
+// The results rows the load left out as damaged, the first named.
+void name_damaged_results(Ctx& ctx) {
+    const std::vector<std::string>& damaged = ctx.league.results.damaged;
+    if (damaged.empty()) return;
+    const std::string more = damaged.size() > 1 ? " (and " + std::to_string(damaged.size() - 1) + " more)" : "";
+    notify(ctx, problem_row,
+           results_name(ctx.league.base_name) + " " + damaged.front() + more + ", left out. Strike any key.");
+}
+
 void start_team_setup(Ctx& ctx) {
     clear_screen(ctx);
     show_message(ctx, 8, "Now it's time to set up your teams.");
@@ -181,6 +191,7 @@ void select_league_file(Ctx& ctx) {
 
     show_message(ctx, 12, (new_league ? "Creating " : "Loading ") + league.file_name);
     load_league(ctx);
+    name_damaged_results(ctx);
     league.sort_status = 0;
     if (new_league) start_team_setup(ctx);
 }

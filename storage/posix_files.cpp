@@ -13,6 +13,7 @@
 
 #include "platform/ending_signal.h"
 #include "platform/failure.h"
+#include "platform/text_lines.h"
 #include "storage/disk.h"
 
 namespace dugout {
@@ -150,17 +151,20 @@ std::string cut_short(const std::string& name, long long records) {
     return "Not stored: " + name + " was cut to " + records_text(records) + " since it was loaded.";
 }
 
-// The length of the file's whole lines: up to and with its last line feed.
-long long whole_lines_length(int fd, long long length, int step) {
-    constexpr long long chunk = 4096;
-    for (long long end = length; end > 0;) {
-        const long long start = end > chunk ? end - chunk : 0;
-        const std::string part = read_at(fd, static_cast<std::size_t>(end - start), static_cast<off_t>(start), step);
-        const std::size_t at = part.rfind('\n');
-        if (at != std::string::npos) return start + static_cast<long long>(at) + 1;
-        end = start;
-    }
-    return 0;
+// The length of the file's whole lines: up to and with its last line end
+// (platform/text_lines.h). What follows is one line a write never finished,
+// to be cut; a text after it longer than any line Dugout writes is more
+// than that (a file of some other form), and cutting it is refused.
+long long whole_lines_kept(int fd, const std::string& name, long long length, int step) {
+    constexpr auto room = static_cast<long long>(longest_unfinished_line) + 1;
+    const long long start = length > room ? length - room : 0;
+    const std::string part = read_at(fd, static_cast<std::size_t>(length - start), static_cast<off_t>(start), step);
+    const long long kept = start + static_cast<long long>(whole_lines_length(part));
+    if (length - kept > static_cast<long long>(longest_unfinished_line))
+        throw Failure(code::path_file_access_error, step,
+                      "Not stored: " + name + " ends in more than " + std::to_string(longest_unfinished_line) +
+                          " bytes without a line end, more than one unfinished line; it is left as it is.");
+    return kept;
 }
 
 }  // namespace
@@ -452,11 +456,14 @@ std::string PosixFiles::load_text(const std::string& name, long long max_bytes, 
 std::string PosixFiles::read_text_file(const std::string& name, long long max_bytes, bool remember, int step) {
     return named(name, [&] {
         struct stat st {};
-        // No such file in a folder that is there: nothing was written yet.
-        if (::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) {
+        // No such file in a folder that is there: nothing was written yet. A
+        // link to a file that is not there is no file to read, never an empty one.
+        if (::lstat(path_of(name).c_str(), &st) != 0 && errno == ENOENT && ::stat(folder_.c_str(), &st) == 0) {
             if (remember) text_files_[name] = std::nullopt;
             return std::string();
         }
+        if (S_ISLNK(st.st_mode) && ::stat(path_of(name).c_str(), &st) != 0 && errno == ENOENT)
+            throw Failure(code::file_not_found, step, name + " is a link to a file that is not there.");
         Fd f(open_file(name, O_RDONLY, step));
         std::string text = read_at_most(f.fd, name, max_bytes, step);
         if (remember) note_text_file(name, f.fd);
@@ -464,8 +471,17 @@ std::string PosixFiles::read_text_file(const std::string& name, long long max_by
     });
 }
 
+// The file opens for writing and its end is one an append may cut, as
+// append_lines needs; a missing file is made by the append.
 void PosixFiles::check_append(const std::string& name, int step) {
-    return named(name, [&] { check_text_file_unchanged(name, step); });
+    return named(name, [&] {
+        check_text_file_unchanged(name, step);
+        struct stat st {};
+        if (::lstat(path_of(name).c_str(), &st) != 0 && errno == ENOENT) return;
+        Fd f(open_file(name, O_WRONLY, step));
+        Fd r(open_file(name, O_RDONLY, step));
+        whole_lines_kept(r.fd, name, length_of(r.fd, step), step);
+    });
 }
 
 void PosixFiles::check_record(const std::string& name, int n, int size, int step) {
@@ -512,7 +528,7 @@ void PosixFiles::append_lines(const std::string& name, const std::string& first_
         Fd f(created ? made : open_file(name, O_RDWR, step));
         try {
             const long long old_length = length_of(f.fd, step);
-            const long long keep = whole_lines_length(f.fd, old_length, step);
+            const long long keep = whole_lines_kept(f.fd, name, old_length, step);
             const std::string torn =
                 read_at(f.fd, static_cast<std::size_t>(old_length - keep), static_cast<off_t>(keep), step);
             const std::string bytes = (keep == 0 ? first_line : "") + text;

@@ -339,3 +339,25 @@ TEST(BoxScoreScreens, CaptionsStandOverTheirFields) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+TEST(BoxScore, AResultsFileAtItsBoundTakesNoGameAndNothingIsWritten) {
+    // NAME.res one short line below the 1 MiB read at the load: the result
+    // row would pass the bound, so the game is refused before the first byte
+    // of any file, as a log at its bound refuses it.
+    const std::string near_bound =
+        results_head + std::string(static_cast<std::size_t>(max_results_bytes) - results_head.size() - 10, '\n');
+    East l({adams, smith, baker, jones}, east_log, near_bound);
+    l.keys(stored_game).play();
+    ASSERT_TRUE(l.h.ended.has_value());
+    EXPECT_EQ(l.h.ended->notice.back(), "Not stored: EAST.res would grow past 1048576 bytes, more than Dugout reads.");
+    EXPECT_EQ(l.results(), near_bound);
+    EXPECT_EQ(l.log(), east_log);
+    EXPECT_EQ(l.pitching(), std::nullopt);
+    EXPECT_EQ(l.ply(), adams + smith + baker + jones);
+}
+
+}  // namespace
+}  // namespace dugout::testing

@@ -275,3 +275,32 @@ TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesT
 
 }  // namespace
 }  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+TEST(ResultsScreen, AGameWhoseLinesAreOfAnotherTeamIsADamagedLineNamedAtTheLoad) {
+    // Game 2 says the TIGERS played team 3, but its one line is JONES's of
+    // the LIONS: the results screen could show none of its lines, and an undo
+    // of it would take back one it never showed.
+    const std::string results = results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,1,3,3,3,game,\r\n";
+    East loaded({adams, smith, baker, jones}, season_log, results);
+    loaded.play();
+    EXPECT_EQ(loaded.message(),
+              centred("EAST.res line 3: game 2 has lines of another team, left out. Strike any key."));
+
+    // The games shown are those that stand; the newest, game 1, is undone whole.
+    East l({adams, smith, baker, jones}, season_log, results);
+    l.keys(" Ruy").play();
+    ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+    EXPECT_EQ(l.results(), results + "3,2026-12-23,1,2,7,5,undo,1\r\n");
+    EXPECT_EQ(l.log(),
+              season_log +
+                  box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3, "-1,-1,0") +
+                  box_log_row(7, smith_row, "-3,-1,0,-1,0,0,0,0,0,0,0", "undo", "4", "2026-12-23", 3, "-2,-2,"));
+    EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {4, 2, 0, 2}, 2) +
+                           baker + jones);
+}
+
+}  // namespace
+}  // namespace dugout::testing

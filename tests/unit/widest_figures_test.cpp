@@ -162,12 +162,14 @@ TEST(WidestFigures, ThePitchingListOfTheLargestPitchingFile) {
 // can have; 5 games a page make the most pages.
 struct LargestResults {
     Harness h;
-    static constexpr std::string_view row = "1,2026-06-01,1,2,99,0,game,\r\n";
-    long long games =
-        (max_results_bytes - static_cast<long long>(results_head.size())) / static_cast<long long>(row.size());
+    // Each game its own number (a number taken twice is a damaged line), as
+    // many as the bound holds.
+    static std::string row(long long game) { return std::to_string(game) + ",2026-06-01,1,2,99,0,game,\r\n"; }
+    long long games = 0;
     explicit LargestResults(const std::string& keys) {
         std::string results = results_head;
-        for (long long i = 0; i < games; ++i) results += row;
+        while (static_cast<long long>(results.size() + row(games + 1).size()) <= max_results_bytes)
+            results += row(++games);
         std::string ply;
         for (const PlayerRecord& p : east_pitchers()) ply += p;
         h.tp.folder.write("EAST.ply", ply);
@@ -184,7 +186,7 @@ constexpr std::size_t standing_figures_from = 25, standing_figures_to = 67;  // 
 TEST(WidestFigures, TheStandingsAndTheResultsOfTheLargestResultsFile) {
     LargestResults big("R");
     const std::string n = std::to_string(big.games);
-    ASSERT_EQ(big.games, 36155);
+    ASSERT_EQ(big.games, 32109);
     const std::string tigers =
         blank_filled("  1 TIGERS" + std::string(15, ' ') + " **** ***   0   0  1.000      - *****    0  W" + n, 78);
     const std::string lions =
@@ -195,11 +197,13 @@ TEST(WidestFigures, TheStandingsAndTheResultsOfTheLargestResultsFile) {
         SCOPED_TRACE(line);
         expect_under_captions(line, standings_head, standing_figures_from, standing_figures_to);
     }
-    // The last of 7,231 pages: the page alone, a blank after the caption "R" in column 71.
-    EXPECT_EQ(big.h.row(16).substr(70, 9), "R   7231 ");
-    EXPECT_EQ(big.h.row(21).substr(1, 78), blank_filled("     1 06-01-2026  TIGERS" + std::string(15, ' ') +
+    // The last of 6,422 pages: the page alone, a blank after the caption "R" in column 71; its last game
+    // the largest number.
+    EXPECT_EQ(big.h.row(16).substr(70, 9), "R   6422 ");
+    EXPECT_EQ(big.h.row(20).substr(1, 78), blank_filled(" 32109 06-01-2026  TIGERS" + std::string(15, ' ') +
                                                             " 99   LIONS" + std::string(16, ' ') + "  0",
                                                         78));
+    EXPECT_EQ(big.h.row(21).substr(1, 78), std::string(78, ' '));
 
     LargestResults printed("Rp");
     EXPECT_NE(printed.h.tp.printer.out.find("\r\n " + trim_right(tigers) + "\r\n"), std::string::npos);
