@@ -196,7 +196,15 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
             run.leave_form = false;
             if (const auto problem = first_problem(g)) {
                 go_to(g, problem->first);
-                show_field_error(run, problem->second);
+                if (!steps.refused_at_end) {
+                    show_field_error(run, problem->second);
+                } else {
+                    show_field_message(run, problem->second);
+                    if (steps.refused_at_end()) {
+                        at = g.at;
+                        return GridEnd::abandoned;
+                    }
+                }
                 take_up_field(run);
                 continue;
             }

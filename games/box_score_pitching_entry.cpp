@@ -120,7 +120,8 @@ void show_batting_captions(Ctx& ctx) {
     ctx.io.console.set_colour(colours::resting);
 }
 
-GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at) {
+GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at,
+                           const std::function<bool()>& refused_at_end) {
     const std::vector<BoxLine>& lines = batting_of(box, team);
     auto& kept = box.pitching[static_cast<std::size_t>(team)];
     if (!kept) kept = blank_pitching();
@@ -134,7 +135,8 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
                           [&] {
                               show_names(ctx, lines, values);
                               show_pitching_totals(ctx, values);
-                          }};
+                          },
+                          refused_at_end};
     show_pitching_page(ctx, box, team, side, true);
     show_names(ctx, lines, values);
     show_pitching_totals(ctx, values);
@@ -146,8 +148,6 @@ std::optional<GridPlace> pitching_refused(Ctx& ctx, const BoxScore& box, int tea
     if (!refusal) return std::nullopt;
     attention_tone(ctx);
     show_message(ctx, message_row, refusal->message);
-    wait_for_key(ctx);
-    show_message(ctx, message_row, "");
     return GridPlace{refusal->line, refusal->column};
 }
 

@@ -44,8 +44,8 @@ struct East {
         h.keys(text);
         return *this;
     }
-    East& key(const Key& k) {
-        h.key(k);
+    East& key(const Key& k, int times = 1) {
+        for (int i = 0; i < times; ++i) h.key(k);
         return *this;
     }
     void play() { h.run_program(); }
@@ -148,6 +148,30 @@ TEST(BoxScorePitching, EachRuleRefusedWhenTheTeamIsEnded) {
     East stands;
     stands.keys(won + adams9 + to_dec + "W" + std::string(9, '\r') + "2\r1\r" + to_dec + "S\x1b").play();
     EXPECT_EQ(stands.at(5, 3, 12), "HOME  LIONS ");
+}
+
+// A half-typed line can always be made blank again, and a blank line is no
+// line: line 5 given an IP and a letter in DEC, then DEC and IP emptied with
+// a blank (the refusal's key, then from its NO), and the team ends.
+TEST(BoxScorePitching, EveryFieldCanBeEmptiedAndABlankLineIsNoLine) {
+    // ADAMS on line 1; Down to line 5's H, back to its IP, "5", Tab to DEC, "X".
+    const std::string half_typed = tigers_at_lions(7, 5) + "1\r9\r";
+    East typed;
+    typed.keys(half_typed).key(key::down, 4).key(key::shift_tab).keys("5").key(key::tab, 7).keys("X\x1b").play();
+    EXPECT_EQ(typed.message(), centred("Pitching line 5: NO is a batting line's number, 1 to 2. Strike a key."));
+    EXPECT_EQ(typed.at(11, 23, 4), " 5.0");
+    EXPECT_EQ(typed.at(11, 54, 1), "X");
+
+    East emptied;
+    emptied.keys(half_typed).key(key::down, 4).key(key::shift_tab).keys("5").key(key::tab, 7).keys("X\x1bx");
+    emptied.key(key::tab, 8).keys(" ").key(key::shift_tab, 8).keys(" ");
+    emptied.play();
+    EXPECT_EQ(emptied.at(11, 23, 4), "    ");
+    EXPECT_EQ(emptied.at(11, 54, 1), " ");
+    East ended;
+    ended.keys(half_typed).key(key::down, 4).key(key::shift_tab).keys("5").key(key::tab, 7).keys("X\x1bx");
+    ended.key(key::tab, 8).keys(" ").key(key::shift_tab, 8).keys(" \x1b").play();
+    EXPECT_EQ(ended.at(5, 3, 12), "HOME  LIONS ");
 }
 
 TEST(BoxScorePitching, UpLeadsBackToTheBattingLinesAndTheLinesAreKept) {

@@ -296,6 +296,68 @@ TEST(BoxScore, TheQuestionStoresGoesBackOrDiscards) {
     EXPECT_EQ(next.cursor(), std::make_pair(2, 9));
 }
 
+// From wherever the box score stands, Esc reaches a way out within two keys:
+// the team ended, or at a check's refusal D and "Discard this box score?".
+// Any other key takes the refusal away and does nothing else.
+TEST(BoxScore, EscReachesAWayOutFromEveryRefusal) {
+    struct Case {
+        const char* name;
+        std::string keys;  // up to the refusal at Esc
+    };
+    const std::vector<Case> cases = {
+        {"a game field", "B\r\x1b"},
+        {"a line's field out of its limits", tigers_at_lions + "-5x\x1b"},
+        {"a line's rule", tigers_at_lions + "1\r\r2\r\x1b"},
+        {"a pitching line without its NO", tigers_at_lions + "\x1b" + "\r9\r\x1b"},
+        {"a pitching line's NO past the lines", tigers_at_lions + "\x1b" + "9\x1b"},
+    };
+    for (const Case& c : cases) {
+        East offered;
+        offered.keys(c.keys).play();
+        EXPECT_EQ(cp437_to_utf8(offered.row(23)),
+                  "║    Strike a key to go back to the box score      D  discard this box score   ║")
+            << c.name;
+        East asked;
+        asked.keys(c.keys + "d").play();
+        EXPECT_EQ(asked.message(), centred("Discard this box score? (Y/N)")) << c.name;
+        East discarded;
+        discarded.keys(c.keys + "dy").play();
+        EXPECT_EQ(discarded.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2")) << c.name;
+        EXPECT_FALSE(discarded.results().has_value()) << c.name;
+        East kept;
+        kept.keys(c.keys + "dn").play();
+        EXPECT_EQ(kept.message(), "") << c.name;
+        EXPECT_EQ(cp437_to_utf8(kept.row(23)),
+                  "║ Enter Tab → next   ← Shift-Tab back   ↑ ↓ line   PgUp PgDn page   Esc done   ║")
+            << c.name;
+    }
+    // The key that takes the refusal away is no input: "5" dismisses, "1" is the team.
+    East dismissed;
+    dismissed
+        .keys(
+            "B\r\x1b"
+            "5"
+            "1\r")
+        .play();
+    EXPECT_EQ(dismissed.at(2, 34, 2), " 1");
+}
+
+// The date typed as it is written, with its dashes or slashes, and after a
+// refusal (its key takes it away and is no input).
+TEST(BoxScore, TheDateTypedWithItsSeparators) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"B05-16-1956", "05-16-1956"},          {"B05/16/1956", "05-16-1956"}, {"B05161956", "05-16-1956"},
+        {"B12242026x05-16-1956", "05-16-1956"},  // refused after today, then typed again
+        {"B1ax2-24-2025", "12-24-2025"},         // a letter refused in the month
+    };
+    for (const auto& [typed, date] : cases) {
+        East l;
+        l.keys(typed).play();
+        EXPECT_EQ(l.at(2, 9, 10), date) << typed;
+        EXPECT_EQ(l.message(), "") << typed;
+    }
+}
+
 TEST(BoxScore, TheGamesAreNumberedInTurn) {
     East l;
     // Two games, the second with no line typed at all: a score alone.
