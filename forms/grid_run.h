@@ -41,6 +41,9 @@ struct GridSteps {
     // the key that takes it away, true when the command gives up its values
     // (the grid then ends as abandoned). Without it, any key takes it away.
     std::function<bool()> refused_at_end;
+    // A key the command takes before the grid (true when it did): the grid
+    // then puts the cursor back in its field.
+    std::function<bool(const Key&)> own_key;
 };
 
 enum class GridEnd {

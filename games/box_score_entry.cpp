@@ -249,7 +249,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
     for (const BoxLine& line : lines) values.push_back(line.cells);
     const GridLayout layout{box_line_fields, box_lines_per_page};
     const GridSteps steps{[&](std::size_t first) { show_lines_page(ctx, lines, first, side, team); },
-                          [&] { show_totals(ctx, values); }, [&] { return discard_offered(ctx); }};
+                          [&] { show_totals(ctx, values); }, [&] { return discard_offered(ctx); }, nullptr};
     show_totals(ctx, values);
     if (lines.empty()) show_grid_page(ctx, layout, values, 0, steps);
     const GridEnd end = edit_grid(ctx, layout, values, at, steps);

@@ -253,6 +253,38 @@ TEST(BoxScore, TheKeysMoveThroughTheLinesAndTheirPages) {
     EXPECT_TRUE(matches_expected_screen(second.h.tp.console, "box_score_second_page"));
 }
 
+// Every line of a team can pitch: the TIGERS of 105 players, their NO of
+// three places, the lines by their NO 28 a page, PgUp and PgDn turning them.
+TEST(BoxScore, EveryLineOfALargeTeamCanPitch) {
+    std::vector<PlayerRecord> players = numbered_players(105, "01");
+    players.push_back(player("P106", "A", "02", {}, 106));
+    const Key pgdn = extended_key(key::scan_page_down), pgup = extended_key(key::scan_page_up);
+    const std::string to_pitching = tigers_at_lions + "1\x1b";
+    East first(players, "");
+    first.keys(to_pitching).play();
+    EXPECT_EQ(first.at(13, 68, 12), "    page 1/4");
+    EXPECT_EQ(first.at(20, 59, 8), " 28 P028");
+    East last(players, "");
+    last.keys(to_pitching).key(pgdn, 4).play();  // past the last page it stays
+    EXPECT_EQ(last.at(13, 68, 12), "    page 4/4");
+    EXPECT_EQ(last.at(14, 2, 8), " 85 P085");
+    EXPECT_EQ(last.at(20, 40, 8), "105 P105");
+    EXPECT_EQ(last.at(14, 59, 8), "        ");       // the page's fourth column is empty
+    EXPECT_EQ(last.cursor(), std::make_pair(7, 4));  // still in the NO field
+    East back(players, "");
+    back.keys(to_pitching).key(pgdn, 2).key(pgup).play();
+    EXPECT_EQ(back.at(13, 68, 12), "    page 2/4");
+    EXPECT_EQ(back.at(14, 2, 8), " 29 P029");
+
+    East chosen(players, "");
+    chosen.keys(to_pitching + "105\r9\r").play();
+    EXPECT_EQ(chosen.at(7, 2, 19), "105 P105          A");
+    East ended(players, "");
+    ended.keys(to_pitching + "105\r9\r\x1b").play();
+    EXPECT_EQ(ended.message(), "");
+    EXPECT_EQ(ended.at(5, 3, 11), "HOME  LIONS");
+}
+
 TEST(BoxScore, AFieldOutOfItsLimitsIsRefusedWhenTheTeamIsEnded) {
     East l;
     // "-5" fills the field and is refused on its way out (a key goes on);

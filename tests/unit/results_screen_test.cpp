@@ -142,7 +142,7 @@ TEST(ResultsScreen, EnterShowsTheGamesBoxScoreATeamAPage) {
     East home_pitchers;
     home_pitchers.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).key(page_down).play();
     EXPECT_EQ(home_pitchers.row(5), "║ HOME  LIONS                                                          pitching║");
-    EXPECT_EQ(home_pitchers.row(7), "║ 1 SMITH          J   8.0   7   7   7   2   3   1   L                         ║");
+    EXPECT_EQ(home_pitchers.row(7), "║  1 SMITH         J   8.0   7   7   7   2   3   1   L                         ║");
     EXPECT_EQ(home_pitchers.row(8), "║                                                                              ║");
     East back;
     back.keys("R").key(key::enter).keys("\x1b").play();
