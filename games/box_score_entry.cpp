@@ -440,8 +440,28 @@ void enter_box_scores(Ctx& ctx) {
     }
 }
 
+namespace {
+
+// Whether the box score holds every pitching line of the stored game; an
+// edit would otherwise take the lines it lacks out of the league. Only a
+// file changed by hand has more than six lines a team, or a line of a team
+// that did not play.
+bool holds_every_pitching_line(Ctx& ctx, const BoxScore& box, int game) {
+    const std::size_t stored = game_pitching_rows(ctx.league.pitching.rows, game).size();
+    return typed_pitching(box, box.visitors).size() + typed_pitching(box, box.home).size() == stored;
+}
+
+}  // namespace
+
 bool edit_stored_game(Ctx& ctx, const GameResult& game) {
     BoxScore box = stored_box_score(ctx.league, game.game);
+    if (!holds_every_pitching_line(ctx, box, game.game)) {
+        error_tone(ctx);
+        notify(ctx, message_row,
+               "Game " + std::to_string(game.game) +
+                   " has pitching lines a box score can't hold. Not edited. Strike a key.");
+        return false;
+    }
     for (;;) {
         if (!type_box_score(ctx, box)) return false;
         const BoxScoreChange change = edit_game_change(ctx.league, game, box);

@@ -220,6 +220,39 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
     EXPECT_EQ(discarded.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
 }
 
+// A game keeps its players as they were in it: BAKER pitched the tie for
+// the TIGERS without a batting line and is on the LIONS now. Enter shows
+// his line, and an edit that changes nothing writes it back as it was.
+TEST(ResultsScreen, APitcherOnAnotherTeamNowKeepsHisLineInTheGame) {
+    const PlayerRecord moved = player("BAKER", "B", "02", {}, 3);
+    const Key page_down = extended_key(key::scan_page_down);
+    East shown({adams, smith, moved, jones});
+    shown.keys("R").key(key::enter).key(page_down).key(page_down).key(page_down).play();
+    EXPECT_EQ(shown.row(5), "║ HOME  TIGERS                                                         pitching║");
+    EXPECT_EQ(shown.row(7), "║  2 BAKER         B   9.0   3   3   2   1   4   0                             ║");
+
+    East edited({adams, smith, moved, jones});
+    edited.keys("Re\x1b\x1by\x1b\x1b\x1by").play();
+    ASSERT_FALSE(edited.h.ended.has_value()) << edited.h.ended->notice[0];
+    EXPECT_EQ(edited.pitching(), season_pitching + "5,2026-12-23,3,4,JONES,K,2,-27,-3,-3,-3,0,-2,0,,1,undo,3\r\n" +
+                                     "6,2026-12-23,3,3,BAKER,B,1,-27,-3,-3,-2,-1,-4,0,,1,undo,4\r\n" +
+                                     "7,2026-12-12,3,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n" +
+                                     "8,2026-12-12,3,3,BAKER,B,1,27,3,3,2,1,4,0,,1,game,\r\n");
+}
+
+// A stored game with more pitching lines than a box score holds (a file
+// changed by hand) is not edited: no line is dropped without a word.
+TEST(ResultsScreen, AGameWhoseLinesABoxScoreCantHoldIsNotEdited) {
+    std::string pitching = season_pitching;
+    for (int entry = 5; entry <= 10; ++entry)
+        pitching += std::to_string(entry) + ",2026-12-12,2,3,BAKER,B,1,0,0,0,0,0,0,0,,0,game,\r\n";
+    East l;
+    l.h.tp.folder.write("EAST.pit", pitching);
+    l.keys("R").key(key::up).key(key::down).keys("e").play();
+    EXPECT_EQ(l.message(), centred("Game 2 has pitching lines a box score can't hold. Not edited. Strike a key."));
+    EXPECT_EQ(l.pitching(), pitching);
+}
+
 TEST(ResultsScreen, KShowsThePitchingListAndEscComesBack) {
     East l;
     l.keys("Rk").play();
