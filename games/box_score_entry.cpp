@@ -11,6 +11,7 @@
 #include "games/box_score_changes.h"
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
+#include "games/key_map.h"
 #include "league/box_scores.h"
 #include "league/league.h"
 #include "league/record_layout.h"
@@ -21,6 +22,25 @@ namespace {
 
 constexpr int page_column = 68;
 constexpr std::size_t page_width = 12;
+// The box score's own keys, each screen's one table.
+enum class OfferKey { discard, dismiss };
+const KeyAction<OfferKey> offer_keys[] = {{"D", OfferKey::discard}, {"d", OfferKey::discard}};
+
+// In the game's fields Tab and Shift-Tab stand for Enter and Up; every other
+// key is the field editor's.
+const KeyAction<Key> game_field_keys[] = {{key::tab, key::enter}, {key::shift_tab, key::up}};
+
+enum class ViewKey { back, next_page, previous_page, none };
+const KeyAction<ViewKey> view_keys[] = {
+    {key::esc, ViewKey::back},
+    {"m", ViewKey::back},
+    {"M", ViewKey::back},
+    {extended_key(key::scan_page_down), ViewKey::next_page},
+    {key::down, ViewKey::next_page},
+    {extended_key(key::scan_page_up), ViewKey::previous_page},
+    {key::up, ViewKey::previous_page},
+};
+
 constexpr std::string_view discard_offer =
     "    Strike a key to go back to the box score      D  discard this box score";
 
@@ -77,11 +97,11 @@ bool discard_offered(Ctx& ctx) {
     write_at(ctx, box_help_row, 2, ColourPair{colour::yellow, colour::black}, blank_filled(discard_offer, 78));
     con.set_colour(colours::resting);
     con.locate(row, column);
-    const Key k = ctx.io.keyboard.wait();
+    const OfferKey k = action_of<OfferKey>(offer_keys, ctx.io.keyboard.wait(), OfferKey::dismiss);
     repaint_help(ctx);
     con.locate(row, column);
     bool discard = false;
-    if (k == "d" || k == "D") discard = ask_yes_no(ctx, message_row, "Discard this box score? (Y/N)");
+    if (k == OfferKey::discard) discard = ask_yes_no(ctx, message_row, "Discard this box score? (Y/N)");
     show_message(ctx, message_row, "");
     return discard;
 }
@@ -163,10 +183,8 @@ bool edit_game_fields(Ctx& ctx, BoxScore& box) {
     for (;;) {
         take_up_field(run);
         while (!run.leave_field) {
-            Key k = ctx.io.keyboard.wait();
-            if (k == key::tab) k = key::enter;
-            if (k == key::shift_tab) k = key::up;
-            edit_key(run, k);
+            const Key k = ctx.io.keyboard.wait();
+            edit_key(run, action_of<Key>(game_field_keys, k, k));
         }
         copy_out_game(run.field_values, box);
         show_team_name(ctx, box_game_fields[visitors_field - 1].row, box.visitors);
@@ -514,14 +532,12 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
                              colours::resting, lines[i].cells[static_cast<std::size_t>(k)]);
             show_totals(ctx, values);
         }
-        const Key k = ctx.io.keyboard.wait();
-        if (k == key::esc || k == "m" || k == "M") return;
-        if (k == extended_key(key::scan_page_down) || k == key::down)
-            page = std::min(page + 1, pages.size() - 1);
-        else if (k == extended_key(key::scan_page_up) || k == key::up)
-            page = page > 0 ? page - 1 : 0;
-        else
-            ctx.io.speaker.bell();
+        switch (action_of<ViewKey>(view_keys, ctx.io.keyboard.wait(), ViewKey::none)) {
+            case ViewKey::back: return;
+            case ViewKey::next_page: page = std::min(page + 1, pages.size() - 1); break;
+            case ViewKey::previous_page: page = page > 0 ? page - 1 : 0; break;
+            case ViewKey::none: ctx.io.speaker.bell(); break;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "forms/form_run.h"
 #include "games/box_score_pitching.h"
+#include "games/key_map.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "screens/screen_library.h"
@@ -123,15 +124,15 @@ void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_vie
 
 // PgUp and PgDn turn the pages of the batting lines by their NO when there
 // are more than one; the six pitching lines are one page of their own.
+enum class RosterKey { next_page, previous_page, none };
+const KeyAction<RosterKey> roster_keys[] = {{extended_key(key::scan_page_down), RosterKey::next_page},
+                                            {extended_key(key::scan_page_up), RosterKey::previous_page}};
+
 bool turn_roster(Ctx& ctx, const std::vector<BoxLine>& lines, std::size_t& page, const Key& k) {
     const std::size_t pages = roster_pages(lines);
-    if (pages < 2) return false;
-    if (k == extended_key(key::scan_page_down))
-        page = std::min(page + 1, pages - 1);
-    else if (k == extended_key(key::scan_page_up))
-        page = page > 0 ? page - 1 : 0;
-    else
-        return false;
+    const RosterKey action = action_of<RosterKey>(roster_keys, k, RosterKey::none);
+    if (pages < 2 || action == RosterKey::none) return false;
+    page = action == RosterKey::next_page ? std::min(page + 1, pages - 1) : (page > 0 ? page - 1 : 0);
     show_roster(ctx, lines, page);
     return true;
 }

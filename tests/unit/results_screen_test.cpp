@@ -253,6 +253,47 @@ TEST(ResultsScreen, AGameWhoseLinesABoxScoreCantHoldIsNotEdited) {
     EXPECT_EQ(l.pitching(), pitching);
 }
 
+// The keys of a game's box score shown: Down and Up turn its pages as PgDn
+// and PgUp do, M goes back as Esc does, any other key rings.
+TEST(ResultsScreen, TheBoxScoreShownTakesItsKeysFromOneTable) {
+    const Key page_down = extended_key(key::scan_page_down), page_up = extended_key(key::scan_page_up);
+    const std::string pitching = "║ VISITORS  TIGERS                                                     pitching║";
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;  // after Enter on game 1
+        std::string row5;
+        int bells;
+    };
+    const std::vector<Case> cases = {
+        {"PgDn", {page_down}, pitching, 0},
+        {"Down", {key::down}, pitching, 0},
+        {"Down then Up",
+         {key::down, key::up},
+         "║ VISITORS  TIGERS                                                             ║",
+         0},
+        {"PgUp on the first page",
+         {page_up},
+         "║ VISITORS  TIGERS                                                             ║",
+         0},
+        {"a key of no use",
+         {Key("x")},
+         "║ VISITORS  TIGERS                                                             ║",
+         1},
+        {"M", {Key("m")}, "║                                                                              ║", 0},
+    };
+    for (const Case& c : cases) {
+        East l;
+        l.keys("R").key(key::up).key(key::enter);
+        for (const Key& k : c.keys) l.key(k);
+        l.play();
+        EXPECT_EQ(l.row(5), c.row5) << c.name;
+        EXPECT_EQ(l.h.tp.bell_count(), c.bells) << c.name;
+        const bool back = std::string(c.name) == "M";
+        EXPECT_EQ(l.row(1) == "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗", back)
+            << c.name;
+    }
+}
+
 TEST(ResultsScreen, KShowsThePitchingListAndEscComesBack) {
     East l;
     l.keys("Rk").play();
