@@ -57,7 +57,8 @@ void show_names(Ctx& ctx, const std::vector<BoxLine>& lines, const std::vector<F
     ctx.io.console.set_colour(colours::resting);
 }
 
-constexpr std::size_t roster_page_size = static_cast<std::size_t>(pitching_roster_rows * pitching_roster_columns);
+constexpr std::size_t roster_page_size =
+    static_cast<std::size_t>(pitching_roster_rows) * static_cast<std::size_t>(pitching_roster_columns);
 
 std::size_t roster_pages(const std::vector<BoxLine>& lines) {
     return std::max<std::size_t>((lines.size() + roster_page_size - 1) / roster_page_size, 1);
