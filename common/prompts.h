@@ -30,7 +30,9 @@ bool ask_yes_no_quietly(Ctx& ctx, int row, std::string_view question);
 // The attention tone, the message on the row, and a wait for any key.
 void notify(Ctx& ctx, int row, std::string_view text);
 
-// Waits for any key and discards it.
+// Waits for any key and discards it: the one wait of every message that
+// waits (a refusal, a notice), so the key that takes a message away does
+// nothing else.
 void wait_for_key(Ctx& ctx);
 
 void play_tone(Ctx& ctx, int hertz, int ticks);

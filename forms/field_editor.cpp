@@ -219,6 +219,17 @@ void handle_control(FormRun& run, int code) {
     if (form.error_shown) take_up_field(run);  // a field check refused the leave
 }
 
+// Whether a number's value still holds a figure: a digit of its whole part,
+// or a decimal other than 0 (the ".0" a blank leaves is no figure).
+bool holds_figure(const FieldDef& f, const std::string& v) {
+    const std::size_t point = f.picture.find('.');
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const bool decimal = point != std::string_view::npos && i > point;
+        if (v[i] >= (decimal ? '1' : '0') && v[i] <= '9') return true;
+    }
+    return false;
+}
+
 void store(FormRun& run, char c) {
     FormRun& form = run;
     std::string& v = value(run);
@@ -237,10 +248,25 @@ void store(FormRun& run, char c) {
         form.overtype = true;
         v[i] = c;
     }
+    // A blank that leaves no figure empties the number: a field can always
+    // be made blank again.
+    if (is_number(run) && c == ' ' && !holds_figure(field(run), v)) v.assign(v.size(), ' ');
+}
+
+// A separator typed just past a literal the cursor skipped by itself ("05"
+// then "-" in MM-DD-YYYY): the literal stands already, and the key is taken
+// as it. A dash and a slash are one separator.
+bool typed_over_literal(FormRun& run, char c) {
+    if (is_number(run) || field(run).literal_count == 0 || run.cursor_pos < 2) return false;
+    const char before = picture_at(run, run.cursor_pos - 1);
+    if (is_editable(before)) return false;
+    const bool separator = before == '-' || before == '/';
+    return c == before || (separator && (c == '-' || c == '/'));
 }
 
 void handle_printable(FormRun& run, char c) {
     FormRun& form = run;
+    if (typed_over_literal(run, c)) return;
     if (is_number(run) && c == '.') {
         // Past the point already (a full whole part moved the cursor on):
         // the point typed is that one, and the cursor stays.

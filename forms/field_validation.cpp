@@ -134,6 +134,11 @@ bool validate_field(FormRun& run) {
 }
 
 void show_field_error(FormRun& run, std::string_view message) {
+    show_field_message(run, message);
+    wait_for_key(run.ctx);
+}
+
+void show_field_message(FormRun& run, std::string_view message) {
     Console& con = run.ctx.io.console;
     const FieldDef& f = current_def(run);
     run.error_shown = true;
@@ -145,7 +150,6 @@ void show_field_error(FormRun& run, std::string_view message) {
     con.set_colour(colours::resting);
     con.locate(f.row, f.column + run.cursor_pos - 1);
     con.show_cursor(true);
-    wait_for_key(run.ctx);
 }
 
 }  // namespace dugout

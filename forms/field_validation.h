@@ -46,6 +46,8 @@ std::optional<std::string> field_problem(const FieldDef& field, const std::strin
 // grey centred on the message row, puts the cursor back at the field and
 // waits for any key. The message stays until the editor's next key.
 void show_field_error(FormRun& run, std::string_view message);
+// The same without the wait, for a caller that waits in its own way.
+void show_field_message(FormRun& run, std::string_view message);
 
 // Where the message row writes a message of this length.
 int field_error_column(int length);

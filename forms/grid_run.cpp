@@ -141,6 +141,12 @@ std::optional<std::pair<GridPlace, std::string>> first_problem(const Grid& g) {
     return std::nullopt;
 }
 
+// The cursor back where editing stands, after the command wrote elsewhere.
+void back_to_field(FormRun& run) {
+    const FieldDef& f = run.fields[run.current_field];
+    run.ctx.io.console.locate(f.row, f.column + run.cursor_pos - 1);
+}
+
 }  // namespace
 
 void show_grid_page(Ctx& ctx, const GridLayout& layout, const std::vector<FieldValues>& values, std::size_t line,
@@ -169,6 +175,10 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
     go_to(g, g.at);
     for (;;) {
         Key k = ctx.io.keyboard.wait();
+        if (steps.own_key && steps.own_key(k)) {
+            back_to_field(run);
+            continue;
+        }
         if (left_leaves_field(run, k)) k = key::shift_tab;
         if (moves_in_grid(k)) {
             clear_field_error(run);
@@ -188,15 +198,21 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
         values[g.at.line] = run.field_values;
         if (steps.values_changed) {
             steps.values_changed();
-            // Back to the field the totals were written away from.
-            const FieldDef& f = run.fields[run.current_field];
-            ctx.io.console.locate(f.row, f.column + run.cursor_pos - 1);
+            back_to_field(run);  // the totals were written away from it
         }
         if (run.leave_form) {
             run.leave_form = false;
             if (const auto problem = first_problem(g)) {
                 go_to(g, problem->first);
-                show_field_error(run, problem->second);
+                if (!steps.refused_at_end) {
+                    show_field_error(run, problem->second);
+                } else {
+                    show_field_message(run, problem->second);
+                    if (steps.refused_at_end()) {
+                        at = g.at;
+                        return GridEnd::abandoned;
+                    }
+                }
                 take_up_field(run);
                 continue;
             }

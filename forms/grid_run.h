@@ -37,11 +37,19 @@ struct GridSteps {
     std::function<void(std::size_t first_line)> show_page;
     // After every key that reached a field: what follows from the values (totals).
     std::function<void()> values_changed;
+    // After a field refused at Esc, its message on the message row: waits for
+    // the key that takes it away, true when the command gives up its values
+    // (the grid then ends as abandoned). Without it, any key takes it away.
+    std::function<bool()> refused_at_end;
+    // A key the command takes before the grid (true when it did): the grid
+    // then puts the cursor back in its field.
+    std::function<bool(const Key&)> own_key;
 };
 
 enum class GridEnd {
-    done,        // Esc, every field passing its check
-    above_first  // Up on the first line: the command's fields above the grid
+    done,         // Esc, every field passing its check
+    above_first,  // Up on the first line: the command's fields above the grid
+    abandoned     // refused_at_end gave the values up
 };
 
 // Edits the values (one FieldValues a line, fields 1 to the columns' count)

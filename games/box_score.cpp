@@ -90,6 +90,14 @@ std::vector<BoxLine> team_lines(const League& league, int team, int edited_game)
             logged.push_back(&row);
             if (std::find(records.begin(), records.end(), row.record) == records.end()) records.push_back(row.record);
         }
+    // A game keeps its players as they were in it: a pitcher of the team is
+    // one of its lines, whatever team he is on now and whether he batted.
+    if (edited_game > 0)
+        for (std::size_t i : game_pitching_rows(league.pitching.rows, edited_game)) {
+            const PitchingRow& row = league.pitching.rows[i];
+            if (text_number(row.team) != static_cast<float>(team)) continue;
+            if (std::find(records.begin(), records.end(), row.record) == records.end()) records.push_back(row.record);
+        }
     std::sort(records.begin(), records.end());
     std::vector<BoxLine> lines;
     for (int number : records) {

@@ -113,7 +113,8 @@ struct BoxScore {
 };
 
 // The team's lines: its players in league-file order, and for an edited
-// game the players of its lines for the team who are on another team now.
+// game the players of its lines and its pitching lines for the team who are
+// on another team now.
 // Each line blank, or holding the edited game's figures of the player.
 std::vector<BoxLine> team_lines(const League& league, int team, int edited_game);
 

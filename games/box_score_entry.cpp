@@ -12,6 +12,7 @@
 #include "games/box_score_changes.h"
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
+#include "games/key_map.h"
 #include "league/box_scores.h"
 #include "league/league.h"
 #include "league/record_layout.h"
@@ -22,6 +23,27 @@ namespace {
 
 constexpr int page_column = 68;
 constexpr std::size_t page_width = 12;
+// The box score's own keys, each screen's one table.
+enum class OfferKey { discard, dismiss };
+const KeyAction<OfferKey> offer_keys[] = {{"D", OfferKey::discard}, {"d", OfferKey::discard}};
+
+// In the game's fields Tab and Shift-Tab stand for Enter and Up; every other
+// key is the field editor's.
+const KeyAction<Key> game_field_keys[] = {{key::tab, key::enter}, {key::shift_tab, key::up}};
+
+enum class ViewKey { back, next_page, previous_page, none };
+const KeyAction<ViewKey> view_keys[] = {
+    {key::esc, ViewKey::back},
+    {"m", ViewKey::back},
+    {"M", ViewKey::back},
+    {extended_key(key::scan_page_down), ViewKey::next_page},
+    {key::down, ViewKey::next_page},
+    {extended_key(key::scan_page_up), ViewKey::previous_page},
+    {key::up, ViewKey::previous_page},
+};
+
+constexpr std::string_view discard_offer =
+    "    Strike a key to go back to the box score      D  discard this box score";
 
 std::string figure_text_of(float value) {
     std::string text = number_text(value);
@@ -36,6 +58,34 @@ std::string number_field(int value, bool blank_zero) {
 // The team a side stands for on the screen: its label and the name.
 std::string side_line(Ctx& ctx, std::string_view side, int team) {
     return std::string(side) + "  " + team_name(ctx.league, team);
+}
+
+// --- the way out ----------------------------------------------------------------
+
+// The help row as painted, after the question wrote over it.
+void repaint_help(Ctx& ctx) {
+    const std::vector<std::string> rows = screen_rows_of(screen_name(Screen::boxscore));
+    write_at(ctx, box_help_row, 2, ColourPair{colour::yellow, colour::black},
+             rows[static_cast<std::size_t>(box_help_row - 1)].substr(1, 78));
+    ctx.io.console.set_colour(colours::resting);
+}
+
+// A check refused at Esc, its message on the message row: the help row
+// offers the way out. D asks whether to discard the box score; any other key
+// takes the message away and does nothing else. True to discard.
+bool discard_offered(Ctx& ctx) {
+    Console& con = ctx.io.console;
+    const int row = con.cursor_row(), column = con.cursor_col();  // where the refusal left it
+    write_at(ctx, box_help_row, 2, ColourPair{colour::yellow, colour::black}, blank_filled(discard_offer, 78));
+    con.set_colour(colours::resting);
+    con.locate(row, column);
+    const OfferKey k = action_of<OfferKey>(offer_keys, ctx.io.keyboard.wait(), OfferKey::dismiss);
+    repaint_help(ctx);
+    con.locate(row, column);
+    bool discard = false;
+    if (k == OfferKey::discard) discard = ask_yes_no(ctx, message_row, "Discard this box score? (Y/N)");
+    show_message(ctx, message_row, "");
+    return discard;
 }
 
 // --- the game's fields -------------------------------------------------------
@@ -85,16 +135,21 @@ std::optional<std::string> any_problem(Ctx& ctx, const FormRun& run, int field) 
 }
 
 // The refusal with the cursor where the field is taken up: a number's units
-// place, a text's first.
-void refuse_field(FormRun& run, int field, const std::string& message) {
+// place, a text's first. At Esc the way out is offered: true to discard.
+bool refuse_field(FormRun& run, int field, const std::string& message, bool at_esc) {
     run.current_field = field;
     run.cursor_pos = run.fields[field].type == 'N' ? run.fields[field].length : 1;
-    show_field_error(run, message);
+    if (!at_esc) {
+        show_field_error(run, message);
+        return false;
+    }
+    show_field_message(run, message);
+    return discard_offered(run.ctx);
 }
 
 // Edits the game's fields until Esc and every field passes; Tab and
-// Shift-Tab move as Enter and Up do.
-void edit_game_fields(Ctx& ctx, BoxScore& box) {
+// Shift-Tab move as Enter and Up do. False when the box score is discarded.
+bool edit_game_fields(Ctx& ctx, BoxScore& box) {
     FormRun run{.ctx = ctx, .exit_keys = esc_only, .field_count = static_cast<int>(box_game_fields.size())};
     for (int k = 1; k <= run.field_count; ++k) run.fields[k] = box_game_fields[static_cast<std::size_t>(k - 1)];
     run.fields[visitors_field].maximum = run.fields[home_field].maximum = static_cast<float>(ctx.league.team_count);
@@ -110,27 +165,25 @@ void edit_game_fields(Ctx& ctx, BoxScore& box) {
     for (;;) {
         take_up_field(run);
         while (!run.leave_field) {
-            Key k = ctx.io.keyboard.wait();
-            if (k == key::tab) k = key::enter;
-            if (k == key::shift_tab) k = key::up;
-            edit_key(run, k);
+            const Key k = ctx.io.keyboard.wait();
+            edit_key(run, action_of<Key>(game_field_keys, k, k));
         }
         copy_out_game(run.field_values, box);
         show_team_name(ctx, box_game_fields[visitors_field - 1].row, box.visitors);
         show_team_name(ctx, box_game_fields[home_field - 1].row, box.home);
         if (!run.leave_form) {
             if (const auto problem = game_problem(ctx, run.field_values, run.last_field))
-                refuse_field(run, run.last_field, *problem);
+                refuse_field(run, run.last_field, *problem, false);
             continue;
         }
         run.leave_form = false;
         bool clean = true;
         for (int k = 1; k <= run.field_count && clean; ++k)
             if (const auto problem = any_problem(ctx, run, k)) {
-                refuse_field(run, k, *problem);
+                if (refuse_field(run, k, *problem, true)) return false;
                 clean = false;
             }
-        if (clean) return;
+        if (clean) return true;
     }
 }
 
@@ -196,7 +249,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
     for (const BoxLine& line : lines) values.push_back(line.cells);
     const GridLayout layout{box_line_fields, box_lines_per_page};
     const GridSteps steps{[&](std::size_t first) { show_lines_page(ctx, lines, first, side, team); },
-                          [&] { show_totals(ctx, values); }};
+                          [&] { show_totals(ctx, values); }, [&] { return discard_offered(ctx); }, nullptr};
     show_totals(ctx, values);
     if (lines.empty()) show_grid_page(ctx, layout, values, 0, steps);
     const GridEnd end = edit_grid(ctx, layout, values, at, steps);
@@ -204,9 +257,16 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
     return end;
 }
 
-// The refusal of a played line, or the runs question answered N: where
-// editing resumes; nothing when the team's lines may stand.
-std::optional<GridPlace> team_refusal(Ctx& ctx, const BoxScore& box, int team, int runs) {
+// Where editing resumes after a refusal when the team is ended, or the box
+// score given up.
+struct Resume {
+    GridPlace at;
+    bool discard = false;
+};
+
+// The refusal of a played line (the way out offered), or the runs question
+// answered N: where editing resumes; nothing when the team's lines may stand.
+std::optional<Resume> team_refusal(Ctx& ctx, const BoxScore& box, int team, int runs) {
     const std::vector<BoxLine>& lines = *box.lines[static_cast<std::size_t>(team)];
     int typed_runs = 0, first_played = -1;
     bool runs_typed = false;
@@ -216,9 +276,7 @@ std::optional<GridPlace> team_refusal(Ctx& ctx, const BoxScore& box, int team, i
         if (const auto refusal = line_refusal(ctx.league, box, lines[i])) {
             attention_tone(ctx);
             show_message(ctx, message_row, refusal->message);
-            wait_for_key(ctx);
-            show_message(ctx, message_row, "");
-            return GridPlace{i, refusal->column};
+            return Resume{{i, refusal->column}, discard_offered(ctx)};
         }
         if (const auto r = line_box_figures(lines[i])[box_figure::runs]) {
             runs_typed = true;
@@ -230,7 +288,7 @@ std::optional<GridPlace> team_refusal(Ctx& ctx, const BoxScore& box, int team, i
                                       "The players' runs add up to " + std::to_string(typed_runs) +
                                           ", the score says " + std::to_string(runs) + ". Go on anyway? (Y/N)");
         show_message(ctx, message_row, "");
-        if (!go_on) return GridPlace{static_cast<std::size_t>(first_played), column_of_box_figure(box_figure::runs)};
+        if (!go_on) return Resume{{static_cast<std::size_t>(first_played), column_of_box_figure(box_figure::runs)}};
     }
     return std::nullopt;
 }
@@ -276,14 +334,6 @@ void paint_box_score(Ctx& ctx, const BoxScore& box) {
     ctx.io.console.video_on();
 }
 
-// The help row as painted, after the question wrote over it.
-void repaint_help(Ctx& ctx) {
-    const std::vector<std::string> rows = screen_rows_of(screen_name(Screen::boxscore));
-    write_at(ctx, box_help_row, 2, ColourPair{colour::yellow, colour::black},
-             rows[static_cast<std::size_t>(box_help_row - 1)].substr(1, 78));
-    ctx.io.console.set_colour(colours::resting);
-}
-
 // A change refused before anything was written.
 bool refused(Ctx& ctx, const BoxScoreChange& change) {
     const auto refusal = change_refusal(ctx.league, change);
@@ -296,17 +346,35 @@ bool refused(Ctx& ctx, const BoxScoreChange& change) {
 // A team's pitching lines after its batting lines: where to go next, and
 // the place editing stands (kept for a return). A team without a player
 // has no pitcher to choose, and its pitching is passed by.
-enum class Stage { game, visitors, visitors_pitching, home, home_pitching, question };
+enum class Stage { game, visitors, visitors_pitching, home, home_pitching, question, discarded };
 
 Stage after_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at, Stage before,
                      Stage next) {
     if (lines_of(ctx, box, team).empty()) return next;
-    if (edit_team_pitching(ctx, box, team, side, at) == GridEnd::above_first) return before;
+    const GridEnd end = edit_team_pitching(ctx, box, team, side, at, [&] { return discard_offered(ctx); });
+    if (end == GridEnd::abandoned) return Stage::discarded;
+    if (end == GridEnd::above_first) return before;
     if (const auto resume = pitching_refused(ctx, box, team)) {
         at = *resume;
+        if (discard_offered(ctx)) return Stage::discarded;
         return before == Stage::visitors ? Stage::visitors_pitching : Stage::home_pitching;
     }
     return next;
+}
+
+// A team's batting lines, then its check: the stage that follows.
+struct Stages {
+    Stage before, here, next;
+};
+Stage after_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at, Stages s) {
+    const int runs = team == box.visitors ? box.visitors_runs : box.home_runs;
+    const GridEnd end = edit_team_lines(ctx, box, team, side, at);
+    if (end == GridEnd::abandoned) return Stage::discarded;
+    if (end == GridEnd::above_first) return s.before;
+    const auto resume = team_refusal(ctx, box, team, runs);
+    if (!resume) return s.next;
+    at = resume->at;
+    return resume->discard ? Stage::discarded : s.here;
 }
 
 }  // namespace
@@ -317,31 +385,18 @@ bool type_box_score(Ctx& ctx, BoxScore& box) {
     paint_box_score(ctx, box);
     for (;;) {
         switch (stage) {
-            case Stage::game:
-                edit_game_fields(ctx, box);
-                stage = Stage::visitors;
-                break;
+            case Stage::game: stage = edit_game_fields(ctx, box) ? Stage::visitors : Stage::discarded; break;
             case Stage::visitors:
-                if (edit_team_lines(ctx, box, box.visitors, "VISITORS", at[0]) == GridEnd::above_first) {
-                    stage = Stage::game;
-                } else if (const auto resume = team_refusal(ctx, box, box.visitors, box.visitors_runs)) {
-                    at[0] = *resume;
-                } else {
-                    stage = Stage::visitors_pitching;
-                }
+                stage = after_lines(ctx, box, box.visitors, "VISITORS", at[0],
+                                    {Stage::game, Stage::visitors, Stage::visitors_pitching});
                 break;
             case Stage::visitors_pitching:
                 stage =
                     after_pitching(ctx, box, box.visitors, "VISITORS", pitching_at[0], Stage::visitors, Stage::home);
                 break;
             case Stage::home:
-                if (edit_team_lines(ctx, box, box.home, "HOME", at[1]) == GridEnd::above_first) {
-                    stage = Stage::visitors_pitching;
-                } else if (const auto resume = team_refusal(ctx, box, box.home, box.home_runs)) {
-                    at[1] = *resume;
-                } else {
-                    stage = Stage::home_pitching;
-                }
+                stage = after_lines(ctx, box, box.home, "HOME", at[1],
+                                    {Stage::visitors_pitching, Stage::home, Stage::home_pitching});
                 break;
             case Stage::home_pitching:
                 stage = after_pitching(ctx, box, box.home, "HOME", pitching_at[1], Stage::home, Stage::question);
@@ -357,6 +412,7 @@ bool type_box_score(Ctx& ctx, BoxScore& box) {
                         break;
                 }
                 break;
+            case Stage::discarded: return false;
         }
     }
 }
@@ -384,8 +440,28 @@ void enter_box_scores(Ctx& ctx) {
     }
 }
 
+namespace {
+
+// Whether the box score holds every pitching line of the stored game; an
+// edit would otherwise take the lines it lacks out of the league. Only a
+// file changed by hand has more than six lines a team, or a line of a team
+// that did not play.
+bool holds_every_pitching_line(Ctx& ctx, const BoxScore& box, int game) {
+    const std::size_t stored = game_pitching_rows(ctx.league.pitching.rows, game).size();
+    return typed_pitching(box, box.visitors).size() + typed_pitching(box, box.home).size() == stored;
+}
+
+}  // namespace
+
 bool edit_stored_game(Ctx& ctx, const GameResult& game) {
     BoxScore box = stored_box_score(ctx.league, game.game);
+    if (!holds_every_pitching_line(ctx, box, game.game)) {
+        error_tone(ctx);
+        notify(ctx, message_row,
+               "Game " + std::to_string(game.game) +
+                   " has pitching lines a box score can't hold. Not edited. Strike a key.");
+        return false;
+    }
     for (;;) {
         if (!type_box_score(ctx, box)) return false;
         const BoxScoreChange change = edit_game_change(ctx.league, game, box);
@@ -438,14 +514,12 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
                              colours::resting, lines[i].cells[static_cast<std::size_t>(k)]);
             show_totals(ctx, values);
         }
-        const Key k = ctx.io.keyboard.wait();
-        if (k == key::esc || k == "m" || k == "M") return;
-        if (k == extended_key(key::scan_page_down) || k == key::down)
-            page = std::min(page + 1, pages.size() - 1);
-        else if (k == extended_key(key::scan_page_up) || k == key::up)
-            page = page > 0 ? page - 1 : 0;
-        else
-            ctx.io.speaker.bell();
+        switch (action_of<ViewKey>(view_keys, ctx.io.keyboard.wait(), ViewKey::none)) {
+            case ViewKey::back: return;
+            case ViewKey::next_page: page = std::min(page + 1, pages.size() - 1); break;
+            case ViewKey::previous_page: page = page > 0 ? page - 1 : 0; break;
+            case ViewKey::none: ctx.io.speaker.bell(); break;
+        }
     }
 }
 

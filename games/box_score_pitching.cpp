@@ -27,7 +27,7 @@ FieldValues blank_values() {
 // A stored figure as its two places; IP as the field shows it ("5.2" in "##.#").
 FieldValues stored_line(int number, const PitchingRow& row) {
     FieldValues line = blank_values();
-    line[pitcher_field] = right_aligned(std::to_string(number), 2);
+    line[pitcher_field] = right_aligned(std::to_string(number), static_cast<std::size_t>(pitching_fields[0].length));
     line[innings_field] = right_aligned(innings_text(row.figures.outs), 4);
     for (std::size_t k = 0; k < count_fields.size(); ++k)
         line[first_count_field + k] = right_aligned(std::to_string(row.figures.*count_fields[k]), 2);

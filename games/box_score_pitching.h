@@ -28,30 +28,32 @@ inline constexpr int pitcher_field = 1, innings_field = 2, decision_field = 9;
 
 // The screen while a team's pitching is typed: the lines on rows 7 to 12
 // under the captions of row 6, the team's batting lines by their numbers on
-// rows 14 to 20 (four columns), the totals on row 22.
+// rows 14 to 20 (four columns of seven a page), the totals on row 22. NO has
+// three places: a team can have as many lines as the league has players.
 inline constexpr int pitching_first_row = 7;
 inline constexpr int pitching_roster_title_row = 13;
 inline constexpr int pitching_roster_first_row = 14;
 inline constexpr int pitching_roster_rows = 7, pitching_roster_columns = 4;
-inline constexpr int pitching_name_column = 5;  // the pitcher's last name, 14 places
+inline constexpr int pitching_name_column = 6;  // the pitcher's last name, 13 places
+inline constexpr int pitching_name_width = 13;
 inline constexpr int pitching_initial_column = 20;
 
 inline constexpr std::array<FieldDef, pitching_field_count> pitching_fields = {{
-    {2, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},        // NO
-    {23, pitching_first_row, 4, 'N', "##.#", 0, 99.2f, 0, 7, 1},  // IP
-    {29, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},       // H
-    {33, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},       // R
-    {37, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},       // ER
-    {41, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},       // BB
-    {45, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},       // SO
-    {49, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},       // HR
-    {54, pitching_first_row, 1, 'C', "U", 0, 0, 0, 7, 0},         // DEC
+    {2, pitching_first_row, 3, 'N', "###", 0, max_players, 0, 7, 0},  // NO
+    {23, pitching_first_row, 4, 'N', "##.#", 0, 99.2f, 0, 7, 1},      // IP
+    {29, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // H
+    {33, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // R
+    {37, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // ER
+    {41, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // BB
+    {45, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // SO
+    {49, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // HR
+    {54, pitching_first_row, 1, 'C', "U", 0, 0, 0, 7, 0},             // DEC
 }};
 static_assert(fits_screen(pitching_fields[0]) && fits_screen(pitching_fields[1]) &&
               fits_screen(pitching_fields[pitching_field_count - 1]));
 
 // The captions over the lines, row 6 from column 2.
-inline constexpr std::string_view pitching_captions_row = "NO LAST NAME     FI    IP   H   R  ER  BB  SO  HR DEC";
+inline constexpr std::string_view pitching_captions_row = " NO LAST NAME    FI    IP   H   R  ER  BB  SO  HR DEC";
 
 // Six lines of blanks.
 std::vector<FieldValues> blank_pitching();

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "forms/form_run.h"
 #include "games/box_score_pitching.h"
+#include "games/key_map.h"
 #include "league/league.h"
 #include "league/record_layout.h"
 #include "screens/screen_library.h"
@@ -45,25 +46,40 @@ void show_names(Ctx& ctx, const std::vector<BoxLine>& lines, const std::vector<F
         const int row = pitching_first_row + static_cast<int>(i);
         const PlayerRecord* record = named(ctx, lines, values[i][pitcher_field]);
         write_at(ctx, row, pitching_name_column, colours::bright,
-                 blank_filled(record ? typed_last_name(*record) : "", 14));
+                 blank_filled(record ? typed_last_name(*record) : "", pitching_name_width));
         write_at(ctx, row, pitching_initial_column, colours::bright,
                  record ? std::string(column_text(*record, Col::initial)) : " ");
     }
     ctx.io.console.set_colour(colours::resting);
 }
 
-// The team's batting lines by their NO, four columns of seven.
-void show_roster(Ctx& ctx, const std::vector<BoxLine>& lines) {
+constexpr std::size_t roster_page_size =
+    static_cast<std::size_t>(pitching_roster_rows) * static_cast<std::size_t>(pitching_roster_columns);
+
+std::size_t roster_pages(const std::vector<BoxLine>& lines) {
+    return std::max<std::size_t>((lines.size() + roster_page_size - 1) / roster_page_size, 1);
+}
+
+// A page of the team's batting lines by their NO, four columns of seven;
+// "page 2/8" on the title row when there are more.
+void show_roster(Ctx& ctx, const std::vector<BoxLine>& lines, std::size_t page) {
     write_at(ctx, pitching_roster_title_row, 2, colours::resting,
              lines.empty() ? "No player on this team." : "NO of each batting line:");
-    const std::size_t shown =
-        std::min(lines.size(), static_cast<std::size_t>(pitching_roster_rows * pitching_roster_columns));
-    for (std::size_t i = 0; i < shown; ++i) {
+    const std::size_t pages = roster_pages(lines);
+    write_at(
+        ctx, pitching_roster_title_row, page_column, colours::resting,
+        right_aligned(pages > 1 ? "page " + std::to_string(page + 1) + "/" + std::to_string(pages) : "", page_width));
+    for (int row = pitching_roster_first_row; row < pitching_roster_first_row + pitching_roster_rows; ++row)
+        clear_row(ctx, row);
+    const std::size_t first = page * roster_page_size;
+    for (std::size_t i = first; i < std::min(lines.size(), first + roster_page_size); ++i) {
         const PlayerRecord* record = player_numbered(ctx.league, lines[i].record);
-        const int row = pitching_roster_first_row + static_cast<int>(i) % pitching_roster_rows;
-        const int column = 2 + roster_width * (static_cast<int>(i) / pitching_roster_rows);
+        const int place = static_cast<int>(i - first);
+        const int row = pitching_roster_first_row + place % pitching_roster_rows;
+        const int column = 2 + roster_width * (place / pitching_roster_rows);
+        const std::string name = record ? std::string(typed_last_name(*record)) : "";
         write_at(ctx, row, column, colours::resting,
-                 right_aligned(std::to_string(i + 1), 2) + " " + (record ? std::string(typed_last_name(*record)) : ""));
+                 right_aligned(std::to_string(i + 1), 3) + " " + name.substr(0, roster_width - 5));
     }
 }
 
@@ -92,14 +108,30 @@ void show_pitching_totals(Ctx& ctx, const std::vector<FieldValues>& values) {
     ctx.io.console.set_colour(colours::resting);
 }
 
-void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_view side, bool roster) {
+void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_view side,
+                        std::optional<std::size_t> roster_page) {
     clear_row(ctx, box_team_row);
     write_at(ctx, box_team_row, 3, colours::bright, std::string(side) + "  " + team_name(ctx.league, team));
     write_at(ctx, box_team_row, page_column, colours::resting, right_aligned("pitching", page_width));
     write_at(ctx, captions_row, 2, painted_text, blank_filled(pitching_captions_row, 78));
     for (int row = pitching_first_row; row < box_totals_row - 1; ++row) clear_row(ctx, row);
-    if (roster) show_roster(ctx, batting_of(box, team));
+    if (roster_page) show_roster(ctx, batting_of(box, team), *roster_page);
     ctx.io.console.set_colour(colours::resting);
+}
+
+// PgUp and PgDn turn the pages of the batting lines by their NO when there
+// are more than one; the six pitching lines are one page of their own.
+enum class RosterKey { next_page, previous_page, none };
+const KeyAction<RosterKey> roster_keys[] = {{extended_key(key::scan_page_down), RosterKey::next_page},
+                                            {extended_key(key::scan_page_up), RosterKey::previous_page}};
+
+bool turn_roster(Ctx& ctx, const std::vector<BoxLine>& lines, std::size_t& page, const Key& k) {
+    const std::size_t pages = roster_pages(lines);
+    const RosterKey action = action_of<RosterKey>(roster_keys, k, RosterKey::none);
+    if (pages < 2 || action == RosterKey::none) return false;
+    page = action == RosterKey::next_page ? std::min(page + 1, pages - 1) : (page > 0 ? page - 1 : 0);
+    show_roster(ctx, lines, page);
+    return true;
 }
 
 std::array<FieldDef, pitching_field_count> fields_for(const std::vector<BoxLine>& lines) {
@@ -116,22 +148,25 @@ void show_batting_captions(Ctx& ctx) {
     ctx.io.console.set_colour(colours::resting);
 }
 
-GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at) {
+GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at,
+                           const std::function<bool()>& refused_at_end) {
     const std::vector<BoxLine>& lines = batting_of(box, team);
     auto& kept = box.pitching[static_cast<std::size_t>(team)];
     if (!kept) kept = blank_pitching();
     std::vector<FieldValues>& values = *kept;
     const std::array<FieldDef, pitching_field_count> fields = fields_for(lines);
     const GridLayout layout{fields, pitching_lines_per_team};
+    std::size_t page = 0;  // of the batting lines shown by their NO
     const GridSteps steps{[&](std::size_t) {
-                              show_pitching_page(ctx, box, team, side, true);
+                              show_pitching_page(ctx, box, team, side, page);
                               show_names(ctx, lines, values);
                           },
                           [&] {
                               show_names(ctx, lines, values);
                               show_pitching_totals(ctx, values);
-                          }};
-    show_pitching_page(ctx, box, team, side, true);
+                          },
+                          refused_at_end, [&](const Key& k) { return turn_roster(ctx, lines, page, k); }};
+    show_pitching_page(ctx, box, team, side, page);
     show_names(ctx, lines, values);
     show_pitching_totals(ctx, values);
     return edit_grid(ctx, layout, values, at, steps);
@@ -142,13 +177,11 @@ std::optional<GridPlace> pitching_refused(Ctx& ctx, const BoxScore& box, int tea
     if (!refusal) return std::nullopt;
     attention_tone(ctx);
     show_message(ctx, message_row, refusal->message);
-    wait_for_key(ctx);
-    show_message(ctx, message_row, "");
     return GridPlace{refusal->line, refusal->column};
 }
 
 void show_team_pitching(Ctx& ctx, const BoxScore& box, int team, std::string_view side) {
-    show_pitching_page(ctx, box, team, side, false);
+    show_pitching_page(ctx, box, team, side, std::nullopt);
     const std::vector<FieldValues>& values = pitching_of(box, team);
     bool any = false;
     for (std::size_t i = 0; i < values.size(); ++i) {

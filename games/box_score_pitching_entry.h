@@ -4,6 +4,7 @@
 // name shown once his NO is typed, the team's batting lines by their NO
 // below, the totals under them; the checks when the team is ended; and the
 // same lines shown read only in a stored game's box score.
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -15,11 +16,13 @@ namespace dugout {
 
 // Edits the team's pitching lines from `at` on, as edit_grid does; their
 // captions stand on row 6 until the batting lines are shown again.
-GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at);
+// A field refused at Esc waits through refused_at_end (forms/grid_run.h).
+GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at,
+                           const std::function<bool()>& refused_at_end);
 
 // The team's pitching checked when it is ended: a refusal shown (the tone,
-// the message naming the pitcher and the rule, a key) and the place where
-// editing resumes; nothing when the lines may stand.
+// the message naming the pitcher and the rule; the caller waits for its key)
+// and the place where editing resumes; nothing when the lines may stand.
 std::optional<GridPlace> pitching_refused(Ctx& ctx, const BoxScore& box, int team);
 
 // The team's pitching lines of a stored game, read only, in place of its

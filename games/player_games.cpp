@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/prompts.h"
+#include "games/key_map.h"
 #include "league/game_changes.h"
 #include "league/league.h"
 #include "league/player_record.h"
@@ -19,12 +20,7 @@ namespace {
 
 enum class Action { up, down, page_up, page_down, columns, undo, edit, print, back, none };
 
-struct KeyAction {
-    Key key;
-    Action action;
-};
-
-const KeyAction key_actions[] = {
+const KeyAction<Action> key_actions[] = {
     {key::up, Action::up},
     {key::down, Action::down},
     {extended_key(key::scan_page_up), Action::page_up},
@@ -44,11 +40,7 @@ const KeyAction key_actions[] = {
     {"m", Action::back},
 };
 
-Action action_of(const Key& k) {
-    for (const KeyAction& a : key_actions)
-        if (a.key == k) return a.action;
-    return Action::none;
-}
+Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action::none); }
 
 // Why the highlighted row cannot be undone or edited; nothing when it can.
 std::optional<std::string_view> refusal(const GamesView& view, bool editing) {

@@ -8,6 +8,7 @@
 #include "forms/form_run.h"
 #include "games/box_score_changes.h"
 #include "games/box_score_entry.h"
+#include "games/key_map.h"
 #include "league/box_score_change.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
@@ -25,12 +26,7 @@ constexpr std::size_t page_width = 7;
 
 enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, print, back, none };
 
-struct KeyAction {
-    Key key;
-    Action action;
-};
-
-const KeyAction key_actions[] = {
+const KeyAction<Action> key_actions[] = {
     {key::up, Action::up},
     {key::down, Action::down},
     {extended_key(key::scan_page_up), Action::page_up},
@@ -49,11 +45,7 @@ const KeyAction key_actions[] = {
     {"m", Action::back},
 };
 
-Action action_of(const Key& k) {
-    for (const KeyAction& a : key_actions)
-        if (a.key == k) return a.action;
-    return Action::none;
-}
+Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action::none); }
 
 struct ResultsScreen {
     std::vector<const GameResult*> games;  // that stand, oldest first

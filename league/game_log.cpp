@@ -140,6 +140,16 @@ GameLogRow row_for_number(const League& league, int number, std::string_view kin
     return row;
 }
 
+// A row of a box score's line reversed keeps the line's game, its team as
+// the game had it and its R, RBI and SB, as a change on the games screen
+// writes them; a row of no game keeps the record's team of now.
+void keep_game(GameLogRow& row, const GameLogRow& changed, const BoxFigures& box) {
+    if (changed.game == 0) return;
+    row.game = changed.game;
+    row.team = changed.team;
+    row.box = box;
+}
+
 // The log's last change when it is an undo (its last row) or an edit (an
 // undo and the game replacing the same entry, its last two rows), and the
 // record still holds the totals from before it: the change reversed. An undo
@@ -169,9 +179,13 @@ std::vector<GameLogRow> reversal_of_unwritten_change(const League& league, std::
     if (sum == totals[static_cast<std::size_t>(number)] || without != totals[static_cast<std::size_t>(number)])
         return {};
     std::vector<GameLogRow> reversal;
-    if (undo != &last) reversal.push_back(row_for_number(league, number, undo_kind, negated(last.figures), last.entry));
+    if (undo != &last) {
+        reversal.push_back(row_for_number(league, number, undo_kind, negated(last.figures), last.entry));
+        keep_game(reversal.back(), last, negated(last.box));
+    }
     const int replaced = undo == &last ? last.of : last.entry;
     reversal.push_back(row_for_number(league, number, game_kind, negated(undo->figures), replaced));
+    keep_game(reversal.back(), *undo, negated(undo->box));
     sum = without;
     return reversal;
 }

@@ -44,8 +44,8 @@ struct East {
         h.keys(text);
         return *this;
     }
-    East& key(const Key& k) {
-        h.key(k);
+    East& key(const Key& k, int times = 1) {
+        for (int i = 0; i < times; ++i) h.key(k);
         return *this;
     }
     void play() { h.run_program(); }
@@ -70,10 +70,10 @@ TEST(BoxScorePitching, TheGridAfterTheBattingLinesTheNameOnceChosen) {
     // A NO that names no batting line names nobody.
     East none;
     none.keys(tigers_at_lions(7, 5) + "2\r").play();
-    EXPECT_EQ(none.at(7, 5, 16), "BAKER          B");
+    EXPECT_EQ(none.at(7, 6, 15), "BAKER         B");
     East changed;
     changed.keys(tigers_at_lions(7, 5) + "2\r").key(key::shift_tab).keys("1\r").play();
-    EXPECT_EQ(changed.at(7, 5, 16), "ADAMS          A");
+    EXPECT_EQ(changed.at(7, 6, 15), "ADAMS         A");
 }
 
 struct Refusal {
@@ -88,15 +88,15 @@ TEST(BoxScorePitching, EachRuleRefusedWhenTheTeamIsEnded) {
     // "1\r9\r" is ADAMS for 9 innings; six Enters pass H to HR; a DEC moves on to the next line.
     const std::string adams9 = "1\r9\r", to_dec = "\r\r\r\r\r\r";
     const std::vector<Refusal> cases = {
-        {"no pitcher", won + "\x1b", "TIGERS: played lines need a pitcher. Strike a key.", {7, 3}},
+        {"no pitcher", won + "\x1b", "TIGERS: played lines need a pitcher. Strike a key.", {7, 4}},
         {"a line without its NO",
          won + "\r9\r\x1b",
          "Pitching line 1: NO is a batting line's number, 1 to 2. Strike a key.",
-         {7, 3}},
+         {7, 4}},
         {"a NO of 0",
          won + adams9 + to_dec + "\r0\r\x1b",
          "Pitching line 2: NO is a batting line's number, 1 to 2. Strike a key.",
-         {8, 3}},
+         {8, 4}},
         {"outs past 2",
          won + "1\r5.3\x1b",
          "A ADAMS: IP is innings and outs, the outs 0, 1 or 2. Strike a key.",
@@ -109,7 +109,7 @@ TEST(BoxScorePitching, EachRuleRefusedWhenTheTeamIsEnded) {
         {"a pitcher twice",
          won + adams9 + to_dec + "\r1\r\x1b",
          "A ADAMS: a pitcher stands on one line only. Strike a key.",
-         {8, 3}},
+         {8, 4}},
         {"W for the team that lost",
          lost + adams9 + to_dec + "W\x1b",
          "A ADAMS: W only for a pitcher of the winning team. Strike a key.",
@@ -150,6 +150,30 @@ TEST(BoxScorePitching, EachRuleRefusedWhenTheTeamIsEnded) {
     EXPECT_EQ(stands.at(5, 3, 12), "HOME  LIONS ");
 }
 
+// A half-typed line can always be made blank again, and a blank line is no
+// line: line 5 given an IP and a letter in DEC, then DEC and IP emptied with
+// a blank (the refusal's key, then from its NO), and the team ends.
+TEST(BoxScorePitching, EveryFieldCanBeEmptiedAndABlankLineIsNoLine) {
+    // ADAMS on line 1; Down to line 5's H, back to its IP, "5", Tab to DEC, "X".
+    const std::string half_typed = tigers_at_lions(7, 5) + "1\r9\r";
+    East typed;
+    typed.keys(half_typed).key(key::down, 4).key(key::shift_tab).keys("5").key(key::tab, 7).keys("X\x1b").play();
+    EXPECT_EQ(typed.message(), centred("Pitching line 5: NO is a batting line's number, 1 to 2. Strike a key."));
+    EXPECT_EQ(typed.at(11, 23, 4), " 5.0");
+    EXPECT_EQ(typed.at(11, 54, 1), "X");
+
+    East emptied;
+    emptied.keys(half_typed).key(key::down, 4).key(key::shift_tab).keys("5").key(key::tab, 7).keys("X\x1bx");
+    emptied.key(key::tab, 8).keys(" ").key(key::shift_tab, 8).keys(" ");
+    emptied.play();
+    EXPECT_EQ(emptied.at(11, 23, 4), "    ");
+    EXPECT_EQ(emptied.at(11, 54, 1), " ");
+    East ended;
+    ended.keys(half_typed).key(key::down, 4).key(key::shift_tab).keys("5").key(key::tab, 7).keys("X\x1bx");
+    ended.key(key::tab, 8).keys(" ").key(key::shift_tab, 8).keys(" \x1b").play();
+    EXPECT_EQ(ended.at(5, 3, 12), "HOME  LIONS ");
+}
+
 TEST(BoxScorePitching, UpLeadsBackToTheBattingLinesAndTheLinesAreKept) {
     const std::string typed = tigers_at_lions(7, 5) + "1\r9\r5";
     East back;
@@ -162,12 +186,12 @@ TEST(BoxScorePitching, UpLeadsBackToTheBattingLinesAndTheLinesAreKept) {
     // Up leads to the TIGERS' pitching.
     East again;
     again.keys(typed).key(key::up).keys("\x1b").play();
-    EXPECT_EQ(again.at(7, 2, 29), " 1 ADAMS          A   9.0   5");
+    EXPECT_EQ(again.at(7, 2, 29), "  1 ADAMS         A   9.0   5");
     East home;
     home.keys(typed + "\r\r\r\r\r\rW\x1b").key(key::up).play();
     EXPECT_EQ(home.at(5, 3, 16), "VISITORS  TIGERS");
     EXPECT_EQ(home.at(5, 68, 12), "    pitching");
-    EXPECT_EQ(home.cursor(), std::make_pair(8, 3));
+    EXPECT_EQ(home.cursor(), std::make_pair(8, 4));
 }
 
 TEST(BoxScorePitching, AStoredGamesPitchersFillTheEdit) {
@@ -179,10 +203,10 @@ TEST(BoxScorePitching, AStoredGamesPitchersFillTheEdit) {
     East l(pitching, log, results_head + "1,2026-12-10,1,2,7,5,game,\r\n");
     // The players' records hold the game, as the load's reconciliation makes them.
     l.keys("Re\x1b\x1b").play();
-    EXPECT_EQ(l.at(7, 2, 53), " 2 BAKER          B   9.0   5   5   4   1   6   0   W");
+    EXPECT_EQ(l.at(7, 2, 53), "  2 BAKER         B   9.0   5   5   4   1   6   0   W");
     EXPECT_EQ(l.at(13, 2, 24), "NO of each batting line:");
-    EXPECT_EQ(l.at(14, 2, 8), " 1 ADAMS");
-    EXPECT_EQ(l.at(15, 2, 8), " 2 BAKER");
+    EXPECT_EQ(l.at(14, 2, 9), "  1 ADAMS");
+    EXPECT_EQ(l.at(15, 2, 9), "  2 BAKER");
 }
 
 }  // namespace

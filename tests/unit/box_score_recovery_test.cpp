@@ -71,6 +71,47 @@ TEST(Recovery, TheTemporaryFileOfARewriteCutShortGoesAtTheNextLoad) {
     EXPECT_FALSE(load.h.tp.folder.exists("EAST.gms.tmp"));
 }
 
+// A box score's line undone or edited on the games screen, cut after its
+// rows were appended and before the record was stored: the load reverses the
+// change with the rows a change of the games screen writes for that line (its
+// game, its team as the game had it, its R, RBI and SB), so the line keeps
+// its game, and a later undo of the whole game takes every figure back out.
+TEST(Recovery, ALineChangedOnTheGamesScreenAndCutKeepsItsGame) {
+    const std::string jones_games = "4EAST\rGJONES\rK\x1by";
+    struct Case {
+        const char* name;
+        std::string keys;
+        std::string repair;  // the rows the load appends
+    };
+    const std::vector<Case> cases = {
+        {"an undo, reversed as an edit of the line to its own figures", jones_games + "uy",
+         box_log_row(7, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "5", "2026-12-23", 2, "1,0,0")},
+        {"an edit, edited back", jones_games + "e3\x1by",
+         box_log_row(8, jones_row, "-3,-1,0,-1,0,0,0,0,0,0,0", "undo", "7", "2026-12-23", 2, "-1,0,0") +
+             box_log_row(9, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "7", "2026-12-23", 2, "1,0,0")},
+    };
+    for (const Case& c : cases) {
+        Session uncut(season(), keys_of({c.keys}));
+        ASSERT_FALSE(uncut.h.ended.has_value()) << c.name;
+        // The cut: the log's rows appended, the record not stored.
+        const auto cut = std::find_if(uncut.after.begin(), uncut.after.end(), [](const FolderState& f) {
+            return f.at("EAST.gms") != season().at("EAST.gms") && f.at("EAST.ply") == season().at("EAST.ply");
+        });
+        ASSERT_NE(cut, uncut.after.end()) << c.name;
+        Session load(*cut, load_keys);
+        EXPECT_EQ(load.h.tp.folder.read("EAST.gms"), cut->at("EAST.gms") + c.repair) << c.name;
+        EXPECT_EQ(load.h.tp.folder.read("EAST.ply"), season().at("EAST.ply")) << c.name;
+        float runs = 0;
+        for (const GameLogRow& row : load.h.league.game_log.rows)
+            if (row.game == 2 && row.box[0]) runs += *row.box[0];
+        EXPECT_EQ(runs, 1) << c.name;  // JONES's run stays in game 2
+
+        Session undone(folder_state(load.h.tp.folder), keys_of({"4EAST\rR", "uy"}));
+        EXPECT_EQ(undone.h.tp.folder.read("EAST.ply").value_or("").substr(3 * 78), player("JONES", "K", "02", {}, 4))
+            << c.name;
+    }
+}
+
 TEST(Recovery, RowsWhoseRecordsHoldThemStayWhenTheResultsAreLost) {
     // The results file lost (copied without it): the records hold every
     // game, so nothing of the log is cut, and nothing needs carrying.

@@ -253,6 +253,38 @@ TEST(BoxScore, TheKeysMoveThroughTheLinesAndTheirPages) {
     EXPECT_TRUE(matches_expected_screen(second.h.tp.console, "box_score_second_page"));
 }
 
+// Every line of a team can pitch: the TIGERS of 105 players, their NO of
+// three places, the lines by their NO 28 a page, PgUp and PgDn turning them.
+TEST(BoxScore, EveryLineOfALargeTeamCanPitch) {
+    std::vector<PlayerRecord> players = numbered_players(105, "01");
+    players.push_back(player("P106", "A", "02", {}, 106));
+    const Key pgdn = extended_key(key::scan_page_down), pgup = extended_key(key::scan_page_up);
+    const std::string to_pitching = tigers_at_lions + "1\x1b";
+    East first(players, "");
+    first.keys(to_pitching).play();
+    EXPECT_EQ(first.at(13, 68, 12), "    page 1/4");
+    EXPECT_EQ(first.at(20, 59, 8), " 28 P028");
+    East last(players, "");
+    last.keys(to_pitching).key(pgdn, 4).play();  // past the last page it stays
+    EXPECT_EQ(last.at(13, 68, 12), "    page 4/4");
+    EXPECT_EQ(last.at(14, 2, 8), " 85 P085");
+    EXPECT_EQ(last.at(20, 40, 8), "105 P105");
+    EXPECT_EQ(last.at(14, 59, 8), "        ");       // the page's fourth column is empty
+    EXPECT_EQ(last.cursor(), std::make_pair(7, 4));  // still in the NO field
+    East back(players, "");
+    back.keys(to_pitching).key(pgdn, 2).key(pgup).play();
+    EXPECT_EQ(back.at(13, 68, 12), "    page 2/4");
+    EXPECT_EQ(back.at(14, 2, 8), " 29 P029");
+
+    East chosen(players, "");
+    chosen.keys(to_pitching + "105\r9\r").play();
+    EXPECT_EQ(chosen.at(7, 2, 19), "105 P105          A");
+    East ended(players, "");
+    ended.keys(to_pitching + "105\r9\r\x1b").play();
+    EXPECT_EQ(ended.message(), "");
+    EXPECT_EQ(ended.at(5, 3, 11), "HOME  LIONS");
+}
+
 TEST(BoxScore, AFieldOutOfItsLimitsIsRefusedWhenTheTeamIsEnded) {
     East l;
     // "-5" fills the field and is refused on its way out (a key goes on);
@@ -294,6 +326,68 @@ TEST(BoxScore, TheQuestionStoresGoesBackOrDiscards) {
     EXPECT_EQ(next.at(2, 9, 10), "12-23-2026");
     EXPECT_EQ(next.at(2, 34, 2), "  ");
     EXPECT_EQ(next.cursor(), std::make_pair(2, 9));
+}
+
+// From wherever the box score stands, Esc reaches a way out within two keys:
+// the team ended, or at a check's refusal D and "Discard this box score?".
+// Any other key takes the refusal away and does nothing else.
+TEST(BoxScore, EscReachesAWayOutFromEveryRefusal) {
+    struct Case {
+        const char* name;
+        std::string keys;  // up to the refusal at Esc
+    };
+    const std::vector<Case> cases = {
+        {"a game field", "B\r\x1b"},
+        {"a line's field out of its limits", tigers_at_lions + "-5x\x1b"},
+        {"a line's rule", tigers_at_lions + "1\r\r2\r\x1b"},
+        {"a pitching line without its NO", tigers_at_lions + "\x1b" + "\r9\r\x1b"},
+        {"a pitching line's NO past the lines", tigers_at_lions + "\x1b" + "9\x1b"},
+    };
+    for (const Case& c : cases) {
+        East offered;
+        offered.keys(c.keys).play();
+        EXPECT_EQ(cp437_to_utf8(offered.row(23)),
+                  "║    Strike a key to go back to the box score      D  discard this box score   ║")
+            << c.name;
+        East asked;
+        asked.keys(c.keys + "d").play();
+        EXPECT_EQ(asked.message(), centred("Discard this box score? (Y/N)")) << c.name;
+        East discarded;
+        discarded.keys(c.keys + "dy").play();
+        EXPECT_EQ(discarded.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2")) << c.name;
+        EXPECT_FALSE(discarded.results().has_value()) << c.name;
+        East kept;
+        kept.keys(c.keys + "dn").play();
+        EXPECT_EQ(kept.message(), "") << c.name;
+        EXPECT_EQ(cp437_to_utf8(kept.row(23)),
+                  "║ Enter Tab → next   ← Shift-Tab back   ↑ ↓ line   PgUp PgDn page   Esc done   ║")
+            << c.name;
+    }
+    // The key that takes the refusal away is no input: "5" dismisses, "1" is the team.
+    East dismissed;
+    dismissed
+        .keys(
+            "B\r\x1b"
+            "5"
+            "1\r")
+        .play();
+    EXPECT_EQ(dismissed.at(2, 34, 2), " 1");
+}
+
+// The date typed as it is written, with its dashes or slashes, and after a
+// refusal (its key takes it away and is no input).
+TEST(BoxScore, TheDateTypedWithItsSeparators) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"B05-16-1956", "05-16-1956"},          {"B05/16/1956", "05-16-1956"}, {"B05161956", "05-16-1956"},
+        {"B12242026x05-16-1956", "05-16-1956"},  // refused after today, then typed again
+        {"B1ax2-24-2025", "12-24-2025"},         // a letter refused in the month
+    };
+    for (const auto& [typed, date] : cases) {
+        East l;
+        l.keys(typed).play();
+        EXPECT_EQ(l.at(2, 9, 10), date) << typed;
+        EXPECT_EQ(l.message(), "") << typed;
+    }
 }
 
 TEST(BoxScore, TheGamesAreNumberedInTurn) {

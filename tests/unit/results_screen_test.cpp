@@ -142,7 +142,7 @@ TEST(ResultsScreen, EnterShowsTheGamesBoxScoreATeamAPage) {
     East home_pitchers;
     home_pitchers.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).key(page_down).play();
     EXPECT_EQ(home_pitchers.row(5), "║ HOME  LIONS                                                          pitching║");
-    EXPECT_EQ(home_pitchers.row(7), "║ 1 SMITH          J   8.0   7   7   7   2   3   1   L                         ║");
+    EXPECT_EQ(home_pitchers.row(7), "║  1 SMITH         J   8.0   7   7   7   2   3   1   L                         ║");
     EXPECT_EQ(home_pitchers.row(8), "║                                                                              ║");
     East back;
     back.keys("R").key(key::enter).keys("\x1b").play();
@@ -218,6 +218,80 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
         .play();
     EXPECT_EQ(discarded.results(), season_results);
     EXPECT_EQ(discarded.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
+}
+
+// A game keeps its players as they were in it: BAKER pitched the tie for
+// the TIGERS without a batting line and is on the LIONS now. Enter shows
+// his line, and an edit that changes nothing writes it back as it was.
+TEST(ResultsScreen, APitcherOnAnotherTeamNowKeepsHisLineInTheGame) {
+    const PlayerRecord moved = player("BAKER", "B", "02", {}, 3);
+    const Key page_down = extended_key(key::scan_page_down);
+    East shown({adams, smith, moved, jones});
+    shown.keys("R").key(key::enter).key(page_down).key(page_down).key(page_down).play();
+    EXPECT_EQ(shown.row(5), "║ HOME  TIGERS                                                         pitching║");
+    EXPECT_EQ(shown.row(7), "║  2 BAKER         B   9.0   3   3   2   1   4   0                             ║");
+
+    East edited({adams, smith, moved, jones});
+    edited.keys("Re\x1b\x1by\x1b\x1b\x1by").play();
+    ASSERT_FALSE(edited.h.ended.has_value()) << edited.h.ended->notice[0];
+    EXPECT_EQ(edited.pitching(), season_pitching + "5,2026-12-23,3,4,JONES,K,2,-27,-3,-3,-3,0,-2,0,,1,undo,3\r\n" +
+                                     "6,2026-12-23,3,3,BAKER,B,1,-27,-3,-3,-2,-1,-4,0,,1,undo,4\r\n" +
+                                     "7,2026-12-12,3,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n" +
+                                     "8,2026-12-12,3,3,BAKER,B,1,27,3,3,2,1,4,0,,1,game,\r\n");
+}
+
+// A stored game with more pitching lines than a box score holds (a file
+// changed by hand) is not edited: no line is dropped without a word.
+TEST(ResultsScreen, AGameWhoseLinesABoxScoreCantHoldIsNotEdited) {
+    std::string pitching = season_pitching;
+    for (int entry = 5; entry <= 10; ++entry)
+        pitching += std::to_string(entry) + ",2026-12-12,2,3,BAKER,B,1,0,0,0,0,0,0,0,,0,game,\r\n";
+    East l;
+    l.h.tp.folder.write("EAST.pit", pitching);
+    l.keys("R").key(key::up).key(key::down).keys("e").play();
+    EXPECT_EQ(l.message(), centred("Game 2 has pitching lines a box score can't hold. Not edited. Strike a key."));
+    EXPECT_EQ(l.pitching(), pitching);
+}
+
+// The keys of a game's box score shown: Down and Up turn its pages as PgDn
+// and PgUp do, M goes back as Esc does, any other key rings.
+TEST(ResultsScreen, TheBoxScoreShownTakesItsKeysFromOneTable) {
+    const Key page_down = extended_key(key::scan_page_down), page_up = extended_key(key::scan_page_up);
+    const std::string pitching = "║ VISITORS  TIGERS                                                     pitching║";
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;  // after Enter on game 1
+        std::string row5;
+        int bells;
+    };
+    const std::vector<Case> cases = {
+        {"PgDn", {page_down}, pitching, 0},
+        {"Down", {key::down}, pitching, 0},
+        {"Down then Up",
+         {key::down, key::up},
+         "║ VISITORS  TIGERS                                                             ║",
+         0},
+        {"PgUp on the first page",
+         {page_up},
+         "║ VISITORS  TIGERS                                                             ║",
+         0},
+        {"a key of no use",
+         {Key("x")},
+         "║ VISITORS  TIGERS                                                             ║",
+         1},
+        {"M", {Key("m")}, "║                                                                              ║", 0},
+    };
+    for (const Case& c : cases) {
+        East l;
+        l.keys("R").key(key::up).key(key::enter);
+        for (const Key& k : c.keys) l.key(k);
+        l.play();
+        EXPECT_EQ(l.row(5), c.row5) << c.name;
+        EXPECT_EQ(l.h.tp.bell_count(), c.bells) << c.name;
+        const bool back = std::string(c.name) == "M";
+        EXPECT_EQ(l.row(1) == "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗", back)
+            << c.name;
+    }
 }
 
 TEST(ResultsScreen, KShowsThePitchingListAndEscComesBack) {
