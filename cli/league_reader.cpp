@@ -3,9 +3,10 @@
 #include "cli/steps.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/league_load.h"
+#include "league/league_settings.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
-#include "league/league_load.h"
 #include "league/team_file.h"
 
 namespace dugout {
@@ -68,6 +69,11 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
     stored.records = read_records(files, league.file_name);
     take_records(league, league.file_name, stored.records);
     read_team_file(files, league);
+    try {
+        league.settings = read_settings(files, base_name, step::tool_read_settings);
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(settings_name(base_name), failure));
+    }
     try {
         league.game_log.rows = read_game_log(files, base_name, step::tool_read_game_log);
     } catch (const Failure& failure) {

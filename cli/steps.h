@@ -7,6 +7,7 @@ inline constexpr int tool_read_teams = 703;
 inline constexpr int tool_read_game_log = 704;
 inline constexpr int tool_read_results = 705;
 inline constexpr int tool_read_pitching = 708;
+inline constexpr int tool_read_settings = 709;
 inline constexpr int export_pdf_scratch = 713;
 inline constexpr int export_pdf_end = 714;
 inline constexpr int export_pdf_move = 715;

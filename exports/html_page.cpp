@@ -259,11 +259,11 @@ constexpr Heading standing_headings[] = {{"G", "games"},        {"W", "won"},   
                                          {"T", "tied"},         {"PCT", "percentage"}, {"GB", "games behind"},
                                          {"RS", "runs scored"}, {"RA", "runs allowed"}};
 
-void write_standings(std::ostringstream& out, const std::vector<StandingRow>& rows) {
+void write_standings(std::ostringstream& out, const std::vector<StandingRow>& rows, TiesRule ties) {
     open_section(out, "standings", "standings", "Standings",
-                 "Won, lost and tied in the games that stand; PCT counts a tie as half a win, GB is games behind "
-                 "the leader." +
-                     std::string(sort_note));
+                 std::string("Won, lost and tied in the games that stand; PCT ") +
+                     (ties == TiesRule::half ? "counts a tie as half a win" : "is W / (W + L), ties apart") +
+                     ", GB is games behind the leader." + std::string(sort_note));
     out << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"standings-table\">\n<thead>\n<tr>"
         << text_heading("Team", 0, " rowhead");
     std::size_t cell = 1;
@@ -589,7 +589,7 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     out << "<body>\n";
     write_banner(out, league, title, date_text, parts);
     out << "<main class=\"wrap\">\n";
-    write_standings(out, standing_rows(league));
+    write_standings(out, standing_rows(league), league.settings.ties);
     write_results(out, results);
     write_team_statistics(out, teams);
     out << "<div class=\"pair\">\n";

@@ -169,7 +169,7 @@ std::vector<StandingRow> standing_rows(const League& league) {
     if (table.empty()) return rows;
     for (const Standing& s : table)
         rows.push_back(
-            {s, team_title(league, s.team), percentage_text(s), games_behind_text(table.front(), s), streak_text(s)});
+            {s, team_title(league, s.team), percentage_text(s, league.settings.ties), games_behind_text(table.front(), s), streak_text(s)});
     return rows;
 }
 
