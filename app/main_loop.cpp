@@ -10,21 +10,23 @@
 #include "app/menu_bar.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
-#include "league/league.h"
-#include "setup/select_league.h"
-#include "setup/team_setup.h"
-#include "players/add_player.h"
 #include "games/box_score_entry.h"
-#include "players/correct_player.h"
-#include "games/player_games.h"
-#include "games/results_screen.h"
-#include "players/update_player.h"
 #include "games/games_printout.h"
+#include "games/player_games.h"
+#include "games/results_printout.h"
+#include "games/results_screen.h"
+#include "league/league.h"
+#include "players/add_player.h"
+#include "players/correct_player.h"
+#include "players/update_player.h"
 #include "reports/pitching_list.h"
 #include "reports/print_lines.h"
 #include "reports/report_menu.h"
-#include "games/results_printout.h"
 #include "screens/screen_library.h"
+#include "season/season_screen.h"
+#include "setup/select_league.h"
+#include "setup/settings_screen.h"
+#include "setup/team_setup.h"
 #include "sort/sort_menu.h"
 
 namespace dugout {
@@ -43,13 +45,15 @@ struct LetterCommand {
     void (*command)(Ctx&, const AppState&);
     std::string_view hint;
 };
-constexpr std::array<LetterCommand, 4> letter_commands = {{
-    {'B', [](Ctx& ctx, const AppState&) { enter_box_scores(ctx); }, "B  Box score"},
+constexpr std::array<LetterCommand, 6> letter_commands = {{
+    {'B', [](Ctx& ctx, const AppState&) { enter_box_scores(ctx); }, "B Box score"},
     // The games and results screens print through the reports' printouts; the
     // results screen shows the reports' pitching list.
-    {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
-    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results, run_pitching_list); }, "R  Results"},
-    {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X  Exports"},
+    {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G Player's games"},
+    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results, run_pitching_list); }, "R Results"},
+    {'S', [](Ctx& ctx, const AppState&) { run_season(ctx); }, "S Season"},
+    {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X Exports"},
+    {'O', [](Ctx& ctx, const AppState&) { run_settings(ctx); }, "O Options"},
 }};
 constexpr int hint_row = 20;
 
@@ -86,7 +90,7 @@ std::string letters() {
 
 void show_letter_hints(Ctx& ctx) {
     std::string line;
-    for (const LetterCommand& c : letter_commands) line += (line.empty() ? "" : "     ") + std::string(c.hint);
+    for (const LetterCommand& c : letter_commands) line += (line.empty() ? "" : "  ") + std::string(c.hint);
     if (!line.empty()) show_message(ctx, hint_row, line);
 }
 

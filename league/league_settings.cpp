@@ -51,13 +51,6 @@ std::optional<int> hundredths_of(std::string_view text, int high) {
     return value;
 }
 
-// 310 -> "3.1", 100 -> "1.0", 325 -> "3.25".
-std::string hundredths_text(int value) {
-    std::string text = std::to_string(value / 100) + "." + std::to_string(value % 100 / 10);
-    if (value % 10 != 0) text += std::to_string(value % 10);
-    return text;
-}
-
 constexpr int most_qualifier_hundredths = 2000;
 
 const std::array<SettingKey, 6> keys = {{
@@ -142,6 +135,12 @@ std::string key_value_line(const SettingKey& key, const LeagueSettings& settings
 }
 
 }  // namespace
+
+std::string hundredths_text(int value) {
+    std::string text = std::to_string(value / 100) + "." + std::to_string(value % 100 / 10);
+    if (value % 10 != 0) text += std::to_string(value % 10);
+    return text;
+}
 
 int era_innings(const LeagueSettings& settings) { return settings.era_innings.value_or(settings.innings_per_game); }
 

@@ -33,6 +33,9 @@ struct LeagueSettings {
 // The innings the ERA is worked out on.
 int era_innings(const LeagueSettings& settings);
 
+// A qualifier as the file writes it: 310 -> "3.1", 100 -> "1.0", 325 -> "3.25".
+std::string hundredths_text(int hundredths);
+
 // One key of the file: its name, its reading (nullptr when the value reads,
 // else why not) and its value as written.
 struct SettingKey {

@@ -45,7 +45,8 @@ struct LoadedSample {
 TEST(ExportKey, TheMenuShowsTheKeyOnItsFreeRow) {
     Harness h;
     h.run_program();
-    EXPECT_EQ(h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
+    EXPECT_EQ(h.tp.row_trimmed(20),
+              centred("B Box score  G Player's games  R Results  S Season  X Exports  O Options"));
 }
 
 TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
