@@ -46,7 +46,7 @@ void draw(Ctx& ctx, const SeasonView& view, const std::vector<std::string>& line
     show_screen(ctx.io.console, Screen::season);
     const std::size_t pages = pages_of(lines.size());
     std::string status = blank_filled(" " + status_text(ctx.league, view), line_width - 12);
-    if (pages > 1) status += blank_filled("page " + std::to_string(view.page + 1) + "/" + std::to_string(pages), 12);
+    status += blank_filled(pages > 1 ? "page " + std::to_string(view.page + 1) + "/" + std::to_string(pages) : "", 12);
     write_at(ctx, status_row, name_column, colours::resting, status.substr(0, line_width));
     const std::size_t last = last_in_view(view.table, view.left);
     write_at(ctx, captions_row, name_column, colours::resting,
@@ -116,10 +116,6 @@ void run_season(Ctx& ctx) {
     SeasonView other;
     other.table = SeasonTable::pitching;
     other.order = first_order(SeasonTable::pitching);
-    view.cursor = view.order.column;
-    other.cursor = other.order.column;
-    scroll_to_cursor(view);
-    scroll_to_cursor(other);
     for (;;) {
         const std::vector<std::string> lines = season_lines(ctx.league, view);
         const std::size_t pages = pages_of(lines.size());
