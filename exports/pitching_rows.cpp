@@ -5,9 +5,11 @@
 #include "common/csv.h"
 #include "common/numbers.h"
 #include "exports/league_rows.h"
+#include "exports/season_csv.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "platform/cp437.h"
+#include "stats/season_figures.h"
 
 namespace dugout {
 namespace {
@@ -47,13 +49,16 @@ bool better(const Pitcher& a, const Pitcher& b, PitchingFigure figure) {
 std::vector<PitcherRow> pitcher_rows(const League& league) {
     const std::vector<PlayerRow> players = player_rows(league);
     std::vector<PitcherRow> rows;
-    for (const Pitcher& p : league_pitchers(league)) {
+    for (Pitcher p : league_pitchers(league)) {
+        p.qualified =
+            pitching_qualifies(p.season.figures.outs, p.team_games, league.settings.pitching_qualifier_hundredths);
         const auto player =
             std::find_if(players.begin(), players.end(), [&](const PlayerRow& row) { return row.record == p.record; });
         if (player == players.end()) continue;
         const PitchingFigures& f = p.season.figures;
         rows.push_back({player->last_name, player->initial, player->team_text, player->team_name, p,
-                        innings_text(f.outs), era_text(f), whip_text(f), strikeouts_per_nine_text(f)});
+                        innings_text(f.outs), era_text(f, era_innings(league.settings)), whip_text(f),
+                        strikeouts_per_nine_text(f)});
     }
     return rows;
 }
@@ -62,13 +67,20 @@ std::string pitching_csv_name(const std::string& base_name) { return base_name +
 
 std::vector<std::string> pitching_csv(const League& league) {
     std::vector<std::string> lines = {std::string(pitching_csv_header)};
+    const std::vector<SeasonRow> table = season_pitching_rows(league);
+    const auto by_record = rows_by_record(table);
     for (const PitcherRow& r : pitcher_rows(league)) {
         const PitchingSeason& s = r.pitcher.season;
         const PitchingFigures& f = s.figures;
-        lines.push_back(csv_row({r.last_name, r.initial, r.team_text, r.team_name, count(s.games), count(s.starts),
-                                 count(s.wins), count(s.losses), count(s.saves), r.innings, count(f.outs),
-                                 count(f.hits), count(f.runs), count(f.earned_runs), count(f.walks),
-                                 count(f.strikeouts), count(f.home_runs), csv_rate(r.era), csv_rate(r.whip)}));
+        std::vector<std::string> fields = {
+            r.last_name,         r.initial,          r.team_text,     r.team_name,          count(s.games),
+            count(s.starts),     count(s.wins),      count(s.losses), count(s.saves),       r.innings,
+            count(f.outs),       count(f.hits),      count(f.runs),   count(f.earned_runs), count(f.walks),
+            count(f.strikeouts), count(f.home_runs), csv_rate(r.era), csv_rate(r.whip)};
+        const auto found = by_record.find(r.pitcher.record);
+        if (found != by_record.end())
+            for (std::string& field : added_pitching_fields(*found->second)) fields.push_back(std::move(field));
+        lines.push_back(csv_row(fields));
     }
     return lines;
 }

@@ -62,9 +62,10 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE-games.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE-standings.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(12), centred("SAMPLE-results.csv"));
-        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("SAMPLE.html"));
-        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("SAMPLE.pdf"));
-        EXPECT_EQ(s.h.tp.row_trimmed(16), centred("Written to the folder of the league files."));
+        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("SAMPLE-batting.csv"));
+        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("SAMPLE.html"));
+        EXPECT_EQ(s.h.tp.row_trimmed(15), centred("SAMPLE.pdf"));
+        EXPECT_EQ(s.h.tp.row_trimmed(17), centred("Written to the folder of the league files."));
         EXPECT_EQ(s.h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
         Harness fresh;
         write_sample_league(fresh.ctx);

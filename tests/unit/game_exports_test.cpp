@@ -16,10 +16,10 @@
 #include "exports/league_rows.h"
 #include "exports/pdf_export.h"
 #include "game_log_fixture.h"
+#include "games/results_printout.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "platform/headless.h"
-#include "games/results_printout.h"
 #include "storage/posix_files.h"
 #include "tests/support/harness.h"
 
@@ -382,7 +382,9 @@ TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {
     folder.write("CITY.res", results);
     const ToolRun run = run_tool(run_export_command, folder, {"CITY", "--format=csv"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "CITY-players.csv\nCITY-teams.csv\nCITY-games.csv\nCITY-standings.csv\nCITY-results.csv\n");
+    EXPECT_EQ(
+        run.out,
+        "CITY-players.csv\nCITY-teams.csv\nCITY-games.csv\nCITY-standings.csv\nCITY-results.csv\nCITY-batting.csv\n");
     auto file = [](const std::vector<std::string>& lines) {
         std::string text;
         for (const std::string& l : lines) text += l + "\r\n";

@@ -18,17 +18,17 @@ TEST(PitchingCsv, OneRowPerPitcherInTheLeagueFilesOrder) {
     // As a sort leaves the table: the file keeps the league file's order.
     std::swap(east.h.league.players[1], east.h.league.players[12]);
     const std::vector<std::string> expected = {
-        "last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP",
-        "ADAMS,A,1,TIGERS,1,1,1,0,0,6.0,18,7,4,4,2,6,1,6.00,1.50",
-        "BAKER,B,1,TIGERS,2,0,0,0,1,4.0,12,1,1,0,0,3,0,0.00,0.25",
-        "CLARK,C,1,TIGERS,1,0,0,0,0,1.0,3,0,0,0,0,1,0,0.00,0.00",
-        "DAVIS,D,2,LIONS,1,1,0,1,0,8.0,24,9,5,3,3,8,2,3.38,1.50",
-        "EVANS,E,2,LIONS,1,1,0,0,0,3.0,9,5,1,1,2,4,0,3.00,2.33",
-        "FOX,F,2,LIONS,1,0,0,0,0,0.0,0,3,2,2,1,0,1,,",  // no out: no ERA, no WHIP
-        "GRANT,G,2,LIONS,2,0,0,0,0,2.2,8,3,1,1,1,3,0,3.38,1.50",
-        "JONES,J,1,TIGERS,1,1,0,0,0,3.0,9,4,3,2,1,2,0,6.00,1.67",
-        "KING,K,2,LIONS,1,1,1,0,0,3.0,9,3,1,1,0,5,0,3.00,1.00",
-        "LEE,L,1,TIGERS,1,1,0,1,0,8.0,24,8,6,6,4,3,1,6.75,1.50",
+        "last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP,CG,SHO,BF,PC,SO/9,BB/9,H/9",
+        "ADAMS,A,1,TIGERS,1,1,1,0,0,6.0,18,7,4,4,2,6,1,6.00,1.50,0,0,,,9.0,3.0,10.5",
+        "BAKER,B,1,TIGERS,2,0,0,0,1,4.0,12,1,1,0,0,3,0,0.00,0.25,0,0,,,6.8,0.0,2.3",
+        "CLARK,C,1,TIGERS,1,0,0,0,0,1.0,3,0,0,0,0,1,0,0.00,0.00,0,0,,,9.0,0.0,0.0",
+        "DAVIS,D,2,LIONS,1,1,0,1,0,8.0,24,9,5,3,3,8,2,3.38,1.50,0,0,,,9.0,3.4,10.1",
+        "EVANS,E,2,LIONS,1,1,0,0,0,3.0,9,5,1,1,2,4,0,3.00,2.33,0,0,,,12.0,6.0,15.0",
+        "FOX,F,2,LIONS,1,0,0,0,0,0.0,0,3,2,2,1,0,1,,,0,0,,,,,",  // no out: no ERA, no WHIP, no rate
+        "GRANT,G,2,LIONS,2,0,0,0,0,2.2,8,3,1,1,1,3,0,3.38,1.50,0,0,,,10.1,3.4,10.1",
+        "JONES,J,1,TIGERS,1,1,0,0,0,3.0,9,4,3,2,1,2,0,6.00,1.67,0,0,,,6.0,3.0,12.0",
+        "KING,K,2,LIONS,1,1,1,0,0,3.0,9,3,1,1,0,5,0,3.00,1.00,1,0,,,15.0,0.0,9.0",  // the only pitcher of game 3,
+        "LEE,L,1,TIGERS,1,1,0,1,0,8.0,24,8,6,6,4,3,1,6.75,1.50,1,0,,,3.4,4.5,9.0",
     };
     EXPECT_EQ(pitching_csv(east.h.league), expected);
     EXPECT_EQ(pitching_csv_name("EAST"), "EAST-pitching.csv");

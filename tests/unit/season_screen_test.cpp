@@ -229,3 +229,43 @@ TEST(SeasonScreen, TheMainMenusKeysSAndO) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+#include "exports/export_files.h"
+#include "exports/pitching_rows.h"
+#include "exports/season_csv.h"
+
+namespace dugout::testing {
+namespace {
+
+TEST(SeasonCsv, TheBattingTableInTheLeagueFilesOrderEmptyWithoutAValue) {
+    SeasonLeague s;
+    const std::vector<std::string> lines = batting_csv(s.h.league);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0],
+              "last_name,initial,team,team_name,G,PA,AB,R,H,2B,3B,HR,RBI,BB,HBP,SO,SB,CS,SF,SH,TB,AVG,OBP,SLG,OPS");
+    EXPECT_EQ(lines[1], "ADAMS,A,1,TIGERS,1,10,10,2,3,0,0,1,3,0,0,2,1,0,0,0,6,.300,.300,.600,.900");
+    EXPECT_EQ(lines[3], "CLARK,C,1,TIGERS,1,1,1,0,1,0,0,0,0,0,0,0,0,0,0,0,1,1.000,1.000,1.000,2.000");
+    EXPECT_EQ(lines[5], "JONES,J,1,TIGERS,1,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,,1.000,,");
+    EXPECT_EQ(batting_csv_name("EAST"), "EAST-batting.csv");
+    const auto files = league_exports(s.h.tp.files, s.h.league, "12-23-2026", {true, false, false});
+    ASSERT_GE(files.size(), 6u);
+    EXPECT_EQ(files[4].name, "EAST-batting.csv");
+    EXPECT_EQ(files[4].lines, lines);
+}
+
+TEST(SeasonCsv, ThePitchingCsvsEraAndLeadersFollowTheSettings) {
+    SeasonLeague s;
+    s.h.league.settings.innings_per_game = 7;
+    const std::vector<std::string> lines = pitching_csv(s.h.league);
+    // DAVIS: 3 ER in 8.0 innings of a 7-inning league.
+    EXPECT_EQ(lines[4], "DAVIS,D,2,LIONS,1,1,0,1,0,8.0,24,9,5,3,3,8,2,2.63,1.50,0,0,,,9.0,3.4,10.1");
+    // Two innings per team game (6 for three games): ADAMS with 6.0, DAVIS and LEE with 8.0.
+    s.h.league.settings.pitching_qualifier_hundredths = 200;
+    std::vector<std::string> qualified;
+    for (const PitcherRow& r : pitcher_rows(s.h.league))
+        if (r.pitcher.qualified) qualified.push_back(r.last_name);
+    EXPECT_EQ(qualified, (std::vector<std::string>{"ADAMS", "DAVIS", "LEE"}));
+}
+
+}  // namespace
+}  // namespace dugout::testing
