@@ -119,7 +119,8 @@ class CsvExport(LeagueFolder):
         return list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
 
     def test_players_and_teams_files_hold_the_figures_of_the_records(self):
-        for base, games, pitching in (("CITY", [], []), ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-pitching.csv"])):
+        for base, games, pitching in (("CITY", [], []),
+                                      ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-batting.csv", "SAMPLE-pitching.csv"])):
             with self.subTest(base):
                 self.assertEqual(self.export(base, "--format=csv"),
                                  [f"{base}-players.csv", f"{base}-teams.csv"] + games +
@@ -144,7 +145,7 @@ class CsvExport(LeagueFolder):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.decode().splitlines(),
                          ["SAMPLE-players.csv", "SAMPLE-teams.csv", "SAMPLE-games.csv", "SAMPLE-standings.csv",
-                          "SAMPLE-results.csv", "SAMPLE-pitching.csv"])
+                          "SAMPLE-results.csv", "SAMPLE-batting.csv", "SAMPLE-pitching.csv"])
         self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
         self.assertEqual(os.listdir(elsewhere), [])
 
