@@ -18,32 +18,6 @@ std::string count(int value) { return std::to_string(value); }
 
 std::string csv_rate(const std::string& text) { return text == "-" ? "" : text; }
 
-int count_of(const Pitcher& p, PitchingFigure figure) {
-    switch (figure) {
-        case PitchingFigure::strikeouts: return p.season.figures.strikeouts;
-        case PitchingFigure::wins: return p.season.wins;
-        case PitchingFigure::saves: return p.season.saves;
-        case PitchingFigure::era:
-        case PitchingFigure::whip: return 0;
-    }
-    return 0;
-}
-
-bool is_rate(PitchingFigure figure) { return figure == PitchingFigure::era || figure == PitchingFigure::whip; }
-
-bool on_the_board(const Pitcher& p, PitchingFigure figure) {
-    return is_rate(figure) ? p.qualified : count_of(p, figure) >= 1;
-}
-
-bool better(const Pitcher& a, const Pitcher& b, PitchingFigure figure) {
-    const PitchingFigures &fa = a.season.figures, &fb = b.season.figures;
-    switch (figure) {
-        case PitchingFigure::era: return lower_era(fa, fb);
-        case PitchingFigure::whip: return lower_whip(fa, fb);
-        default: return count_of(a, figure) > count_of(b, figure);
-    }
-}
-
 }  // namespace
 
 std::vector<PitcherRow> pitcher_rows(const League& league) {
@@ -83,30 +57,6 @@ std::vector<std::string> pitching_csv(const League& league) {
         lines.push_back(csv_row(fields));
     }
     return lines;
-}
-
-std::string pitching_figure_text(const PitcherRow& row, PitchingFigure figure) {
-    switch (figure) {
-        case PitchingFigure::era: return row.era;
-        case PitchingFigure::whip: return row.whip;
-        default: return count(count_of(row.pitcher, figure));
-    }
-}
-
-std::vector<const PitcherRow*> pitching_leaders(const std::vector<PitcherRow>& rows, const PitchingLeaderRule& rule) {
-    std::vector<const PitcherRow*> board;
-    for (const PitcherRow& r : rows)
-        if (on_the_board(r.pitcher, rule.figure)) board.push_back(&r);
-    std::stable_sort(board.begin(), board.end(), [&](const PitcherRow* a, const PitcherRow* b) {
-        if (better(a->pitcher, b->pitcher, rule.figure)) return true;
-        if (better(b->pitcher, a->pitcher, rule.figure)) return false;
-        return a->pitcher.season.figures.outs > b->pitcher.season.figures.outs;
-    });
-    std::size_t keep = std::min<std::size_t>(board.size(), 5);
-    auto shown = [&](std::size_t i) { return pitching_figure_text(*board[i], rule.figure); };
-    while (keep > 0 && keep < board.size() && shown(keep) == shown(keep - 1)) ++keep;
-    board.resize(keep);
-    return board;
 }
 
 std::vector<GamePitcher> game_pitchers(const League& league, int game, int team) {

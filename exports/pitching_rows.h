@@ -38,31 +38,6 @@ inline constexpr std::string_view pitching_csv_header =
 std::string pitching_csv_name(const std::string& base_name);
 std::vector<std::string> pitching_csv(const League& league);
 
-// The pitching leaders of the web page: ERA and WHIP (lowest first) among
-// the pitchers with the league's innings per team game (one by default),
-// strikeouts, wins and saves (highest first) from the first.
-enum class PitchingFigure { era, whip, strikeouts, wins, saves };
-struct PitchingLeaderRule {
-    std::string_view title, caption, words;  // "Earned run average", "ERA", "earned run average"
-    PitchingFigure figure;
-    std::string_view note;  // what qualifies, for the reader
-};
-inline constexpr PitchingLeaderRule pitching_leader_rules[] = {
-    {"Earned run average", "ERA", "earned run average", PitchingFigure::era, "the league's innings per team game"},
-    {"WHIP", "WHIP", "walks and hits per inning pitched", PitchingFigure::whip, "the league's innings per team game"},
-    {"Strikeouts", "SO", "strikeouts", PitchingFigure::strikeouts, "at least 1 strikeout"},
-    {"Wins", "W", "wins", PitchingFigure::wins, "at least 1 win"},
-    {"Saves", "SV", "saves", PitchingFigure::saves, "at least 1 save"},
-};
-
-// The figure as the page shows it ("3.18", "12").
-std::string pitching_figure_text(const PitcherRow& row, PitchingFigure figure);
-
-// The qualifying pitchers, best first: the better figure compared exactly,
-// then more outs, then the league file's order; five, and all whose figure
-// reads as the fifth's.
-std::vector<const PitcherRow*> pitching_leaders(const std::vector<PitcherRow>& rows, const PitchingLeaderRule& rule);
-
 // One pitcher of a game's box score, as NAME.pit holds his line.
 struct GamePitcher {
     std::string last_name, initial;  // UTF-8, as the row holds them

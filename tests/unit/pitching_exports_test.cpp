@@ -3,11 +3,14 @@
 // export writes.
 #include <gtest/gtest.h>
 
+#include "common/numbers.h"
 #include "exports/export_files.h"
 #include "exports/html_page.h"
 #include "exports/pitching_page.h"
 #include "exports/pitching_rows.h"
+#include "exports/season_page.h"
 #include "league/pitching_file.h"
+#include "league/record_layout.h"
 #include "pitching_fixture.h"
 
 namespace dugout::testing {
@@ -53,12 +56,14 @@ TEST(PitchingCsv, WrittenWhenTheLeagueHasPitchingLines) {
                                         "EAST.html"}));
 }
 
-std::vector<std::string> board(const std::vector<PitcherRow>& rows, PitchingFigure figure) {
-    for (const PitchingLeaderRule& rule : pitching_leader_rules)
-        if (rule.figure == figure) {
+std::vector<std::string> board(const League& league, const std::vector<SeasonRow>& rows, Pit figure) {
+    for (const SeasonLeaderRule& rule : season_leader_rules)
+        if (rule.table == SeasonTable::pitching && rule.figure == static_cast<std::size_t>(figure)) {
             std::vector<std::string> out;
-            for (const PitcherRow* r : pitching_leaders(rows, rule))
-                out.push_back(r->last_name + " " + pitching_figure_text(*r, figure));
+            for (const SeasonRow* r : season_leaders(rows, rule))
+                out.push_back(
+                    trim_right(column_text(league.players[static_cast<std::size_t>(r->slot)], Col::last_name)) + " " +
+                    figure_text(r->figures[rule.figure]));
             return out;
         }
     return {};
@@ -66,20 +71,21 @@ std::vector<std::string> board(const std::vector<PitcherRow>& rows, PitchingFigu
 
 TEST(PitchingLeaders, TheBestFiveAndAnyTiedWithTheFifth) {
     EastPitchingLeague east;
-    const std::vector<PitcherRow> rows = pitcher_rows(east.h.league);
+    const League& league = east.h.league;
+    const std::vector<SeasonRow> rows = season_pitching_rows(league);
     // Qualified only: LEE (6.75) is sixth after JONES, who ties ADAMS's 6.00;
     // CLARK's 0.00 is over 1 inning of 3 team games.
-    EXPECT_EQ(board(rows, PitchingFigure::era), (std::vector<std::string>{"BAKER 0.00", "EVANS 3.00", "KING 3.00",
-                                                                          "DAVIS 3.38", "ADAMS 6.00", "JONES 6.00"}));
+    EXPECT_EQ(board(league, rows, Pit::ERA), (std::vector<std::string>{"BAKER 0.00", "EVANS 3.00", "KING 3.00",
+                                                                       "DAVIS 3.38", "ADAMS 6.00", "JONES 6.00"}));
     // DAVIS, LEE and ADAMS are exactly 1.50: more outs first, then the file's order.
-    EXPECT_EQ(board(rows, PitchingFigure::whip),
+    EXPECT_EQ(board(league, rows, Pit::WHIP),
               (std::vector<std::string>{"BAKER 0.25", "KING 1.00", "DAVIS 1.50", "LEE 1.50", "ADAMS 1.50"}));
     // Three with 3 strikeouts tie for fifth: LEE, BAKER and GRANT by their outs.
-    EXPECT_EQ(board(rows, PitchingFigure::strikeouts),
+    EXPECT_EQ(board(league, rows, Pit::SO),
               (std::vector<std::string>{"DAVIS 8", "ADAMS 6", "KING 5", "EVANS 4", "LEE 3", "BAKER 3", "GRANT 3"}));
     // HILL's win was taken back with his game.
-    EXPECT_EQ(board(rows, PitchingFigure::wins), (std::vector<std::string>{"ADAMS 1", "KING 1"}));
-    EXPECT_EQ(board(rows, PitchingFigure::saves), (std::vector<std::string>{"BAKER 1"}));
+    EXPECT_EQ(board(league, rows, Pit::W), (std::vector<std::string>{"ADAMS 1", "KING 1"}));
+    EXPECT_EQ(board(league, rows, Pit::SV), (std::vector<std::string>{"BAKER 1"}));
 }
 
 // How many times the text stands in the page.
