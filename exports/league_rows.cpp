@@ -6,10 +6,10 @@
 
 #include "common/numbers.h"
 #include "league/box_scores.h"
-#include "platform/cp437.h"
 #include "league/player_record.h"
-#include "reports/number_mask.h"
 #include "league/team_totals.h"
+#include "platform/cp437.h"
+#include "reports/number_mask.h"
 #include "stats/batting.h"
 
 namespace dugout {
@@ -168,8 +168,8 @@ std::vector<StandingRow> standing_rows(const League& league) {
     std::vector<StandingRow> rows;
     if (table.empty()) return rows;
     for (const Standing& s : table)
-        rows.push_back(
-            {s, team_title(league, s.team), percentage_text(s, league.settings.ties), games_behind_text(table.front(), s), streak_text(s)});
+        rows.push_back({s, team_title(league, s.team), percentage_text(s, league.settings.ties),
+                        games_behind_text(table.front(), s), streak_text(s)});
     return rows;
 }
 

@@ -1,14 +1,16 @@
 #include "exports/pdf_export.h"
 
 #include "exports/league_rows.h"
+#include "games/results_printout.h"
 #include "league/pitchers.h"
+#include "league/team_totals.h"
 #include "platform/headless.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
-#include "games/results_printout.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
-#include "league/team_totals.h"
+#include "season/season_leaders.h"
+#include "season/season_screen.h"
 
 namespace dugout {
 namespace {
@@ -31,6 +33,8 @@ void print_reports(Ctx& ctx) {
     print_fielding_summary(ctx, totals);
     print_results(ctx);
     if (!league_pitchers(ctx.league).empty()) print_pitching_list(ctx);
+    print_season_tables(ctx);
+    print_season_leaders(ctx);
 }
 
 }  // namespace

@@ -75,39 +75,6 @@ std::string text_heading(std::string_view text, std::size_t cell, std::string_vi
 
 }  // namespace
 
-std::vector<const SeasonRow*> season_leaders(const std::vector<SeasonRow>& rows, const SeasonLeaderRule& rule) {
-    const bool lower_first = season_columns(rule.table)[rule.figure].lower_first;
-    // Equal figures: the one with more behind it first.
-    const std::size_t weight =
-        rule.table == SeasonTable::batting ? static_cast<std::size_t>(Bat::PA) : static_cast<std::size_t>(Pit::IP);
-    std::vector<const SeasonRow*> board;
-    for (const SeasonRow& r : rows) {
-        const Figure& f = r.figures[rule.figure];
-        if (has_value(f) && (rule.rate ? r.qualified : f.numerator >= f.denominator)) board.push_back(&r);
-    }
-    std::sort(board.begin(), board.end(), [&](const SeasonRow* a, const SeasonRow* b) {
-        const Figure &fa = a->figures[rule.figure], &fb = b->figures[rule.figure];
-        if (figure_below(fa, fb)) return lower_first;
-        if (figure_below(fb, fa)) return !lower_first;
-        if (a->figures[weight].numerator != b->figures[weight].numerator)
-            return a->figures[weight].numerator > b->figures[weight].numerator;
-        return a->record < b->record;
-    });
-    std::size_t keep = std::min(board.size(), season_leaders_shown);
-    auto text = [&](std::size_t i) { return figure_text(board[i]->figures[rule.figure]); };
-    while (keep > 0 && keep < board.size() && text(keep) == text(keep - 1)) ++keep;
-    board.resize(keep);
-    return board;
-}
-
-std::string leader_note(const League& league, const SeasonLeaderRule& rule) {
-    if (!rule.rate) return "at least 1";
-    if (rule.table == SeasonTable::batting)
-        return "at least " + hundredths_text(league.settings.batting_qualifier_hundredths) +
-               " plate appearances per team game";
-    return "at least " + hundredths_text(league.settings.pitching_qualifier_hundredths) + " innings per team game";
-}
-
 std::string season_leader_sections(const League& league, SeasonTable table) {
     const std::vector<SeasonRow> rows = season_rows(league, table);
     const bool batting = table == SeasonTable::batting;

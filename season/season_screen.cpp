@@ -67,20 +67,28 @@ void draw(Ctx& ctx, const SeasonView& view, const std::vector<std::string>& line
     ctx.io.console.set_colour(colours::resting);
 }
 
-void print_head(Ctx& ctx, const SeasonView& view) {
-    const std::string title = view.table == SeasonTable::batting ? "Batting: " : "Pitching: ";
+void print_head(Ctx& ctx, const std::vector<std::string>& titles, const std::string& captions) {
     print_blank_lines(ctx, 3, step::season_top_blanks);
-    print_centred(ctx, title + trim_right(ctx.league.league_name));
+    if (!titles.empty()) print_centred(ctx, titles.front());
     print_centred(ctx, ctx.io.clock.date_text());
-    print_centred(ctx, team_text(ctx.league, view.order.team) + ", by " + order_text(view.table, view.order));
+    for (std::size_t i = 1; i < titles.size(); ++i) print_centred(ctx, titles[i]);
     print_line(ctx, "", step::season_gap);
+    if (captions.empty()) return;
     print_line(ctx, " " + printed_rule, step::season_rule_above);
-    print_line(ctx,
-               " " + std::string(season_name_captions) + " " +
-                   season_captions(view.table, view.left, last_in_view(view.table, view.left)),
-               step::season_columns);
+    print_line(ctx, " " + captions, step::season_columns);
     print_line(ctx, " " + printed_rule, step::season_rule_below);
     print_line(ctx, "", step::season_head_end);
+}
+
+std::vector<std::string> view_titles(const Ctx& ctx, const SeasonView& view) {
+    const std::string title = view.table == SeasonTable::batting ? "Batting: " : "Pitching: ";
+    return {title + trim_right(ctx.league.league_name),
+            team_text(ctx.league, view.order.team) + ", by " + order_text(view.table, view.order)};
+}
+
+std::string view_captions(const SeasonView& view) {
+    return std::string(season_name_captions) + " " +
+           season_captions(view.table, view.left, last_in_view(view.table, view.left));
 }
 
 void switch_table(SeasonView& view, SeasonView& other) {
@@ -152,15 +160,31 @@ void run_season(Ctx& ctx) {
 }
 
 void print_season(Ctx& ctx, const SeasonView& view) {
-    const std::vector<std::string> lines = season_lines(ctx.league, view);
-    begin_printout(ctx, view.table == SeasonTable::batting ? "season-batting" : "season-pitching");
-    print_head(ctx, view);
+    print_season_pages(ctx, view.table == SeasonTable::batting ? "season-batting" : "season-pitching",
+                       view_titles(ctx, view), view_captions(view), season_lines(ctx.league, view));
+}
+
+void print_season_tables(Ctx& ctx) {
+    for (SeasonTable table : {SeasonTable::batting, SeasonTable::pitching}) {
+        if (season_rows(ctx.league, table).empty()) continue;
+        SeasonView view;
+        view.table = table;
+        view.order = first_order(table);
+        for (view.left = 0; view.left < season_columns(table).size(); view.left = last_in_view(table, view.left))
+            print_season(ctx, view);
+    }
+}
+
+void print_season_pages(Ctx& ctx, std::string_view printout, const std::vector<std::string>& titles,
+                        const std::string& captions, const std::vector<std::string>& lines) {
+    begin_printout(ctx, printout);
+    print_head(ctx, titles, captions);
     if (lines.empty()) print_line(ctx, " None in the league yet.", step::season_line);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         print_line(ctx, " " + trim_right(lines[i]), step::season_line);
         if ((i + 1) % printed_page_lines == 0 && i + 1 < lines.size()) {
             print_form_feed(ctx, step::season_page_end);
-            print_head(ctx, view);
+            print_head(ctx, titles, captions);
         }
     }
     print_form_feed(ctx, step::season_end);

@@ -43,4 +43,14 @@ void run_season(Ctx& ctx);
 // rules).
 void print_season(Ctx& ctx, const SeasonView& view);
 
+// Both tables whole, in their first order, for the league's document: each
+// in as many printouts as it takes to show every column beside the names.
+void print_season_tables(Ctx& ctx);
+
+// A printout of lines, 45 a page, each page under the head: three blank
+// lines, the titles and the date centred, a gap, the captions (when there
+// are any) between rules.
+void print_season_pages(Ctx& ctx, std::string_view printout, const std::vector<std::string>& titles,
+                        const std::string& captions, const std::vector<std::string>& lines);
+
 }  // namespace dugout

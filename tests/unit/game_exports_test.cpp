@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/export_command.h"
+#include "common/text.h"
 #include "export_fixture.h"
 #include "exports/csv_export.h"
 #include "exports/game_series.h"
@@ -365,7 +366,7 @@ TEST(ResultsPrintout, FortyFiveLinesAPageEachPageUnderTheHeadAndTheGamesCaptions
 }
 
 // The PDF's document: the league's printouts end with the standings and results.
-TEST(ResultsPrintout, TheLeaguesDocumentEndsWithIt) {
+TEST(ResultsPrintout, TheLeaguesDocumentHoldsItBeforeTheSeasonTables) {
     const GameLeague g;
     FixedClock clock;
     TempFolder folder;
@@ -374,7 +375,12 @@ TEST(ResultsPrintout, TheLeaguesDocumentEndsWithIt) {
     print_league_document(g.league, clock, files, printer, 0);
     const std::string standings = printout_of(g.league);
     ASSERT_GT(printer.out.size(), standings.size());
-    EXPECT_EQ(printer.out.substr(printer.out.size() - standings.size()), standings);
+    const std::size_t at = printer.out.find(standings);
+    ASSERT_NE(at, std::string::npos);
+    // The league has no pitcher: the season's batting follows at once.
+    const std::string next = printer.out.substr(at + standings.size(), 60);
+    EXPECT_EQ(next.substr(0, 9), " \r\n \r\n \r\n") << next;
+    EXPECT_EQ(trimmed(next.substr(9, next.find('\r', 9) - 9)), "Batting: CITY LEAGUE") << next;
 }
 
 TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {

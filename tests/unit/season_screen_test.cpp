@@ -269,3 +269,51 @@ TEST(SeasonCsv, ThePitchingCsvsEraAndLeadersFollowTheSettings) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+#include "exports/pdf_export.h"
+#include "season/season_leaders.h"
+
+namespace dugout::testing {
+namespace {
+
+TEST(SeasonDocument, BothTablesWholeInPartsAndTheLeaders) {
+    SeasonLeague s;
+    CapturePrinter printer;
+    print_league_document(s.h.league, s.h.tp.clock, s.h.tp.files, printer, 0);
+    const std::string& out = printer.out;
+    // The batting table's two parts: G to SF, then SH to OPS beside the names again.
+    const std::size_t first = out.find(" LAST NAME    FI TM    G   PA   AB"),
+                      second = out.find(" LAST NAME    FI TM  SH   TB   AVG   OBP   SLG   OPS\r\n");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos) << out;
+    EXPECT_LT(first, second);
+    EXPECT_NE(out.find(" CLARK         C  1   0    1 1.000 1.000 1.000 2.000\r\n"), std::string::npos);
+    EXPECT_NE(out.find(" JONES         J  1   0    0     - 1.000     -     -\r\n"), std::string::npos);
+    // The pitching table's last part ends with H/9; then the leaders.
+    EXPECT_NE(out.find("   ERA  WHIP  SO/9  BB/9   H/9\r\n"), std::string::npos);
+    const std::size_t leaders = out.find("Leaders: EAST");
+    ASSERT_NE(leaders, std::string::npos);
+    EXPECT_GT(leaders, second);
+}
+
+TEST(SeasonLeaders, TheLinesOfEveryRule) {
+    SeasonLeague s;
+    const std::vector<std::string> lines = season_leader_lines(s.h.league);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Runs (R), at least 1");
+    EXPECT_EQ(lines[1], "   1  ADAMS         A  TIGERS                     2");
+    EXPECT_EQ(lines[2], "   2  BAKER         B  TIGERS                     1");
+    EXPECT_EQ(lines.size() > 3 ? lines[3] : "", "");
+    const auto at = [&](const std::string& title) {
+        return std::find(lines.begin(), lines.end(), title) - lines.begin();
+    };
+    // The rates among the qualified only: CLARK's 1.000 on one at-bat is none.
+    const auto avg = at("Batting average (AVG), at least 3.1 plate appearances per team game");
+    ASSERT_LT(static_cast<std::size_t>(avg), lines.size());
+    EXPECT_EQ(lines[static_cast<std::size_t>(avg) + 1], "   1  BAKER         B  TIGERS                  .444");
+    EXPECT_LT(static_cast<std::size_t>(at("Earned run average (ERA), at least 1.0 innings per team game")),
+              lines.size());
+}
+
+}  // namespace
+}  // namespace dugout::testing
