@@ -8,10 +8,11 @@
 #include "cli/league_reader.h"
 #include "cli/steps.h"
 #include "league/league_files.h"
-#include "league/record_layout.h"
 #include "league/league_load.h"
-#include "league/team_file.h"
+#include "league/league_settings.h"
 #include "league/player_record.h"
+#include "league/record_layout.h"
+#include "league/team_file.h"
 #include "storage/posix_files.h"
 #include "storage/system_clock.h"
 
@@ -58,6 +59,10 @@ void create_league(Files& files, const League& league, const std::vector<PlayerR
         // All the records in one write, so the file holds them all or none.
         if (!records.empty()) files.append_record(ply, 1, joined(records), step::season_write_players);
         files.replace_text_file(team_file_name(league.base_name), team_file_lines(league), step::season_write_teams);
+        // The new season plays by the old one's rules.
+        if (!league.settings.lines.empty())
+            files.replace_text_file(settings_name(league.base_name), settings_file_lines(league.settings),
+                                    step::season_write_settings);
     } catch (const Failure& failure) {
         files.unlock_league();
         try {
@@ -71,12 +76,14 @@ void create_league(Files& files, const League& league, const std::vector<PlayerR
 
 int new_season(const ToolIo& io, const std::string& old_base, const std::string& new_base) {
     PosixFiles files(io.folder);
+    bool with_settings = false;
     try {
         const StoredLeague old = read_league(files, old_base);
         // A leftover of any of its files would become part of the new league.
         for (const std::string& name : league_file_names(new_base))
             if (exists(files, name)) throw ToolError(name + " already exists: the new league must have a new name");
         League fresh = old.league;
+        with_settings = !fresh.settings.lines.empty();
         fresh.base_name = new_base;
         fresh.file_name = new_base + ".ply";
         create_league(files, fresh, new_season_records(old.league));
@@ -86,6 +93,7 @@ int new_season(const ToolIo& io, const std::string& old_base, const std::string&
         return tool_error(io, failure_message(new_base + ".ply", failure));
     }
     io.out << new_base << ".ply\n" << team_file_name(new_base) << "\n";
+    if (with_settings) io.out << settings_name(new_base) << "\n";
     return finish_output(io, "new-season: the names of the files made");
 }
 
