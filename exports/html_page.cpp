@@ -54,6 +54,7 @@ thead th[scope=colgroup]{text-align:center;border-bottom:1px solid var(--line)}
 tbody th{font-weight:600}
 tbody tr:nth-child(even){background:var(--stripe)}
 tbody tr:hover{background:var(--accent-soft)}
+tbody tr:not(.unqualified)+tr.unqualified>*{border-top:2px solid var(--muted)}
 .sticky .rowhead{position:sticky;left:0;background:var(--card);box-shadow:inset -1px 0 0 var(--line)}
 .sticky tbody tr:nth-child(even) .rowhead{background:var(--stripe)}
 .sticky tbody tr:hover .rowhead{background:var(--accent-soft)}

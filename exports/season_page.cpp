@@ -111,8 +111,8 @@ std::string season_table_section(const League& league, SeasonTable table) {
                       "without a run; ERA on " +
                           std::to_string(era_innings(league.settings)) +
                           " innings. BF and PC are not kept yet. The pitchers with ")
-        << html_escaped(not_qualified_text(league, table).substr(std::string_view("Fewer than ").size())) << " first"
-        << (batting ? " by AVG" : " by ERA") << ", then the others; \"-\" is a rate without a denominator."
+        << html_escaped(leader_note(league, {table, 0, "", true}).substr(std::string_view("at least ").size()))
+        << " first" << (batting ? " by AVG" : " by ERA") << ", then the others; \"-\" is a rate without a denominator."
         << "<span class=\"script-note\" hidden> Select a heading to sort.</span></p>\n"
         << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"" << id << "-table\">\n<thead>\n<tr>"
         << text_heading("Last name", 0, " rowhead") << text_heading("<abbr title=\"first initial\">FI</abbr>", 1)

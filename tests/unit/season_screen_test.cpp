@@ -317,3 +317,46 @@ TEST(SeasonLeaders, TheLinesOfEveryRule) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+#include "exports/html_page.h"
+#include "exports/season_page.h"
+
+namespace dugout::testing {
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::size_t times_in(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(SeasonPage, BothTablesSortableTheQualifiedFirstAndTheLeaders) {
+    SeasonLeague s;
+    const std::string batting = season_table_section(s.h.league, SeasonTable::batting);
+    EXPECT_NE(batting.find("<table class=\"sortable sticky\" id=\"season-batting-table\">"), std::string::npos);
+    EXPECT_EQ(times_in(batting, "data-kind=\"num\""), batting_figure_count);
+    EXPECT_EQ(times_in(batting, "<tr class=\"unqualified\">"), 2u);  // CLARK and JONES
+    const std::size_t baker = batting.find(">BAKER<"), adams = batting.find(">ADAMS<"), clark = batting.find(">CLARK<");
+    EXPECT_LT(baker, adams);
+    EXPECT_LT(adams, clark);
+    // JONES: 0 AB and 1 BB.
+    EXPECT_NE(batting.find("<td>0</td><td>0</td><td>-</td><td>1.000</td><td>-</td><td>-</td></tr>"), std::string::npos);
+    EXPECT_NE(batting.find("3.1 plate appearances per team game first by AVG"), std::string::npos);
+    const std::string pitching = season_table_section(s.h.league, SeasonTable::pitching);
+    EXPECT_EQ(times_in(pitching, "data-kind=\"num\""), pitching_figure_count);
+    EXPECT_NE(pitching.find("ERA on 9 innings"), std::string::npos);
+    const std::string page = joined(league_page(s.h.league, "12-23-2026"));
+    for (const char* id :
+         {"id=\"season-batting\"", "id=\"season-pitching\"", "id=\"leaders-r\"", "id=\"leaders-sb\"",
+          "id=\"leaders-ops\"", "id=\"pitching-leaders-era\"", "href=\"#season-batting\"", "href=\"#season-pitching\""})
+        EXPECT_EQ(times_in(page, id), 1u) << id;
+}
+
+}  // namespace
+}  // namespace dugout::testing
