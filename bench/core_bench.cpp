@@ -14,22 +14,22 @@
 #include "bench/bench_league.h"
 #include "bench/figure_table.h"
 #include "forms/form_engine.h"
-#include "league/box_score_change.h"
-#include "league/box_scores.h"
-#include "league/pitchers.h"
-#include "league/season_tables.h"
-#include "season/season_table.h"
-#include "setup/select_league.h"
 #include "games/box_score.h"
 #include "games/box_score_changes.h"
 #include "games/box_score_pitching.h"
+#include "league/box_score_change.h"
+#include "league/box_scores.h"
 #include "league/game_changes.h"
-#include "players/player_forms.h"
+#include "league/pitchers.h"
 #include "league/player_record.h"
+#include "league/season_tables.h"
+#include "players/player_forms.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
+#include "season/season_table.h"
+#include "setup/select_league.h"
 #include "sort/sort_menu.h"
 #include "sort/sort_table.h"
 #include "tests/support/test_platform.h"
@@ -276,8 +276,8 @@ void season_tables_of_season(benchmark::State& state) {
 void season_table_sort(benchmark::State& state) {
     SeasonBench b;
     const std::vector<SeasonRow> rows = season_batting_rows(b.league);
-    const SeasonOrder order = sorted_by(SeasonTable::batting, first_order(SeasonTable::batting),
-                                        static_cast<std::size_t>(Bat::OPS));
+    const SeasonOrder order =
+        sorted_by(SeasonTable::batting, first_order(SeasonTable::batting), static_cast<std::size_t>(Bat::OPS));
     for (auto _ : state) {
         std::vector<SeasonRow> sorted = ordered_rows(rows, order);
         benchmark::DoNotOptimize(sorted);

@@ -132,7 +132,8 @@ std::string standing_line(const Ctx& ctx, const Standing& leader, const Standing
         " " + right_aligned(std::to_string(t.team), 2) + " " + blank_filled(team_name(ctx.league, t.team), 21);
     line += right_aligned(std::to_string(t.games), 5) + right_aligned(std::to_string(t.wins), 4) +
             right_aligned(std::to_string(t.losses), 4) + right_aligned(std::to_string(t.ties), 4);
-    line += right_aligned(percentage_text(t, ctx.league.settings.ties), 7) + right_aligned(games_behind_text(leader, t), 7);
+    line +=
+        right_aligned(percentage_text(t, ctx.league.settings.ties), 7) + right_aligned(games_behind_text(leader, t), 7);
     line += right_aligned(std::to_string(t.runs_scored), 6) + right_aligned(std::to_string(t.runs_allowed), 5);
     line += "  " + streak_text(t);
     return blank_filled(line, line_width);

@@ -15,7 +15,7 @@ trap 'rm -f "$out"' EXIT
 echo "clang-format: every tracked .cpp and .h"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-folders="app cli exports sort reports players league forms screens common stats platform terminal storage printing pdf compat tools"
+folders="app cli exports season sort reports players league forms screens common stats platform terminal storage printing pdf compat tools"
 echo "clang-tidy: $(git ls-files -- $(printf '%s/*.cpp ' $folders) | wc -l) sources of $folders, $jobs at a time"
 status=0
 git ls-files -z -- $(printf '%s/*.cpp ' $folders) |
