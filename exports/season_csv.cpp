@@ -41,6 +41,7 @@ std::vector<std::string> batting_csv(const League& league) {
 
 std::vector<std::string_view> added_pitching_captions() {
     std::vector<std::string_view> captions;
+    captions.reserve(added_pitching.size());
     for (Pit p : added_pitching)
         captions.push_back(season_columns(SeasonTable::pitching)[static_cast<std::size_t>(p)].caption);
     return captions;
@@ -48,6 +49,7 @@ std::vector<std::string_view> added_pitching_captions() {
 
 std::vector<std::string> added_pitching_fields(const SeasonRow& row) {
     std::vector<std::string> fields;
+    fields.reserve(added_pitching.size());
     for (Pit p : added_pitching) fields.push_back(csv_figure(row.figures[static_cast<std::size_t>(p)]));
     return fields;
 }

@@ -14,7 +14,7 @@ constexpr std::string_view header[] = {
     "# A line starting with # is a comment; a key Dugout does not know is kept as it is.",
 };
 // The file is a few lines; anything longer is not one Dugout wrote.
-constexpr long long max_settings_bytes = 64 * 1024;
+constexpr long long max_settings_bytes = 64LL * 1024;
 
 std::optional<int> whole_number(std::string_view text, int low, int high) {
     if (text.empty() || text.size() > 3) return std::nullopt;
@@ -136,9 +136,9 @@ std::string key_value_line(const SettingKey& key, const LeagueSettings& settings
 
 }  // namespace
 
-std::string hundredths_text(int value) {
-    std::string text = std::to_string(value / 100) + "." + std::to_string(value % 100 / 10);
-    if (value % 10 != 0) text += std::to_string(value % 10);
+std::string hundredths_text(int hundredths) {
+    std::string text = std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10);
+    if (hundredths % 10 != 0) text += std::to_string(hundredths % 10);
     return text;
 }
 

@@ -257,6 +257,10 @@ TEST(SeasonCsv, ThePitchingCsvsEraAndLeadersFollowTheSettings) {
     SeasonLeague s;
     s.h.league.settings.innings_per_game = 7;
     const std::vector<std::string> lines = pitching_csv(s.h.league);
+    // The header's new columns are the table's, in its order.
+    std::string added;
+    for (std::string_view caption : added_pitching_captions()) added += "," + std::string(caption);
+    EXPECT_TRUE(std::string_view(pitching_csv_header).ends_with(",WHIP" + added)) << added;
     // DAVIS: 3 ER in 8.0 innings of a 7-inning league.
     EXPECT_EQ(lines[4], "DAVIS,D,2,LIONS,1,1,0,1,0,8.0,24,9,5,3,3,8,2,2.63,1.50,0,0,,,9.0,3.4,10.1");
     // Two innings per team game (6 for three games): ADAMS with 6.0, DAVIS and LEE with 8.0.
