@@ -50,7 +50,8 @@ void draw(Ctx& ctx, const SeasonView& view, const std::vector<std::string>& line
     write_at(ctx, status_row, name_column, colours::resting, status.substr(0, line_width));
     const std::size_t last = last_in_view(view.table, view.left);
     write_at(ctx, captions_row, name_column, colours::resting,
-             std::string(season_name_captions) + " " + season_captions(view.table, view.left, last));
+             blank_filled(std::string(season_name_captions) + " " + season_captions(view.table, view.left, last),
+                          line_width));
     // The cursor's caption in reverse video, over its whole column width.
     int column = figures_column;
     for (std::size_t i = view.left; i < view.cursor; ++i)
@@ -63,7 +64,8 @@ void draw(Ctx& ctx, const SeasonView& view, const std::vector<std::string>& line
     }
     const std::size_t first = view.page * season_lines_per_page;
     for (std::size_t i = first; i < std::min(first + season_lines_per_page, lines.size()); ++i)
-        write_at(ctx, first_line_row + static_cast<int>(i - first), name_column, colours::resting, lines[i]);
+        write_at(ctx, first_line_row + static_cast<int>(i - first), name_column, colours::resting,
+                 blank_filled(lines[i], line_width));
     ctx.io.console.set_colour(colours::resting);
 }
 
