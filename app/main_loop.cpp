@@ -23,7 +23,9 @@
 #include "reports/print_lines.h"
 #include "reports/report_menu.h"
 #include "screens/screen_library.h"
+#include "season/season_screen.h"
 #include "setup/select_league.h"
+#include "setup/settings_screen.h"
 #include "setup/team_setup.h"
 #include "sort/sort_menu.h"
 
@@ -43,13 +45,15 @@ struct LetterCommand {
     void (*command)(Ctx&, const AppState&);
     std::string_view hint;
 };
-constexpr std::array<LetterCommand, 4> letter_commands = {{
-    {'B', [](Ctx& ctx, const AppState&) { enter_box_scores(ctx); }, "B  Box score"},
+constexpr std::array<LetterCommand, 6> letter_commands = {{
+    {'B', [](Ctx& ctx, const AppState&) { enter_box_scores(ctx); }, "B Box score"},
     // The games and results screens print through the reports' printouts; the
     // results screen shows the reports' pitching list.
-    {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G  A player's games"},
-    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results, run_pitching_list); }, "R  Results"},
-    {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X  Exports"},
+    {'G', [](Ctx& ctx, const AppState&) { run_player_games(ctx, print_player_games); }, "G Player's games"},
+    {'R', [](Ctx& ctx, const AppState&) { run_results(ctx, print_results, run_pitching_list); }, "R Results"},
+    {'S', [](Ctx& ctx, const AppState&) { run_season(ctx); }, "S Season"},
+    {'X', [](Ctx& ctx, const AppState& state) { export_loaded_league(ctx, state.pdf_helper); }, "X Exports"},
+    {'O', [](Ctx& ctx, const AppState&) { run_settings(ctx); }, "O Options"},
 }};
 constexpr int hint_row = 20;
 
@@ -86,7 +90,7 @@ std::string letters() {
 
 void show_letter_hints(Ctx& ctx) {
     std::string line;
-    for (const LetterCommand& c : letter_commands) line += (line.empty() ? "" : "     ") + std::string(c.hint);
+    for (const LetterCommand& c : letter_commands) line += (line.empty() ? "" : "  ") + std::string(c.hint);
     if (!line.empty()) show_message(ctx, hint_row, line);
 }
 

@@ -1,8 +1,8 @@
 // The core operations through the test double, timed with Google Benchmark:
 // loading a full league (also with a game log of 20,000 rows), sorting it by
 // every key, storing a game, undoing and editing one, storing box scores
-// (with their pitchers too), the standings and the pitching list of a
-// season, printing each report into memory and a long run of keys on the
+// (with their pitchers too), the standings, the pitching list and the two
+// season tables (and a sort of one) of a season, printing each report into memory and a long run of keys on the
 // game form.
 #include <benchmark/benchmark.h>
 
@@ -22,11 +22,13 @@
 #include "league/game_changes.h"
 #include "league/pitchers.h"
 #include "league/player_record.h"
+#include "league/season_tables.h"
 #include "players/player_forms.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
+#include "season/season_table.h"
 #include "setup/select_league.h"
 #include "sort/sort_menu.h"
 #include "sort/sort_table.h"
@@ -254,6 +256,34 @@ void pitching_list_of_season(benchmark::State& state) {
         state.SkipWithError("not every player pitched");
 }
 
+// Both season tables of the season's league: every player's batting from
+// the 20,000 log rows and every pitcher's season with its complete games.
+void season_tables_of_season(benchmark::State& state) {
+    SeasonBench b;
+    add_season_pitching(b.league);
+    for (auto _ : state) {
+        std::vector<SeasonRow> batting = season_batting_rows(b.league), pitching = season_pitching_rows(b.league);
+        benchmark::DoNotOptimize(batting);
+        benchmark::DoNotOptimize(pitching);
+    }
+    if (season_batting_rows(b.league).size() != static_cast<std::size_t>(max_players) ||
+        season_pitching_rows(b.league).size() != static_cast<std::size_t>(max_players))
+        state.SkipWithError("not every player in both tables");
+}
+
+// One sort of the batting table by OPS, the column with the dearest
+// comparison (two fractions crossed in 128 bits), the rows copied each pass.
+void season_table_sort(benchmark::State& state) {
+    SeasonBench b;
+    const std::vector<SeasonRow> rows = season_batting_rows(b.league);
+    const SeasonOrder order =
+        sorted_by(SeasonTable::batting, first_order(SeasonTable::batting), static_cast<std::size_t>(Bat::OPS));
+    for (auto _ : state) {
+        std::vector<SeasonRow> sorted = ordered_rows(rows, order);
+        benchmark::DoNotOptimize(sorted);
+    }
+}
+
 // Each pass starts from the table as generated; copying the bytes back into
 // strings of the same size costs no allocation (measured on its own below).
 void restore(PlayerTable& table, const PlayerTable& from) {
@@ -424,6 +454,12 @@ std::vector<Figure> register_figures() {
     f.push_back({"the pitching list of 220 pitchers and 2,000 games (8,000 pitching rows)",
                  {add("pitching list", pitching_list_of_season)},
                  box_score_goal});
+    f.push_back({"both season tables of 220 players, 20,000 log rows and 8,000 pitching rows",
+                 {add("season tables", season_tables_of_season)},
+                 "< 5 ms"});
+    f.push_back({"sort the season's batting table of 220 players (by OPS)",
+                 {add("season sort", season_table_sort)},
+                 operation_goal});
     f.push_back(
         {"undo a game (the undo row appended, the record stored)", {add("undo", undo_logged_game)}, operation_goal});
     f.push_back(

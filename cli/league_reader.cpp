@@ -4,6 +4,7 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league_load.h"
+#include "league/league_settings.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
@@ -23,6 +24,7 @@ std::string file_of_step(const std::string& base_name, int load_step) {
         case step::bring_game_log_forward:
         case step::reconcile_game_log:
         case step::cut_unstored_change: return game_log_name(base_name);
+        case step::read_settings: return settings_name(base_name);
         case step::read_pitching:
         case step::cut_unstored_pitching: return pitching_name(base_name);
         default: return base_name + ".ply";  // the records: read, or completed after a change's commit point

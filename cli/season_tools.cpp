@@ -9,6 +9,7 @@
 #include "cli/steps.h"
 #include "league/league_files.h"
 #include "league/league_load.h"
+#include "league/league_settings.h"
 #include "league/player_record.h"
 #include "league/record_layout.h"
 #include "league/team_file.h"
@@ -46,6 +47,10 @@ void create_league(Files& files, const League& league, const std::vector<PlayerR
         // All the records in one write, so the file holds them all or none.
         if (!records.empty()) files.append_record(ply, 1, joined(records), step::season_write_players);
         files.replace_text_file(team_file_name(league.base_name), team_file_lines(league), step::season_write_teams);
+        // The new season plays by the old one's rules.
+        if (!league.settings.lines.empty())
+            files.replace_text_file(settings_name(league.base_name), settings_file_lines(league.settings),
+                                    step::season_write_settings);
     } catch (const Failure& failure) {
         files.unlock_league();
         try {
@@ -59,6 +64,7 @@ void create_league(Files& files, const League& league, const std::vector<PlayerR
 
 int new_season(const ToolIo& io, const std::string& old_base, const std::string& new_base) {
     PosixFiles files(io.folder);
+    bool with_settings = false;
     try {
         OverlayFiles old_folder(files);
         const StoredLeague old = read_league(old_folder, old_base, io.clock);
@@ -69,6 +75,7 @@ int new_season(const ToolIo& io, const std::string& old_base, const std::string&
                                 ? failure_message(there->name, *there->failure) + ": " + std::string(new_name_needed)
                                 : name_taken_text(there->name));
         League fresh = old.league;
+        with_settings = !fresh.settings.lines.empty();
         fresh.base_name = new_base;
         fresh.file_name = new_base + ".ply";
         create_league(files, fresh, new_season_records(old.league));
@@ -78,6 +85,7 @@ int new_season(const ToolIo& io, const std::string& old_base, const std::string&
         return tool_error(io, failure_message(new_base + ".ply", failure));
     }
     io.out << new_base << ".ply\n" << team_file_name(new_base) << "\n";
+    if (with_settings) io.out << settings_name(new_base) << "\n";
     return finish_output(io, "new-season: the names of the files made");
 }
 

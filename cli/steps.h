@@ -12,6 +12,7 @@ inline constexpr int season_lock_league = 722;
 inline constexpr int season_write_players = 723;
 inline constexpr int season_write_teams = 724;
 inline constexpr int season_remove_half_made = 725;
+inline constexpr int season_write_settings = 726;
 inline constexpr int import_lock_league = 730;
 inline constexpr int import_measure_rows = 731;
 inline constexpr int import_read_rows = 732;

@@ -6,6 +6,7 @@
 #include "exports/csv_export.h"
 #include "exports/html_page.h"
 #include "exports/pitching_rows.h"
+#include "exports/season_csv.h"
 #include "exports/steps.h"
 #include "league/game_log.h"
 #include "platform/failure.h"
@@ -50,6 +51,7 @@ std::vector<ExportFile> league_exports(Files& league_folder, const League& leagu
             files.push_back(csv_file(games_csv_name(base), games_csv(*games)));
         files.push_back(csv_file(standings_csv_name(base), standings_csv(league)));
         files.push_back(csv_file(results_csv_name(base), results_csv(league)));
+        if (!league.game_log.rows.empty()) files.push_back(csv_file(batting_csv_name(base), batting_csv(league)));
         if (!league.pitching.rows.empty()) files.push_back(csv_file(pitching_csv_name(base), pitching_csv(league)));
     }
     if (formats.html) files.push_back({page_name(base), league_page(league, date_text)});

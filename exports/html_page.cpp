@@ -7,9 +7,9 @@
 
 #include "common/version.h"
 #include "exports/html_text.h"
-#include "exports/leaders.h"
 #include "exports/league_rows.h"
 #include "exports/pitching_page.h"
+#include "exports/season_page.h"
 #include "exports/svg_charts.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
@@ -55,6 +55,7 @@ thead th[scope=colgroup]{text-align:center;border-bottom:1px solid var(--line)}
 tbody th{font-weight:600}
 tbody tr:nth-child(even){background:var(--stripe)}
 tbody tr:hover{background:var(--accent-soft)}
+tbody tr:not(.unqualified)+tr.unqualified>*{border-top:2px solid var(--muted)}
 .sticky .rowhead{position:sticky;left:0;background:var(--card);box-shadow:inset -1px 0 0 var(--line)}
 .sticky tbody tr:nth-child(even) .rowhead{background:var(--stripe)}
 .sticky tbody tr:hover .rowhead{background:var(--accent-soft)}
@@ -157,8 +158,6 @@ constexpr const char* stat_words[stat_count] = {
     "doubles",          "triples", "walks",           "on-base percentage", "strikeouts",
     "fielding chances", "putouts", "errors",          "fielding percentage"};
 
-std::string_view words_of(RowFigure f) { return f.extra ? extra_columns[f.index].words : stat_words[f.index]; }
-
 std::string team_shown(const std::string& name, int team) {
     return name.empty() ? "Team " + std::to_string(team) : name;
 }
@@ -199,10 +198,6 @@ std::string text_heading(std::string_view text, std::size_t cell, std::string_vi
            "\" data-kind=\"text\">" + std::string(text) + "</th>";
 }
 
-std::string plain_heading(std::string_view caption, std::string_view words) {
-    return "<th scope=\"col\"><abbr title=\"" + std::string(words) + "\">" + std::string(caption) + "</abbr></th>";
-}
-
 constexpr std::string_view sort_note = "<span class=\"script-note\" hidden> Select a heading to sort.</span>";
 
 // A logged date (YYYY-MM-DD) as the screens show it, in a time element.
@@ -240,8 +235,9 @@ void write_banner(std::ostringstream& out, const League& league, const std::stri
         << "<li><a href=\"#results\">Results</a></li>"
         << "<li><a href=\"#team-statistics\">Team statistics</a></li>"
         << "<li><a href=\"#team-average\">Team average</a></li><li><a href=\"#leaders\">Leaders</a></li>"
-        << "<li><a href=\"#players\">All players</a></li>" << pitching_nav_item(league)
-        << (parts.games > 0 ? "<li><a href=\"#box-scores\">Box scores</a></li>" : "")
+        << "<li><a href=\"#players\">All players</a></li>"
+        << (league.game_log.rows.empty() ? "" : "<li><a href=\"#season-batting\">Season batting</a></li>")
+        << pitching_nav_item(league) << (parts.games > 0 ? "<li><a href=\"#box-scores\">Box scores</a></li>" : "")
         << (parts.game_by_game ? "<li><a href=\"#games\">Game by game</a></li>" : "")
         << "</ul></nav>\n</div></header>\n";
 }
@@ -260,11 +256,11 @@ constexpr Heading standing_headings[] = {{"G", "games"},        {"W", "won"},   
                                          {"T", "tied"},         {"PCT", "percentage"}, {"GB", "games behind"},
                                          {"RS", "runs scored"}, {"RA", "runs allowed"}};
 
-void write_standings(std::ostringstream& out, const std::vector<StandingRow>& rows) {
+void write_standings(std::ostringstream& out, const std::vector<StandingRow>& rows, TiesRule ties) {
     open_section(out, "standings", "standings", "Standings",
-                 "Won, lost and tied in the games that stand; PCT counts a tie as half a win, GB is games behind "
-                 "the leader." +
-                     std::string(sort_note));
+                 std::string("Won, lost and tied in the games that stand; PCT ") +
+                     (ties == TiesRule::half ? "counts a tie as half a win" : "is W / (W + L), ties apart") +
+                     ", GB is games behind the leader." + std::string(sort_note));
     out << "<div class=\"scroll\"><table class=\"sortable sticky\" id=\"standings-table\">\n<thead>\n<tr>"
         << text_heading("Team", 0, " rowhead");
     std::size_t cell = 1;
@@ -458,40 +454,6 @@ void write_chart(std::ostringstream& out, const std::vector<TeamRow>& teams) {
     out << team_average_chart(teams) << "</section>\n";
 }
 
-// Competition ranking: players tied on the figure share the better place.
-std::vector<int> ranks(const std::vector<const PlayerRow*>& board, RowFigure figure) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < board.size(); ++i)
-        out.push_back(i > 0 && text_of(*board[i], figure) == text_of(*board[i - 1], figure) ? out.back()
-                                                                                            : static_cast<int>(i) + 1);
-    return out;
-}
-
-void write_leader_table(std::ostringstream& out, const std::vector<PlayerRow>& players, const LeaderRule& rule) {
-    const auto board = leaders(players, rule);
-    const auto place = ranks(board, rule.figure);
-    std::string id(caption_of(rule.figure));
-    for (char& c : id) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    out << "<table class=\"leader\" id=\"leaders-" << id << "\">\n<caption>" << rule.title << " <span class=\"note\">"
-        << rule.note << "</span></caption>\n<thead><tr><th scope=\"col\"><abbr title=\"place\">#</abbr></th>"
-        << "<th scope=\"col\" class=\"name\">Player</th>"
-        << plain_heading(caption_of(rule.figure), words_of(rule.figure)) << "</tr></thead>\n<tbody>\n";
-    for (std::size_t i = 0; i < board.size(); ++i)
-        out << "<tr><td>" << place[i] << "</td><th scope=\"row\" class=\"name\">"
-            << html_escaped(player_shown(*board[i])) << " <span class=\"team\">" << html_escaped(board[i]->team_name)
-            << "</span></th>" << figure_cell(*board[i], rule.figure) << "</tr>\n";
-    if (board.empty()) out << "<tr><td colspan=\"3\" class=\"name note\">No player qualifies yet.</td></tr>\n";
-    out << "</tbody>\n</table>\n";
-}
-
-void write_leaders(std::ostringstream& out, const std::vector<PlayerRow>& players) {
-    open_section(out, "leaders", "leaders-section", "Leaders",
-                 "The best five in each figure, and any tied with the fifth.");
-    out << "<div class=\"leaders\">\n";
-    for (const LeaderRule& rule : leader_rules) write_leader_table(out, players, rule);
-    out << "</div>\n</section>\n";
-}
-
 // The extra columns of the player table: G after the team, the rest after FPC.
 constexpr Extra trailing_extras[] = {Extra::runs, Extra::runs_batted_in, Extra::stolen_bases, Extra::slugging,
                                      Extra::on_base_plus_slugging};
@@ -588,15 +550,17 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     out << "<body>\n";
     write_banner(out, league, title, date_text, parts);
     out << "<main class=\"wrap\">\n";
-    write_standings(out, standing_rows(league));
+    write_standings(out, standing_rows(league), league.settings.ties);
     write_results(out, results);
     write_team_statistics(out, teams);
     out << "<div class=\"pair\">\n";
     write_chart(out, teams);
-    write_leaders(out, players);
+    out << season_leader_sections(league, SeasonTable::batting);
     out << "</div>\n";
     write_players(out, players);
+    out << season_table_section(league, SeasonTable::batting);
     out << pitching_sections(league);
+    out << season_table_section(league, SeasonTable::pitching);
     write_box_scores(out, league, results);
     if (parts.game_by_game) write_game_by_game(out, players, series);
     out << "</main>\n<footer class=\"wrap\">Written by dugout " << program_version << " from " << sources(league)

@@ -164,8 +164,8 @@ std::vector<StandingRow> standing_rows(const League& league) {
     std::vector<StandingRow> rows;
     if (table.empty()) return rows;
     for (const Standing& s : table)
-        rows.push_back(
-            {s, team_title(league, s.team), percentage_text(s), games_behind_text(table.front(), s), streak_text(s)});
+        rows.push_back({s, team_title(league, s.team), percentage_text(s, league.settings.ties),
+                        games_behind_text(table.front(), s), streak_text(s)});
     return rows;
 }
 

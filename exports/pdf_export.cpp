@@ -9,6 +9,8 @@
 #include "reports/player_list.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
+#include "season/season_leaders.h"
+#include "season/season_screen.h"
 
 namespace dugout {
 namespace {
@@ -31,6 +33,8 @@ void print_reports(Ctx& ctx) {
     print_fielding_summary(ctx, totals);
     print_results(ctx);
     if (!league_pitchers(ctx.league).empty()) print_pitching_list(ctx);
+    print_season_tables(ctx);
+    print_season_leaders(ctx);
 }
 
 }  // namespace

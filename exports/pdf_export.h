@@ -1,7 +1,9 @@
 #pragma once
 // The league's printouts as one document: the full player list, every team's
 // roster, the team batting summary, the team fielding summary, the standings
-// and results and, when the league has pitchers, the pitching list, exactly
+// and results, when the league has pitchers the pitching list, and the
+// season's batting and pitching tables (each in as many parts as its
+// columns take) and their leaders, exactly
 // as the printer gets them, one printout the PDF destination turns into
 // NAME.pdf (one PDF page a printed page, the form feeds as page breaks).
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "exports/html_text.h"
 #include "exports/pitching_rows.h"
+#include "exports/season_page.h"
 #include "league/pitching_file.h"
 #include "platform/cp437.h"
 
@@ -62,52 +63,10 @@ std::vector<std::string> season_texts(const PitcherRow& r) {
             n(f.earned_runs), n(f.walks),  n(f.strikeouts), n(f.home_runs), r.era,      r.whip,    r.per_nine};
 }
 
-// Competition ranking: pitchers whose figure reads the same share the better place.
-std::vector<int> ranks(const std::vector<const PitcherRow*>& board, PitchingFigure figure) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < board.size(); ++i)
-        out.push_back(i > 0 && pitching_figure_text(*board[i], figure) == pitching_figure_text(*board[i - 1], figure)
-                          ? out.back()
-                          : static_cast<int>(i) + 1);
-    return out;
-}
-
 // A team's name in UTF-8, "Team 3" when it has none.
 std::string team_shown(const League& league, int team) {
     const std::string name = cp437_to_utf8(team_name(league, team));
     return name.empty() ? "Team " + std::to_string(team) : name;
-}
-
-std::string lowercase_id(std::string_view caption) {
-    std::string id;
-    for (char c : caption) id += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return id;
-}
-
-void write_leader_table(std::ostringstream& out, const std::vector<PitcherRow>& rows, const PitchingLeaderRule& rule) {
-    const auto board = pitching_leaders(rows, rule);
-    const auto place = ranks(board, rule.figure);
-    out << "<table class=\"leader\" id=\"pitching-leaders-" << lowercase_id(rule.caption) << "\">\n<caption>"
-        << rule.title << " <span class=\"note\">" << rule.note
-        << "</span></caption>\n<thead><tr><th scope=\"col\"><abbr title=\"place\">#</abbr></th>"
-        << "<th scope=\"col\" class=\"name\">Pitcher</th><th scope=\"col\">" << abbr({rule.caption, rule.words})
-        << "</th></tr></thead>\n<tbody>\n";
-    for (std::size_t i = 0; i < board.size(); ++i)
-        out << "<tr><td>" << place[i] << "</td><th scope=\"row\" class=\"name\">"
-            << html_escaped(player_shown(board[i]->last_name, board[i]->initial)) << " <span class=\"team\">"
-            << html_escaped(board[i]->team_name) << "</span></th><td>"
-            << html_escaped(pitching_figure_text(*board[i], rule.figure)) << "</td></tr>\n";
-    if (board.empty()) out << "<tr><td colspan=\"3\" class=\"name note\">No pitcher qualifies yet.</td></tr>\n";
-    out << "</tbody>\n</table>\n";
-}
-
-void write_leaders(std::ostringstream& out, const std::vector<PitcherRow>& rows) {
-    out << "<section id=\"pitching-leaders\" class=\"leaders-section\" aria-labelledby=\"pitching-leaders-h\">\n"
-        << "<h2 id=\"pitching-leaders-h\">Pitching leaders</h2>\n<p class=\"note\">The best five in each figure, and "
-           "any tied with the fifth; ERA and WHIP of the pitchers with at least one inning per team game.</p>\n"
-        << "<div class=\"leaders\">\n";
-    for (const PitchingLeaderRule& rule : pitching_leader_rules) write_leader_table(out, rows, rule);
-    out << "</div>\n</section>\n";
 }
 
 std::string text_heading(std::string_view text, std::size_t cell, std::string_view extra = "") {
@@ -142,14 +101,16 @@ void write_table(std::ostringstream& out, const std::vector<PitcherRow>& rows) {
 }  // namespace
 
 std::string pitching_nav_item(const League& league) {
-    return pitcher_rows(league).empty() ? "" : "<li><a href=\"#pitching\">Pitching</a></li>";
+    return pitcher_rows(league).empty() ? ""
+                                        : "<li><a href=\"#pitching\">Pitching</a></li>"
+                                          "<li><a href=\"#season-pitching\">Season pitching</a></li>";
 }
 
 std::string pitching_sections(const League& league) {
     const std::vector<PitcherRow> rows = pitcher_rows(league);
     if (rows.empty()) return "";
     std::ostringstream out;
-    write_leaders(out, rows);
+    out << season_leader_sections(league, SeasonTable::pitching);
     write_table(out, rows);
     return out.str();
 }

@@ -4,9 +4,11 @@
 
 #include "common/numbers.h"
 #include "exports/league_rows.h"
+#include "exports/season_csv.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "platform/cp437.h"
+#include "stats/season_figures.h"
 
 namespace dugout {
 namespace {
@@ -15,44 +17,21 @@ std::string count(int value) { return std::to_string(value); }
 
 std::string csv_rate(const std::string& text) { return text == "-" ? "" : text; }
 
-int count_of(const Pitcher& p, PitchingFigure figure) {
-    switch (figure) {
-        case PitchingFigure::strikeouts: return p.season.figures.strikeouts;
-        case PitchingFigure::wins: return p.season.wins;
-        case PitchingFigure::saves: return p.season.saves;
-        case PitchingFigure::era:
-        case PitchingFigure::whip: return 0;
-    }
-    return 0;
-}
-
-bool is_rate(PitchingFigure figure) { return figure == PitchingFigure::era || figure == PitchingFigure::whip; }
-
-bool on_the_board(const Pitcher& p, PitchingFigure figure) {
-    return is_rate(figure) ? p.qualified : count_of(p, figure) >= 1;
-}
-
-bool better(const Pitcher& a, const Pitcher& b, PitchingFigure figure) {
-    const PitchingFigures &fa = a.season.figures, &fb = b.season.figures;
-    switch (figure) {
-        case PitchingFigure::era: return lower_era(fa, fb);
-        case PitchingFigure::whip: return lower_whip(fa, fb);
-        default: return count_of(a, figure) > count_of(b, figure);
-    }
-}
-
 }  // namespace
 
 std::vector<PitcherRow> pitcher_rows(const League& league) {
     const std::vector<PlayerRow> players = player_rows(league);
     std::vector<PitcherRow> rows;
-    for (const Pitcher& p : league_pitchers(league)) {
+    for (Pitcher p : league_pitchers(league)) {
+        p.qualified =
+            pitching_qualifies(p.season.figures.outs, p.team_games, league.settings.pitching_qualifier_hundredths);
         const auto player =
             std::find_if(players.begin(), players.end(), [&](const PlayerRow& row) { return row.record == p.record; });
         if (player == players.end()) continue;
         const PitchingFigures& f = p.season.figures;
         rows.push_back({player->last_name, player->initial, player->team_text, player->team_name, p,
-                        innings_text(f.outs), era_text(f), whip_text(f), strikeouts_per_nine_text(f)});
+                        innings_text(f.outs), era_text(f, era_innings(league.settings)), whip_text(f),
+                        strikeouts_per_nine_text(f)});
     }
     return rows;
 }
@@ -60,41 +39,26 @@ std::vector<PitcherRow> pitcher_rows(const League& league) {
 std::string pitching_csv_name(const std::string& base_name) { return base_name + "-pitching.csv"; }
 
 CsvTable pitching_csv(const League& league) {
-    CsvTable table = {{"last_name", "initial", "team", "team_name", "G", "GS", "W", "L", "SV", "IP", "outs", "H", "R",
-                       "ER", "BB", "SO", "HR", "ERA", "WHIP"}};
+    std::vector<std::string> head = {"last_name", "initial", "team", "team_name", "G",  "GS", "W",  "L",   "SV",  "IP",
+                                     "outs",      "H",       "R",    "ER",        "BB", "SO", "HR", "ERA", "WHIP"};
+    for (std::string_view caption : added_pitching_captions()) head.emplace_back(caption);
+    CsvTable table = {std::move(head)};
+    const std::vector<SeasonRow> season = season_pitching_rows(league);
+    const auto by_record = rows_by_record(season);
     for (const PitcherRow& r : pitcher_rows(league)) {
         const PitchingSeason& s = r.pitcher.season;
         const PitchingFigures& f = s.figures;
-        table.push_back({r.last_name, r.initial, r.team_text, r.team_name, count(s.games), count(s.starts),
-                         count(s.wins), count(s.losses), count(s.saves), r.innings, count(f.outs), count(f.hits),
-                         count(f.runs), count(f.earned_runs), count(f.walks), count(f.strikeouts), count(f.home_runs),
-                         csv_rate(r.era), csv_rate(r.whip)});
+        std::vector<std::string> fields = {
+            r.last_name,         r.initial,          r.team_text,     r.team_name,          count(s.games),
+            count(s.starts),     count(s.wins),      count(s.losses), count(s.saves),       r.innings,
+            count(f.outs),       count(f.hits),      count(f.runs),   count(f.earned_runs), count(f.walks),
+            count(f.strikeouts), count(f.home_runs), csv_rate(r.era), csv_rate(r.whip)};
+        const auto found = by_record.find(r.pitcher.record);
+        if (found != by_record.end())
+            for (std::string& field : added_pitching_fields(*found->second)) fields.push_back(std::move(field));
+        table.push_back(std::move(fields));
     }
     return table;
-}
-
-std::string pitching_figure_text(const PitcherRow& row, PitchingFigure figure) {
-    switch (figure) {
-        case PitchingFigure::era: return row.era;
-        case PitchingFigure::whip: return row.whip;
-        default: return count(count_of(row.pitcher, figure));
-    }
-}
-
-std::vector<const PitcherRow*> pitching_leaders(const std::vector<PitcherRow>& rows, const PitchingLeaderRule& rule) {
-    std::vector<const PitcherRow*> board;
-    for (const PitcherRow& r : rows)
-        if (on_the_board(r.pitcher, rule.figure)) board.push_back(&r);
-    std::stable_sort(board.begin(), board.end(), [&](const PitcherRow* a, const PitcherRow* b) {
-        if (better(a->pitcher, b->pitcher, rule.figure)) return true;
-        if (better(b->pitcher, a->pitcher, rule.figure)) return false;
-        return a->pitcher.season.figures.outs > b->pitcher.season.figures.outs;
-    });
-    std::size_t keep = std::min<std::size_t>(board.size(), 5);
-    auto shown = [&](std::size_t i) { return pitching_figure_text(*board[i], rule.figure); };
-    while (keep > 0 && keep < board.size() && shown(keep) == shown(keep - 1)) ++keep;
-    board.resize(keep);
-    return board;
 }
 
 std::vector<GamePitcher> game_pitchers(const League& league, int game, int team) {

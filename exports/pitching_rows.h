@@ -22,42 +22,21 @@ struct PitcherRow {
 };
 
 // Every pitcher (a player with a pitching line that stands), in the league
-// file's order.
+// file's order; his ERA on the league's innings and qualified by the
+// league's innings per team game.
 std::vector<PitcherRow> pitcher_rows(const League& league);
 
 // NAME-pitching.csv, written when the league has pitching lines:
 // last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP
-// one row per pitcher in the league file's order; ERA and WHIP are empty
-// for a pitcher without an out, who has neither (a reader of the file takes
-// an empty field for no number, where "-" would stop it reading the column
-// as numbers). Written, as every CSV file for people, by spreadsheet_lines.
+// and after them the season table's columns it did not have,
+// CG,SHO,BF,PC,SO/9,BB/9,H/9; one row per pitcher in the league file's
+// order; ERA (on the league's innings) and the rates are empty for a pitcher
+// without an out, who has none, and BF and PC until the pitching lines keep
+// them (a reader of the file takes an empty field for no number, where "-"
+// would stop it reading the column as numbers). Written, as every CSV file
+// for people, by spreadsheet_lines.
 std::string pitching_csv_name(const std::string& base_name);
 CsvTable pitching_csv(const League& league);
-
-// The pitching leaders of the web page: ERA and WHIP (lowest first) among
-// the pitchers with at least one inning per team game, strikeouts, wins and
-// saves (highest first) from the first.
-enum class PitchingFigure { era, whip, strikeouts, wins, saves };
-struct PitchingLeaderRule {
-    std::string_view title, caption, words;  // "Earned run average", "ERA", "earned run average"
-    PitchingFigure figure;
-    std::string_view note;  // what qualifies, for the reader
-};
-inline constexpr PitchingLeaderRule pitching_leader_rules[] = {
-    {"Earned run average", "ERA", "earned run average", PitchingFigure::era, "at least one inning per team game"},
-    {"WHIP", "WHIP", "walks and hits per inning pitched", PitchingFigure::whip, "at least one inning per team game"},
-    {"Strikeouts", "SO", "strikeouts", PitchingFigure::strikeouts, "at least 1 strikeout"},
-    {"Wins", "W", "wins", PitchingFigure::wins, "at least 1 win"},
-    {"Saves", "SV", "saves", PitchingFigure::saves, "at least 1 save"},
-};
-
-// The figure as the page shows it ("3.18", "12").
-std::string pitching_figure_text(const PitcherRow& row, PitchingFigure figure);
-
-// The qualifying pitchers, best first: the better figure compared exactly,
-// then more outs, then the league file's order; five, and all whose figure
-// reads as the fifth's.
-std::vector<const PitcherRow*> pitching_leaders(const std::vector<PitcherRow>& rows, const PitchingLeaderRule& rule);
 
 // One pitcher of a game's box score, as NAME.pit holds his line.
 struct GamePitcher {

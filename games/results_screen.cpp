@@ -121,7 +121,7 @@ std::string standing_line(const Ctx& ctx, const Standing& leader, const Standing
         " " + right_aligned(std::to_string(t.team), 2) + " " + blank_filled(team_name(ctx.league, t.team), 21);
     line += column_cell(std::to_string(t.games), 5) + column_cell(std::to_string(t.wins), 4) +
             column_cell(std::to_string(t.losses), 4) + column_cell(std::to_string(t.ties), 4);
-    line += column_cell(percentage_text(t), 7) + column_cell(games_behind_text(leader, t), 7);
+    line += column_cell(percentage_text(t, ctx.league.settings.ties), 7) + column_cell(games_behind_text(leader, t), 7);
     line += column_cell(std::to_string(t.runs_scored), 6) + column_cell(std::to_string(t.runs_allowed), 5);
     line += "  " + streak_text(t);
     return blank_filled(line, line_width);

@@ -103,7 +103,7 @@ std::vector<GameScore> scores_that_stand(const GameResults& results) {
 
 std::vector<Standing> league_standings(const League& league) {
     const std::vector<GameScore> scores = scores_that_stand(league.results);
-    return standings(scores, league.team_count);
+    return standings(scores, league.team_count, league.settings.ties);
 }
 
 }  // namespace dugout

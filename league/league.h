@@ -7,6 +7,7 @@
 
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/league_settings.h"
 #include "league/pitching_file.h"
 #include "league/tables.h"
 
@@ -24,9 +25,10 @@ struct League {
     PlayerTable players{};
     int sort_status = 0;  // 1 once the table was sorted since the league was loaded
     std::string sort_description;
-    GameLog game_log;      // NAME.gms as loaded, and the rows appended since
-    GameResults results;   // NAME.res as loaded, and the rows appended since
-    PitchingLog pitching;  // NAME.pit as loaded, and the rows appended since
+    GameLog game_log;         // NAME.gms as loaded, and the rows appended since
+    GameResults results;      // NAME.res as loaded, and the rows appended since
+    PitchingLog pitching;     // NAME.pit as loaded, and the rows appended since
+    LeagueSettings settings;  // NAME.set as loaded, or the defaults
 };
 
 // The team of a whole number of 0 to 12 (0: no team); any other number, as

@@ -3,6 +3,7 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league.h"
+#include "league/league_settings.h"
 #include "league/pitching_file.h"
 
 namespace dugout {
@@ -30,7 +31,8 @@ std::vector<std::string> files_in_use(const League& league) {
     for (const std::string& name : league_file_names(base)) {
         const bool no_rows = (name == game_log_name(base) && league.game_log.rows.empty()) ||
                              (name == results_name(base) && league.results.rows.empty()) ||
-                             (name == pitching_name(base) && league.pitching.rows.empty());
+                             (name == pitching_name(base) && league.pitching.rows.empty()) ||
+                             (name == settings_name(base) && league.settings.lines.empty());
         if (!no_rows) names.push_back(name);
     }
     return names;

@@ -6,6 +6,7 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league.h"
+#include "league/league_settings.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
 #include "league/steps.h"
@@ -73,6 +74,8 @@ void take_league_records(League& league, const std::vector<std::string>& records
 }
 
 void load_league(Ctx& ctx) {
+    // First: a file that does not read stops the load before anything is written.
+    ctx.league.settings = read_settings(ctx.io.files, ctx.league.base_name, step::read_settings);
     load_team_file(ctx);
     load_league_file(ctx);
     read_league_results(ctx);

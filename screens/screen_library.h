@@ -26,7 +26,9 @@ enum class Screen {
     pgames,
     boxscore,
     results,
-    pitching
+    pitching,
+    season,
+    settings
 };
 
 // The name the library knows a screen by ("PLAYER2").

@@ -94,8 +94,8 @@ std::optional<int> outs_of_innings(std::string_view text) {
     return 3 * innings + (outs.empty() ? 0 : outs[0] - '0');
 }
 
-std::string era_text(const PitchingFigures& f) {
-    return f.outs > 0 ? decimal_text(27LL * f.earned_runs, f.outs, 2) : "-";
+std::string era_text(const PitchingFigures& f, int innings) {
+    return f.outs > 0 ? decimal_text(3LL * innings * f.earned_runs, f.outs, 2) : "-";
 }
 
 std::string whip_text(const PitchingFigures& f) {

@@ -55,14 +55,15 @@ std::string innings_text(long long outs);
 // are 15); blanks around it are allowed. Nothing for any other text.
 std::optional<int> outs_of_innings(std::string_view text);
 
-// ERA = 9 x ER / innings (27 x ER / outs), two decimals: "3.86".
+// ERA = 9 x ER / innings (27 x ER / outs), two decimals: "3.86"; a league
+// of shorter games may work it out on its own innings instead.
 // WHIP = (BB + H) / innings, two decimals: "1.25".
 // SO/9 = 9 x SO / innings, one decimal: "7.5".
 // Each is rounded half up on its exact value (worked out in whole numbers).
 // Without an out there are no innings to divide by, and each is "-": a
 // pitcher who faced batters and got nobody out has no such figure, and a
 // 0 or an infinity would both tell the reader something false.
-std::string era_text(const PitchingFigures& f);
+std::string era_text(const PitchingFigures& f, int innings = 9);
 std::string whip_text(const PitchingFigures& f);
 std::string strikeouts_per_nine_text(const PitchingFigures& f);
 

@@ -17,24 +17,34 @@ void count_result(Standing& s, int scored, int allowed) {
     s.streak_kind = kind;
 }
 
-// Percentages compared exactly: (2W + T) / 2G as cross products; a team
-// without a game stands at 0.
-bool higher_percentage(const Standing& a, const Standing& b) {
-    const long long a_points = 2LL * a.wins + a.ties, b_points = 2LL * b.wins + b.ties;
-    const long long a_games = std::max(a.games, 1), b_games = std::max(b.games, 1);
-    return a_points * b_games > b_points * a_games;
+// The percentage as a fraction in whole numbers: (2W + T) / 2G, or 2W / 2(W
+// + L); the denominator 0 without a game (a decision).
+struct Fraction {
+    long long points = 0, halves = 0;
+};
+
+Fraction percentage_fraction(const Standing& s, TiesRule ties) {
+    if (ties == TiesRule::ignore) return {2LL * s.wins, 2LL * (s.wins + s.losses)};
+    return {2LL * s.wins + s.ties, 2LL * s.games};
 }
 
-bool listed_before(const Standing& a, const Standing& b) {
-    if (higher_percentage(a, b)) return true;
-    if (higher_percentage(b, a)) return false;
+// Percentages compared exactly, as cross products; a team without a game
+// stands at 0.
+bool higher_percentage(const Standing& a, const Standing& b, TiesRule ties) {
+    const Fraction fa = percentage_fraction(a, ties), fb = percentage_fraction(b, ties);
+    return fa.points * std::max(fb.halves, 1LL) > fb.points * std::max(fa.halves, 1LL);
+}
+
+bool listed_before(const Standing& a, const Standing& b, TiesRule ties) {
+    if (higher_percentage(a, b, ties)) return true;
+    if (higher_percentage(b, a, ties)) return false;
     if (a.wins != b.wins) return a.wins > b.wins;
     return a.team < b.team;
 }
 
 }  // namespace
 
-std::vector<Standing> standings(std::span<const GameScore> games, int team_count) {
+std::vector<Standing> standings(std::span<const GameScore> games, int team_count, TiesRule ties) {
     std::vector<Standing> table(static_cast<std::size_t>(std::max(team_count, 0)));
     for (std::size_t i = 0; i < table.size(); ++i) table[i].team = static_cast<int>(i) + 1;
     auto team = [&](int number) -> Standing* {
@@ -44,20 +54,22 @@ std::vector<Standing> standings(std::span<const GameScore> games, int team_count
         if (Standing* v = team(g.visitors)) count_result(*v, g.visitors_runs, g.home_runs);
         if (Standing* h = team(g.home)) count_result(*h, g.home_runs, g.visitors_runs);
     }
-    std::stable_sort(table.begin(), table.end(), listed_before);
+    std::stable_sort(table.begin(), table.end(),
+                     [ties](const Standing& a, const Standing& b) { return listed_before(a, b, ties); });
     return table;
 }
 
-double winning_percentage(const Standing& s) { return s.games > 0 ? (s.wins + s.ties / 2.0) / s.games : 0.0; }
+double winning_percentage(const Standing& s, TiesRule ties) {
+    const Fraction f = percentage_fraction(s, ties);
+    return f.halves > 0 ? static_cast<double>(f.points) / static_cast<double>(f.halves) : 0.0;
+}
 
-std::string percentage_text(const Standing& s) {
-    if (s.games > 0 && 2LL * s.wins + s.ties == 2LL * s.games) return "1.000";
+std::string percentage_text(const Standing& s, TiesRule ties) {
+    const Fraction f = percentage_fraction(s, ties);
+    if (f.halves > 0 && f.points == f.halves) return "1.000";
     long long thousandths = 0;
-    if (s.games > 0) {
-        // (2W + T) / 2G in thousandths, half up, in whole numbers.
-        const long long points = 2LL * s.wins + s.ties, halves = 2LL * s.games;
-        thousandths = std::min((points * 2000 + halves) / (2 * halves), 999LL);
-    }
+    // In thousandths, half up, in whole numbers.
+    if (f.halves > 0) thousandths = std::min((f.points * 2000 + f.halves) / (2 * f.halves), 999LL);
     std::string digits = std::to_string(thousandths);
     return "." + std::string(3 - digits.size(), '0') + digits;
 }

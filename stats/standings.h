@@ -8,6 +8,10 @@
 
 namespace dugout {
 
+// How the percentage counts a tie: as half a win and half a loss, (W + T/2)
+// / G, or not at all, W / (W + L).
+enum class TiesRule { half, ignore };
+
 // One game that stands, as its score: the two teams by number and their runs.
 struct GameScore {
     int visitors = 0, home = 0;
@@ -25,16 +29,16 @@ struct Standing {
 // Every team 1 to team_count with its record from the games, given in the
 // order they were played (a team outside 1 to team_count counts for its
 // opponent only). Ordered by percentage, then wins, both highest first, then
-// by team number.
-std::vector<Standing> standings(std::span<const GameScore> games, int team_count);
+// by team number. The percentage is the rule's.
+std::vector<Standing> standings(std::span<const GameScore> games, int team_count, TiesRule ties = TiesRule::half);
 
-// (W + T/2) / G; 0 without a game.
-double winning_percentage(const Standing& s);
+// (W + T/2) / G, or W / (W + L); 0 without a game (without a decision).
+double winning_percentage(const Standing& s, TiesRule ties = TiesRule::half);
 
-// The percentage as a point and three decimals, rounded half up: ".667";
-// "1.000" only when it is exactly 1 (a record short of it stops at ".999");
-// ".000" without a game.
-std::string percentage_text(const Standing& s);
+// The percentage as a point and three decimals, rounded half up on its
+// exact value: ".667"; "1.000" only when it is exactly 1 (a record short of
+// it stops at ".999"); ".000" without a game (without a decision).
+std::string percentage_text(const Standing& s, TiesRule ties = TiesRule::half);
 
 // Games behind the leader, ((leader's W - W) + (L - leader's L)) / 2, in
 // halves: "2", "1.5", "0.5", "0"; a team ahead of the leader in that count

@@ -18,9 +18,13 @@ ADAPTERS = {"terminal", "storage", "printing"}
 # A folder and the folders it may include (besides itself), top to bottom.
 BELOW_COMMANDS = {"forms", "screens", "common", "stats", "platform"}
 ALLOWED = {
-    "app": {"cli", "exports", "games", "reports", "sort", "players", "setup", "league"} | BELOW_COMMANDS | ADAPTERS,
-    "cli": {"exports", "games", "reports", "league"} | BELOW_COMMANDS | {"storage", "printing"},
-    "exports": {"games", "reports", "league"} | BELOW_COMMANDS,
+    "app": {"cli", "exports", "season", "games", "reports", "sort", "players", "setup", "league"}
+    | BELOW_COMMANDS
+    | ADAPTERS,
+    "cli": {"exports", "season", "games", "reports", "league"} | BELOW_COMMANDS | {"storage", "printing"},
+    "exports": {"season", "games", "reports", "league"} | BELOW_COMMANDS,
+    # The season tables: the screen of key S, and the tables the exports write too.
+    "season": {"reports", "league"} | BELOW_COMMANDS,
     "games": {"reports", "players", "league"} | BELOW_COMMANDS,
     "reports": {"league"} | BELOW_COMMANDS,
     "sort": {"league"} | BELOW_COMMANDS,

@@ -287,3 +287,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace dugout::e2e
+
+namespace dugout::e2e {
+namespace {
+
+// The season tables of the sample on the real terminal, and the settings
+// written by the real program beside the league.
+TEST(SeasonKeys, TheSamplesBattingAndPitchingAndItsSettings) {
+    START_PANE(pane, sample_setup(variants[0]));
+    ASSERT_SCREEN(wait_for_menu(*pane));
+    pane->type("4");
+    ASSERT_SCREEN(pane->wait_for_text(file_prompt_row, 5, file_prompt));
+    pane->type("SAMPLE");
+    pane->keys({"Enter"});
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    pane->type("s");
+    ASSERT_SCREEN(pane->wait_for_text(2, 2, " BATTING   All teams   by AVG, highest first"));
+    EXPECT_EQ(text_at(pane->screen(), 4, 2, 33), "LAST NAME    FI TM    G   PA   AB");
+    pane->keys({"Tab"});
+    ASSERT_SCREEN(pane->wait_for_text(2, 2, " PITCHING   All teams   by ERA, lowest first"));
+    pane->keys({"Escape"});
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    pane->type("o");
+    ASSERT_SCREEN(pane->wait_for_text(2, 19, "The league's own rules, kept in SAMPLE.set"));
+    pane->keys({"Left", "Left", "Enter"});
+    ASSERT_SCREEN(wait_for_menu_with(*pane, sample_menu_line));
+    const std::string set = read_file(pane->folder() + "/SAMPLE.set");
+    EXPECT_NE(set.find("innings_per_game = 7\r\n"), std::string::npos) << set;
+}
+
+}  // namespace
+}  // namespace dugout::e2e

@@ -16,6 +16,8 @@
 #include "printed_reports.h"
 #include "printing/pdf_helper.h"
 #include "printing/printout_pages.h"
+#include "season/season_leaders.h"
+#include "season/season_screen.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/process.h"
 
@@ -331,8 +333,9 @@ namespace dugout::testing {
 namespace {
 
 // The export's PDF: the player list, all rosters, both summaries and the
-// standings and results and the pitching list, each as the printer gets it,
-// in one file whose pages read as the printed pages.
+// standings and results, the pitching list, the season tables and their
+// leaders, each as the printer gets it, in one file whose pages read as the
+// printed pages.
 TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     std::string stream;
     for (const char* title :
@@ -342,6 +345,13 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
         CapturePrinter capture;
         stream += print_report(*report, capture).stream;
     }
+    {
+        Harness season;
+        load_print_league(season.league);
+        print_season_tables(season.ctx);
+        print_season_leaders(season.ctx);
+        stream += season.tp.printer.out;
+    }
     Harness h;
     load_print_league(h.league);
     h.league.base_name = "CITY";
@@ -350,8 +360,10 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     write_pdf_export(h.league, h.tp.clock, folder.path(), test_pdf_helper);
     ASSERT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
     const auto expected = printed_pages(stream);
-    EXPECT_EQ(expected.size(), 11u);  // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results,
-                                      // 2 of pitchers
+    // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results, 2 of pitchers; the season's
+    // pitching in two parts of 2 sheets (the league has no game log: no batting), 2 of leaders (every pitcher
+    // has 2 strikeouts: all tie with the fifth).
+    EXPECT_EQ(expected.size(), 17u);
     EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
 
     // Written again over the first: replaced whole, no scratch folder left.

@@ -45,7 +45,8 @@ struct LoadedSample {
 TEST(ExportKey, TheMenuShowsTheKeyOnItsFreeRow) {
     Harness h;
     h.run_program();
-    EXPECT_EQ(h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
+    EXPECT_EQ(h.tp.row_trimmed(20),
+              centred("B Box score  G Player's games  R Results  S Season  X Exports  O Options"));
 }
 
 TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
@@ -61,9 +62,10 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE-games.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE-standings.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(12), centred("SAMPLE-results.csv"));
-        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("SAMPLE.html"));
-        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("SAMPLE.pdf"));
-        EXPECT_EQ(s.h.tp.row_trimmed(16), centred("Written to the folder of the league files."));
+        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("SAMPLE-batting.csv"));
+        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("SAMPLE.html"));
+        EXPECT_EQ(s.h.tp.row_trimmed(15), centred("SAMPLE.pdf"));
+        EXPECT_EQ(s.h.tp.row_trimmed(17), centred("Written to the folder of the league files."));
         EXPECT_EQ(s.h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
         Harness fresh;
         write_sample_league(fresh.ctx);

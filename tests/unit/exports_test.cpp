@@ -13,8 +13,8 @@
 #include "exports/csv_export.h"
 #include "exports/html_page.h"
 #include "exports/html_text.h"
-#include "exports/leaders.h"
 #include "exports/league_rows.h"
+#include "exports/season_page.h"
 #include "exports/svg_charts.h"
 #include "league/game_log.h"
 #include "league/pitching_file.h"
@@ -22,6 +22,7 @@
 #include "league/team_totals.h"
 #include "reports/team_summaries.h"
 #include "tests/support/harness.h"
+#include "tests/unit/game_log_fixture.h"
 #include "tools/sample_league.h"
 #include "tools_load.h"
 
@@ -215,30 +216,54 @@ TEST(TeamsCsv, EveryTeamOfTheSampleLeagueReadsAsItsBattingSummaryLine) {
     }
 }
 
-TEST(Leaders, EnoughBehindTheFigureBestFirstTiesWithTheFifthKept) {
+TEST(Leaders, TheLeaguesQualifierBestFirstTiesWithTheFifthKept) {
     League league;
     std::vector<PlayerRecord> players;
-    const std::pair<const char*, Counts> season[] = {
-        {"SHORT", {9, 9, 0, 9, 0, 0, 0, 0, 0, 0, 0}},   // 1.000 on 9 at-bats: not enough
-        {"ONE", {10, 5, 0, 5, 0, 0, 0, 0, 0, 0, 0}},    // .500
-        {"TWO", {20, 10, 0, 10, 0, 0, 0, 0, 0, 0, 0}},  // .500 on more at-bats: ahead of ONE
-        {"THREE", {10, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0}},  // .400
-        {"FOUR", {10, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0}},   // .300
-        {"FIVE", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},   // .200
-        {"SIX", {10, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0}},    // .200, tied with the fifth
-        {"SEVEN", {10, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}},  // .100
+    // Three games of team 1 stand: 3.1 x 3 = 9.3 plate appearances qualify.
+    const std::pair<const char*, std::string> season[] = {
+        {"SHORT", "9,9,0,9,0,0,0,0,0,0,0"},   // 1.000 on 9 plate appearances: not enough
+        {"ONE", "10,5,0,5,0,0,0,0,0,0,0"},    // .500
+        {"TWO", "20,10,0,10,0,0,0,0,0,0,0"},  // .500 on more plate appearances: ahead of ONE
+        {"THREE", "10,4,0,4,0,0,0,0,0,0,0"},  // .400
+        {"FOUR", "10,3,0,3,0,0,0,0,0,0,0"},   // .300
+        {"FIVE", "10,2,0,2,0,0,0,0,0,0,0"},   // .200
+        {"SIX", "10,2,0,2,0,0,0,0,0,0,0"},    // .200, tied with the fifth
+        {"SEVEN", "10,1,0,1,0,0,0,0,0,0,0"},  // .100
+        {"WALKS", "0,0,0,0,0,0,10,0,0,0,0"},  // no at-bat: no average, on none of the AVG board
     };
+    std::string log = log_header;
     int n = 0;
-    for (const auto& [name, counts] : season) players.push_back(player(name, "A", "01", counts, ++n));
+    for (const auto& [name, figures] : season) {
+        players.push_back(player(name, "A", "01", {}, ++n));
+        log += log_row(n, std::to_string(n) + "," + name + ",A,01", figures, "carried");
+    }
     load_league(league, "L", {"A"}, players);
-    const auto rows = player_rows(league);
-    std::vector<std::string> names;
-    for (const PlayerRow* p : leaders(rows, leader_rules[0])) names.push_back(p->last_name);
-    EXPECT_EQ(names, (std::vector<std::string>{"TWO", "ONE", "THREE", "FOUR", "FIVE", "SIX"}));
-    const auto home_runs = std::find_if(std::begin(leader_rules), std::end(leader_rules),
-                                        [](const LeaderRule& r) { return r.title == "Home runs"; });
-    ASSERT_NE(home_runs, std::end(leader_rules));
-    EXPECT_TRUE(leaders(rows, *home_runs).empty());  // no home run, no home-run leader
+    league.game_log.rows = parse_game_log(log);
+    int highest = 0;
+    league.results.rows = parse_results(std::string(results_header) + "\r\n1,2026-06-01,1,2,1,0,game,\r\n" +
+                                            "2,2026-06-02,2,1,1,0,game,\r\n3,2026-06-03,1,2,1,0,game,\r\n",
+                                        highest);
+    const std::vector<SeasonRow> rows = season_batting_rows(league);
+    auto names = [&](Bat figure) {
+        std::vector<std::string> out;
+        for (const SeasonLeaderRule& rule : season_leader_rules)
+            if (rule.table == SeasonTable::batting && rule.figure == static_cast<std::size_t>(figure))
+                for (const SeasonRow* p : season_leaders(rows, rule))
+                    out.push_back(
+                        trim_right(column_text(league.players[static_cast<std::size_t>(p->slot)], Col::last_name)));
+        return out;
+    };
+    EXPECT_EQ(names(Bat::AVG), (std::vector<std::string>{"TWO", "ONE", "THREE", "FOUR", "FIVE", "SIX"}));
+    EXPECT_EQ(names(Bat::OBP), (std::vector<std::string>{"WALKS", "TWO", "ONE", "THREE", "FOUR"}));
+    EXPECT_TRUE(names(Bat::HR).empty());      // no home run, no home-run leader
+    EXPECT_EQ(names(Bat::H).front(), "TWO");  // counts lead from 1, the qualifier apart
+    EXPECT_EQ(names(Bat::H)[1], "SHORT");
+    league.settings.batting_qualifier_hundredths = 300;  // 9 plate appearances qualify
+    const std::vector<SeasonRow> more = season_batting_rows(league);
+    for (const SeasonLeaderRule& rule : season_leader_rules)
+        if (rule.table == SeasonTable::batting && rule.figure == static_cast<std::size_t>(Bat::AVG)) {
+            EXPECT_EQ(season_leaders(more, rule).front()->record, 1);  // SHORT's 1.000
+        }
 }
 
 TEST(WebPage, NamesAreEscapedAndNothingOutsideThePageIsReferenced) {
@@ -375,16 +400,19 @@ TEST(ExportCommand, WritesTheFormatsAskedForAndPrintsTheirPaths) {
         std::vector<std::string> args;
         const char* out;
     };
-    // ADAMS's totals are in no log: the games are the row a load carries them in.
+    // ADAMS's totals are in no log: the games are the row a load carries them in, and the batting table
+    // that row's figures.
     const Case cases[] = {
         {{"EAST"},
-         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST."
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST-batting."
+         "csv\nEAST.html\nEAST."
          "pdf\n"},
         {{"EAST.ply", "--format=all"},
-         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST.html\nEAST."
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST-batting."
+         "csv\nEAST.html\nEAST."
          "pdf\n"},
         {{"--format=csv", "EAST"},
-         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\n"},
+         "EAST-players.csv\nEAST-teams.csv\nEAST-games.csv\nEAST-standings.csv\nEAST-results.csv\nEAST-batting.csv\n"},
         {{"EAST", "--format=html", "--output=site/"}, "site/EAST.html\n"},
         {{"EAST", "--output=site", "--format=pdf"}, "site/EAST.pdf\n"},
     };

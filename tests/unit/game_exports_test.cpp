@@ -8,17 +8,19 @@
 #include <sstream>
 
 #include "cli/export_command.h"
+#include "common/text.h"
 #include "export_fixture.h"
 #include "exports/csv_export.h"
 #include "exports/game_series.h"
 #include "exports/html_page.h"
-#include "exports/leaders.h"
 #include "exports/league_rows.h"
 #include "exports/pdf_export.h"
+#include "exports/season_page.h"
 #include "game_log_fixture.h"
 #include "games/results_printout.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/season_tables.h"
 #include "platform/headless.h"
 #include "storage/posix_files.h"
 #include "tests/support/harness.h"
@@ -325,7 +327,7 @@ TEST(WebPage, TheGameByGameChartsCountGamesNotRows) {
     EXPECT_EQ(page.find(" rows of the game log"), std::string::npos);
 }
 
-TEST(Leaders, SluggingAndOpsWithTenAtBatsRunsBattedInFromTheFirst) {
+TEST(Leaders, SluggingAndOpsOfTheQualifiedRunsBattedInFromTheFirst) {
     League league;
     load_league(league, "L", {"A"},
                 {player("SHORT", "A", "01", {9, 9, 9, 0, 0, 0, 0, 0, 0, 0, 0}, 1),  // 4.000 on 9 at-bats
@@ -334,23 +336,30 @@ TEST(Leaders, SluggingAndOpsWithTenAtBatsRunsBattedInFromTheFirst) {
     league.game_log.rows = parse_game_log(
         log_header + box_log_row(1, "3,SPEED,A,01", "10,5,0,5,0,0,5,0,0,0,0", "game", "", "2026-06-14", 1, "3,0,4") +
         box_log_row(2, "2,POWER,A,01", "10,3,3,0,0,0,0,0,0,0,0", "game", "", "2026-06-14", 1, "3,5,0"));
-    const std::vector<PlayerRow> rows = player_rows(league);
+    // SHORT has no row of the log, so no line of the season; no game of the
+    // results stands, so any plate appearance qualifies.
+    const std::vector<SeasonRow> rows = season_batting_rows(league);
     auto names = [&](std::string_view title) {
         std::vector<std::string> out;
-        for (const LeaderRule& rule : leader_rules)
+        for (const SeasonLeaderRule& rule : season_leader_rules)
             if (rule.title == title)
-                for (const PlayerRow* p : leaders(rows, rule))
-                    out.push_back(p->last_name + " " + text_of(*p, rule.figure));
+                for (const SeasonRow* p : season_leaders(rows, rule))
+                    out.push_back(
+                        trim_right(column_text(league.players[static_cast<std::size_t>(p->slot)], Col::last_name)) +
+                        " " + figure_text(p->figures[rule.figure]));
         return out;
     };
-    EXPECT_EQ(names("Slugging percentage"), (std::vector<std::string>{"POWER 1.200", "SPEED 0.500"}));
+    EXPECT_EQ(names("Slugging percentage"), (std::vector<std::string>{"POWER 1.200", "SPEED .500"}));
     // OPS: POWER .300 + 1.200; SPEED 10/15 + .500.
     EXPECT_EQ(names("On-base plus slugging"), (std::vector<std::string>{"POWER 1.500", "SPEED 1.167"}));
     EXPECT_EQ(names("Runs batted in"), (std::vector<std::string>{"POWER 5"})) << "SPEED has none";
     const std::string page = joined(league_page(league, "12-23-2026"));
     for (const char* table : {"leaders-slg", "leaders-ops", "leaders-rbi"})
         EXPECT_NE(page.find(std::string("id=\"") + table + "\""), std::string::npos) << table;
-    EXPECT_NE(page.find("Runs batted in <span class=\"note\">at least 1 run batted in</span>"), std::string::npos);
+    EXPECT_NE(page.find("Runs batted in <span class=\"note\">at least 1</span>"), std::string::npos);
+    EXPECT_NE(page.find("On-base plus slugging <span class=\"note\">at least 3.1 plate appearances per team game"
+                        "</span>"),
+              std::string::npos);
 }
 
 // The printout of the standings and results, as the printer gets it (the
@@ -392,7 +401,7 @@ TEST(ResultsPrintout, FortyFiveLinesAPageEachPageUnderTheHeadAndTheGamesCaptions
 }
 
 // The PDF's document: the league's printouts end with the standings and results.
-TEST(ResultsPrintout, TheLeaguesDocumentEndsWithIt) {
+TEST(ResultsPrintout, TheLeaguesDocumentHoldsItBeforeTheSeasonTables) {
     const GameLeague g;
     FixedClock clock;
     TempFolder folder;
@@ -401,7 +410,12 @@ TEST(ResultsPrintout, TheLeaguesDocumentEndsWithIt) {
     print_league_document(g.league, clock, files, printer, 0);
     const std::string standings = printout_of(g.league);
     ASSERT_GT(printer.out.size(), standings.size());
-    EXPECT_EQ(printer.out.substr(printer.out.size() - standings.size()), standings);
+    const std::size_t at = printer.out.find(standings);
+    ASSERT_NE(at, std::string::npos);
+    // The league has no pitcher: the season's batting follows at once.
+    const std::string next = printer.out.substr(at + standings.size(), 60);
+    EXPECT_EQ(next.substr(0, 9), " \r\n \r\n \r\n") << next;
+    EXPECT_EQ(trimmed(next.substr(9, next.find('\r', 9) - 9)), "Batting: CITY LEAGUE") << next;
 }
 
 TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {
@@ -417,7 +431,9 @@ TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {
     folder.write("CITY.res", results);
     const ToolRun run = run_tool(run_export_command, folder, {"CITY", "--format=csv"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "CITY-players.csv\nCITY-teams.csv\nCITY-games.csv\nCITY-standings.csv\nCITY-results.csv\n");
+    EXPECT_EQ(
+        run.out,
+        "CITY-players.csv\nCITY-teams.csv\nCITY-games.csv\nCITY-standings.csv\nCITY-results.csv\nCITY-batting.csv\n");
     auto file = [](const std::vector<std::string>& lines) {
         std::string text;
         for (const std::string& l : lines) text += l + "\r\n";

@@ -3,11 +3,14 @@
 // export writes.
 #include <gtest/gtest.h>
 
+#include "common/numbers.h"
 #include "exports/export_files.h"
 #include "exports/html_page.h"
 #include "exports/pitching_page.h"
 #include "exports/pitching_rows.h"
+#include "exports/season_page.h"
 #include "league/pitching_file.h"
+#include "league/record_layout.h"
 #include "pitching_fixture.h"
 
 namespace dugout::testing {
@@ -18,17 +21,17 @@ TEST(PitchingCsv, OneRowPerPitcherInTheLeagueFilesOrder) {
     // As a sort leaves the table: the file keeps the league file's order.
     std::swap(east.h.league.players[1], east.h.league.players[12]);
     const std::vector<std::string> expected = {
-        "last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP",
-        "ADAMS,A,1,TIGERS,1,1,1,0,0,6.0,18,7,4,4,2,6,1,6.00,1.50",
-        "BAKER,B,1,TIGERS,2,0,0,0,1,4.0,12,1,1,0,0,3,0,0.00,0.25",
-        "CLARK,C,1,TIGERS,1,0,0,0,0,1.0,3,0,0,0,0,1,0,0.00,0.00",
-        "DAVIS,D,2,LIONS,1,1,0,1,0,8.0,24,9,5,3,3,8,2,3.38,1.50",
-        "EVANS,E,2,LIONS,1,1,0,0,0,3.0,9,5,1,1,2,4,0,3.00,2.33",
-        "FOX,F,2,LIONS,1,0,0,0,0,0.0,0,3,2,2,1,0,1,,",  // no out: no ERA, no WHIP
-        "GRANT,G,2,LIONS,2,0,0,0,0,2.2,8,3,1,1,1,3,0,3.38,1.50",
-        "JONES,J,1,TIGERS,1,1,0,0,0,3.0,9,4,3,2,1,2,0,6.00,1.67",
-        "KING,K,2,LIONS,1,1,1,0,0,3.0,9,3,1,1,0,5,0,3.00,1.00",
-        "LEE,L,1,TIGERS,1,1,0,1,0,8.0,24,8,6,6,4,3,1,6.75,1.50",
+        "last_name,initial,team,team_name,G,GS,W,L,SV,IP,outs,H,R,ER,BB,SO,HR,ERA,WHIP,CG,SHO,BF,PC,SO/9,BB/9,H/9",
+        "ADAMS,A,1,TIGERS,1,1,1,0,0,6.0,18,7,4,4,2,6,1,6.00,1.50,0,0,,,9.0,3.0,10.5",
+        "BAKER,B,1,TIGERS,2,0,0,0,1,4.0,12,1,1,0,0,3,0,0.00,0.25,0,0,,,6.8,0.0,2.3",
+        "CLARK,C,1,TIGERS,1,0,0,0,0,1.0,3,0,0,0,0,1,0,0.00,0.00,0,0,,,9.0,0.0,0.0",
+        "DAVIS,D,2,LIONS,1,1,0,1,0,8.0,24,9,5,3,3,8,2,3.38,1.50,0,0,,,9.0,3.4,10.1",
+        "EVANS,E,2,LIONS,1,1,0,0,0,3.0,9,5,1,1,2,4,0,3.00,2.33,0,0,,,12.0,6.0,15.0",
+        "FOX,F,2,LIONS,1,0,0,0,0,0.0,0,3,2,2,1,0,1,,,0,0,,,,,",  // no out: no ERA, no WHIP, no rate
+        "GRANT,G,2,LIONS,2,0,0,0,0,2.2,8,3,1,1,1,3,0,3.38,1.50,0,0,,,10.1,3.4,10.1",
+        "JONES,J,1,TIGERS,1,1,0,0,0,3.0,9,4,3,2,1,2,0,6.00,1.67,0,0,,,6.0,3.0,12.0",
+        "KING,K,2,LIONS,1,1,1,0,0,3.0,9,3,1,1,0,5,0,3.00,1.00,1,0,,,15.0,0.0,9.0",  // the only pitcher of game 3,
+        "LEE,L,1,TIGERS,1,1,0,1,0,8.0,24,8,6,6,4,3,1,6.75,1.50,1,0,,,3.4,4.5,9.0",
     };
     EXPECT_EQ(spreadsheet_lines(pitching_csv(east.h.league)), expected);
     EXPECT_EQ(pitching_csv_name("EAST"), "EAST-pitching.csv");
@@ -53,12 +56,14 @@ TEST(PitchingCsv, WrittenWhenTheLeagueHasPitchingLines) {
                                         "EAST.html"}));
 }
 
-std::vector<std::string> board(const std::vector<PitcherRow>& rows, PitchingFigure figure) {
-    for (const PitchingLeaderRule& rule : pitching_leader_rules)
-        if (rule.figure == figure) {
+std::vector<std::string> board(const League& league, const std::vector<SeasonRow>& rows, Pit figure) {
+    for (const SeasonLeaderRule& rule : season_leader_rules)
+        if (rule.table == SeasonTable::pitching && rule.figure == static_cast<std::size_t>(figure)) {
             std::vector<std::string> out;
-            for (const PitcherRow* r : pitching_leaders(rows, rule))
-                out.push_back(r->last_name + " " + pitching_figure_text(*r, figure));
+            for (const SeasonRow* r : season_leaders(rows, rule))
+                out.push_back(
+                    trim_right(column_text(league.players[static_cast<std::size_t>(r->slot)], Col::last_name)) + " " +
+                    figure_text(r->figures[rule.figure]));
             return out;
         }
     return {};
@@ -66,20 +71,21 @@ std::vector<std::string> board(const std::vector<PitcherRow>& rows, PitchingFigu
 
 TEST(PitchingLeaders, TheBestFiveAndAnyTiedWithTheFifth) {
     EastPitchingLeague east;
-    const std::vector<PitcherRow> rows = pitcher_rows(east.h.league);
+    const League& league = east.h.league;
+    const std::vector<SeasonRow> rows = season_pitching_rows(league);
     // Qualified only: LEE (6.75) is sixth after JONES, who ties ADAMS's 6.00;
     // CLARK's 0.00 is over 1 inning of 3 team games.
-    EXPECT_EQ(board(rows, PitchingFigure::era), (std::vector<std::string>{"BAKER 0.00", "EVANS 3.00", "KING 3.00",
-                                                                          "DAVIS 3.38", "ADAMS 6.00", "JONES 6.00"}));
+    EXPECT_EQ(board(league, rows, Pit::ERA), (std::vector<std::string>{"BAKER 0.00", "EVANS 3.00", "KING 3.00",
+                                                                       "DAVIS 3.38", "ADAMS 6.00", "JONES 6.00"}));
     // DAVIS, LEE and ADAMS are exactly 1.50: more outs first, then the file's order.
-    EXPECT_EQ(board(rows, PitchingFigure::whip),
+    EXPECT_EQ(board(league, rows, Pit::WHIP),
               (std::vector<std::string>{"BAKER 0.25", "KING 1.00", "DAVIS 1.50", "LEE 1.50", "ADAMS 1.50"}));
     // Three with 3 strikeouts tie for fifth: LEE, BAKER and GRANT by their outs.
-    EXPECT_EQ(board(rows, PitchingFigure::strikeouts),
+    EXPECT_EQ(board(league, rows, Pit::SO),
               (std::vector<std::string>{"DAVIS 8", "ADAMS 6", "KING 5", "EVANS 4", "LEE 3", "BAKER 3", "GRANT 3"}));
     // HILL's win was taken back with his game.
-    EXPECT_EQ(board(rows, PitchingFigure::wins), (std::vector<std::string>{"ADAMS 1", "KING 1"}));
-    EXPECT_EQ(board(rows, PitchingFigure::saves), (std::vector<std::string>{"BAKER 1"}));
+    EXPECT_EQ(board(league, rows, Pit::W), (std::vector<std::string>{"ADAMS 1", "KING 1"}));
+    EXPECT_EQ(board(league, rows, Pit::SV), (std::vector<std::string>{"BAKER 1"}));
 }
 
 // How many times the text stands in the page.

@@ -209,7 +209,8 @@ TEST(GamesScreen, TheCaptionsOfTheScreenAreThoseOfTheColumns) {
 TEST(GamesScreen, OnTheMainMenuAndBackAgain) {
     East menu({season_adams, season_smith}, season_log);
     menu.play();
-    EXPECT_EQ(menu.h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
+    EXPECT_EQ(menu.h.tp.row_trimmed(20),
+              centred("B Box score  G Player's games  R Results  S Season  X Exports  O Options"));
 
     Harness none;  // no league loaded: the message every command gives
     none.keys("g");

@@ -89,7 +89,8 @@ TEST(ResultsScreen, TheStandingsAboveTheGamesBelowTheNewestHighlighted) {
 
     East menu;
     menu.play();
-    EXPECT_EQ(menu.h.tp.row_trimmed(20), centred("B  Box score     G  A player's games     R  Results     X  Exports"));
+    EXPECT_EQ(menu.h.tp.row_trimmed(20),
+              centred("B Box score  G Player's games  R Results  S Season  X Exports  O Options"));
     for (const char* back : {"\x1b", "m", "M"}) {
         East l2;
         l2.keys(std::string("R") + back).play();

@@ -71,11 +71,12 @@ CellConsole painted(std::string_view command) {
 
 // Every show command the program sends, exactly as sent.
 const std::vector<std::pair<std::string, std::string>> show_commands = {
-    {"~x:s=kvtitle2/", "kvtitle2"}, {"~x:s=bbmenu/", "bbmenu"},   {"~x:s=BBMENU/", "BBMENU"},
-    {"~x:s=PLAYERD/", "PLAYERD"},   {"~x:s=playerd/", "playerd"}, {"~X:s=teamo/", "teamo"},
-    {"~x:s=teamd/", "teamd"},       {"~X:S=TEAMFL/", "TEAMFL"},   {"~X:S=NPLAYER/", "NPLAYER"},
-    {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"}, {"~x:s=PGAMES/", "PGAMES"},
-    {"~x:s=BOXSCORE/", "BOXSCORE"}, {"~x:s=RESULTS/", "RESULTS"}, {"~x:s=PITCHING/", "PITCHING"},
+    {"~x:s=kvtitle2/", "kvtitle2"}, {"~x:s=bbmenu/", "bbmenu"},     {"~x:s=BBMENU/", "BBMENU"},
+    {"~x:s=PLAYERD/", "PLAYERD"},   {"~x:s=playerd/", "playerd"},   {"~X:s=teamo/", "teamo"},
+    {"~x:s=teamd/", "teamd"},       {"~X:S=TEAMFL/", "TEAMFL"},     {"~X:S=NPLAYER/", "NPLAYER"},
+    {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"},   {"~x:s=PGAMES/", "PGAMES"},
+    {"~x:s=BOXSCORE/", "BOXSCORE"}, {"~x:s=RESULTS/", "RESULTS"},   {"~x:s=PITCHING/", "PITCHING"},
+    {"~x:s=SEASON/", "SEASON"},     {"~x:s=SETTINGS/", "SETTINGS"},
 };
 
 TEST(ScreenFiles, AreTwentyFiveLinesOfEightyCp437Characters) {

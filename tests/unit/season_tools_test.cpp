@@ -472,3 +472,27 @@ TEST(Import, MissingFilesAndArgumentsAreNamed) {
 
 }  // namespace
 }  // namespace dugout::testing
+
+namespace dugout::testing {
+namespace {
+
+TEST(NewSeason, TheOldLeaguesSettingsComeAlong) {
+    TempFolder folder;
+    write_league(folder, "EAST", "EASTSIDE", {"TIGERS"}, {player("ADAMS", "A", "01", {}, 1)});
+    folder.write("EAST.set", "# ours\r\npct = ignore\r\ndivision_count = 2\r\n");
+    const ToolRun run = run_tool(run_new_season, folder, {"EAST", "WEST"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "WEST.ply\nWEST.tms\nWEST.set\n");
+    const std::string text = folder.read("WEST.set").value_or("");
+    EXPECT_EQ(text.substr(0, 35), "# ours\r\npct = ignore\r\ndivision_coun");
+    EXPECT_NE(text.find("innings_per_game = 9\r\n"), std::string::npos) << text;
+    // Without a settings file the new league has none either.
+    write_league(folder, "NORTH", "NORTHSIDE", {"LIONS"}, {player("BAKER", "B", "01", {}, 1)});
+    const ToolRun plain = run_tool(run_new_season, folder, {"NORTH", "SOUTH"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, "SOUTH.ply\nSOUTH.tms\n");
+    EXPECT_FALSE(folder.exists("SOUTH.set"));
+}
+
+}  // namespace
+}  // namespace dugout::testing

@@ -90,6 +90,24 @@ def player_expectations(records, teams, games=lg.Games([], [])):
     return out
 
 
+def team_games(games):
+    """Each team's games that stand: a game row no undo or edit takes back."""
+    taken = {r["of"] for r in games.results if r["of"]}
+    counts = {}
+    for r in games.results:
+        if r["kind"] == "game" and r["game"] not in taken:
+            for side in ("visitors", "home"):
+                counts[int(r[side])] = counts.get(int(r[side]), 0) + 1
+    return counts
+
+
+def batting_qualified(player, games_of_team):
+    """3.1 plate appearances (AB + BB while the log keeps no HBP, SF, SH) per game of the player's team."""
+    row = player[4]
+    pa = int(row["AB"]) + int(row["BB"])
+    return pa > 0 and 100 * pa >= 310 * games_of_team.get(int(player[2]), 0)
+
+
 class LeagueFolder(unittest.TestCase):
     """A fresh folder with the awkward league as CITY and the sample league."""
 
@@ -119,9 +137,10 @@ class CsvExport(LeagueFolder):
         return list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
 
     def test_players_and_teams_files_hold_the_figures_of_the_records(self):
-        # CITY's totals are in no log: its games file holds the rows a load carries them in.
-        for base, games, pitching in (("CITY", ["CITY-games.csv"], []),
-                                      ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-pitching.csv"])):
+        # CITY's totals are in no log: its games file holds the rows a load carries them in, and its
+        # batting table their figures.
+        for base, games, pitching in (("CITY", ["CITY-games.csv"], ["CITY-batting.csv"]),
+                                      ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-batting.csv", "SAMPLE-pitching.csv"])):
             with self.subTest(base):
                 self.assertEqual(self.export(base, "--format=csv"),
                                  [f"{base}-players.csv", f"{base}-teams.csv"] + games +
@@ -146,7 +165,7 @@ class CsvExport(LeagueFolder):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.decode().splitlines(),
                          ["SAMPLE-players.csv", "SAMPLE-teams.csv", "SAMPLE-games.csv", "SAMPLE-standings.csv",
-                          "SAMPLE-results.csv", "SAMPLE-pitching.csv"])
+                          "SAMPLE-results.csv", "SAMPLE-batting.csv", "SAMPLE-pitching.csv"])
         self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
         self.assertEqual(os.listdir(elsewhere), [])
 
@@ -292,7 +311,8 @@ class WebPageInChromium(LeagueFolder):
         dom, _ = self.page("SAMPLE")
         records, _, teams = lb.read_league(self.folder, "SAMPLE")
         want = player_expectations(records, teams)
-        qualified = sorted((Fraction(p[4]["AVG"]) for p in want if int(p[4]["AB"]) >= 10), reverse=True)
+        games = team_games(lg.Games.read(self.folder, "SAMPLE"))
+        qualified = sorted((Fraction(p[4]["AVG"]) for p in want if batting_qualified(p, games)), reverse=True)
         avg_leaders = dom.tables["leaders-avg"]
         self.assertEqual(avg_leaders[0], ["#", "Player", "AVG"])
         self.assertEqual([Fraction("0" + r[2]) for r in avg_leaders[1:6]], qualified[:5])
@@ -347,10 +367,12 @@ class WebPageInChromium(LeagueFolder):
         dom, _ = self.page("SAMPLE")
         records, _, teams = lb.read_league(self.folder, "SAMPLE")
         want = player_expectations(records, teams, lg.Games.read(self.folder, "SAMPLE"))
-        for table, figure, least, qualifier in (("leaders-slg", "SLG", 10, "AB"), ("leaders-ops", "OPS", 10, "AB"),
-                                                ("leaders-rbi", "RBI", 1, "RBI")):
+        games = team_games(lg.Games.read(self.folder, "SAMPLE"))
+        for table, figure, rate in (("leaders-slg", "SLG", True), ("leaders-ops", "OPS", True),
+                                    ("leaders-rbi", "RBI", False)):
             with self.subTest(table):
-                best = sorted((Fraction(p[4][figure]) for p in want if int(p[4][qualifier]) >= least), reverse=True)
+                best = sorted((Fraction(p[4][figure]) for p in want
+                               if (batting_qualified(p, games) if rate else int(p[4][figure]) >= 1)), reverse=True)
                 rows = dom.tables[table]
                 self.assertEqual(rows[0], ["#", "Player", figure])
                 self.assertEqual([Fraction("0" + r[2] if r[2].startswith(".") else r[2]) for r in rows[1:6]],
@@ -413,7 +435,8 @@ class LeagueInUse(LeagueFolder):
     def test_the_export_reads_it_and_an_import_is_refused(self):
         self.hold("CITY")
         self.assertEqual(self.export("CITY"), ["CITY-players.csv", "CITY-teams.csv", "CITY-games.csv",
-                                               "CITY-standings.csv", "CITY-results.csv", "CITY.html", "CITY.pdf"])
+                                               "CITY-standings.csv", "CITY-results.csv", "CITY-batting.csv", "CITY.html",
+                                               "CITY.pdf"])
         with open(os.path.join(self.folder, "new.csv"), "w") as f:
             f.write("last_name,initial,team\nkent,c,1\n")
         before = self.league_bytes("CITY")
