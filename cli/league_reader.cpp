@@ -3,9 +3,10 @@
 #include "cli/steps.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
+#include "league/league_load.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
-#include "league/league_load.h"
+#include "league/schedule_file.h"
 #include "league/team_file.h"
 
 namespace dugout {
@@ -85,6 +86,11 @@ StoredLeague read_league(Files& files, const std::string& base_name) {
         league.pitching.rows = read_pitching(files, base_name, step::tool_read_pitching);
     } catch (const Failure& failure) {
         throw ToolError(failure_message(pitching_name(base_name), failure));
+    }
+    try {
+        league.schedule = read_schedule(files, base_name, step::tool_read_schedule);
+    } catch (const Failure& failure) {
+        throw ToolError(failure_message(schedule_name(base_name), failure));
     }
     // A box score's change that never reached its result: not stored, so not exported.
     drop_unstored_pitching(league.pitching.rows, league.results, league.game_log);

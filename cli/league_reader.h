@@ -22,7 +22,7 @@ struct StoredLeague {
 };
 
 // Reads base_name.ply and base_name.tms with the program's own loading rules,
-// and the game log, the results and the pitching lines beside them (without
+// and the game log, the results, the pitching lines and the schedule beside them (without
 // the pitching rows of a change that never reached its result).
 // Raises ToolError for a missing file, a league file that is not whole 78-byte
 // records or holds more than 220, a team file that does not load, and a log

@@ -1,7 +1,10 @@
 #include "league/box_scores.h"
 
+#include <unordered_set>
+
 #include "common/numbers.h"
 #include "league/league.h"
+#include "league/scheduled_games.h"
 #include "league/tables.h"
 #include "stats/log_sums.h"
 
@@ -77,8 +80,30 @@ std::vector<GameScore> scores_that_stand(const GameResults& results) {
     return scores;
 }
 
+std::vector<GameScore> season_scores(const League& league) {
+    // A playoff or an exhibition game stands apart from the season's table;
+    // a game the schedule does not hold counts for the season.
+    std::unordered_set<int> apart;
+    for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
+        if (g.result > 0 && g.row->kind != season_kind) apart.insert(g.result);
+    std::vector<GameScore> scores;
+    for (const GameResult* r : games_that_stand(league.results))
+        if (!apart.count(r->game)) scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
+    return scores;
+}
+
+std::vector<GameScore> playoff_scores(const League& league) {
+    std::unordered_set<int> playoff;
+    for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
+        if (g.result > 0 && g.row->kind == playoff_kind) playoff.insert(g.result);
+    std::vector<GameScore> scores;
+    for (const GameResult* r : games_that_stand(league.results))
+        if (playoff.count(r->game)) scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
+    return scores;
+}
+
 std::vector<Standing> league_standings(const League& league) {
-    const std::vector<GameScore> scores = scores_that_stand(league.results);
+    const std::vector<GameScore> scores = season_scores(league);
     return standings(scores, league.team_count);
 }
 

@@ -8,6 +8,7 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/pitching_file.h"
+#include "league/schedule_file.h"
 #include "league/tables.h"
 
 namespace dugout {
@@ -27,6 +28,7 @@ struct League {
     GameLog game_log;      // NAME.gms as loaded, and the rows appended since
     GameResults results;   // NAME.res as loaded, and the rows appended since
     PitchingLog pitching;  // NAME.pit as loaded, and the rows appended since
+    Schedule schedule;     // NAME.sch as loaded, and the rows appended since
 };
 
 // The team of a whole number of 0 to 12 (0: no team); any other number, as

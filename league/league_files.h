@@ -15,6 +15,7 @@ inline constexpr std::string_view league_file_extensions[] = {
     ".gms",  // the game log
     ".res",  // the results of the box scores
     ".pit",  // the box scores' pitching lines
+    ".sch",  // the schedule
 };
 
 inline std::vector<std::string> league_file_names(std::string_view base_name) {

@@ -7,6 +7,7 @@
 #include "league/league.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
+#include "league/schedule_file.h"
 #include "league/steps.h"
 #include "league/team_file.h"
 #include "platform/failure.h"
@@ -76,6 +77,7 @@ void load_league(Ctx& ctx) {
     read_league_results(ctx);
     reconcile_game_log(ctx);
     read_league_pitching(ctx);  // after the log has settled a change cut short
+    read_league_schedule(ctx);
 }
 
 }  // namespace dugout

@@ -28,6 +28,9 @@ inline constexpr int complete_stored_change = 223;
 inline constexpr int read_pitching = 240;
 inline constexpr int store_box_score_pitching = 241;
 inline constexpr int cut_unstored_pitching = 242;
+// The schedule.
+inline constexpr int read_schedule = 250;
+inline constexpr int store_schedule = 251;
 // A player's record stored and a game's log rows keep the numbers they had
 // when the player commands wrote them, which notices have shown since.
 inline constexpr int store_player_record = 401;
