@@ -1,8 +1,9 @@
 #pragma once
 // Writing a league's exports: NAME-players.csv, NAME-teams.csv, a copy of the
 // game log as NAME-games.csv when the league has one, NAME-standings.csv,
-// NAME-results.csv, NAME-pitching.csv when it has pitching lines, and
-// NAME.html. Each file is replaced whole and atomically.
+// NAME-results.csv, NAME-pitching.csv when it has pitching lines,
+// NAME-schedule.csv and the calendars NAME.ics and NAME-team-N.ics when it
+// has a schedule, and NAME.html. Each file is replaced whole and atomically.
 #include <string>
 #include <vector>
 

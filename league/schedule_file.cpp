@@ -71,7 +71,7 @@ const char* time_problem(std::string_view time) {
 }
 
 const char* field_problem(std::string_view field) {
-    if (field.size() > max_field_length) return "A field's name has at most 24 characters";
+    if (field.size() > max_field_length) return "A field's name has at most 40 characters";
     for (unsigned char c : field)
         if (c < 32 || c > 126 || c == '"') return "A field's name holds plain letters, digits and signs only";
     // A spreadsheet would take it for a formula when the schedule is opened there.

@@ -26,7 +26,7 @@ inline constexpr std::string_view scheduled_status = "scheduled";
 inline constexpr std::string_view cancelled_status = "cancelled";
 
 // The longest field (a park, a diamond's number) a row holds.
-inline constexpr std::size_t max_field_length = 24;
+inline constexpr std::size_t max_field_length = 40;
 
 struct ScheduleRow {
     int entry = 0;     // counts from 1
