@@ -8,6 +8,7 @@
 #include "forms/form_run.h"
 #include "games/box_score_changes.h"
 #include "games/box_score_entry.h"
+#include "games/schedule_screen.h"
 #include "league/box_score_change.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
@@ -24,7 +25,7 @@ std::string right_aligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, print, back, none };
+enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, schedule, print, back, none };
 
 struct KeyAction {
     Key key;
@@ -43,6 +44,8 @@ const KeyAction key_actions[] = {
     {"e", Action::edit},
     {"K", Action::pitching},
     {"k", Action::pitching},
+    {"S", Action::schedule},
+    {"s", Action::schedule},
     {"P", Action::print},
     {"p", Action::print},
     {key::esc, Action::back},
@@ -165,6 +168,10 @@ void run_results(Ctx& ctx, PrintResults print, ShowPitching pitching) {
                     pitching(ctx);
                 else
                     ctx.io.speaker.bell();
+                break;
+            case Action::schedule:
+                run_schedule_screen(ctx);
+                refresh(ctx, s, s.highlight);
                 break;
             case Action::print:
                 print(ctx);

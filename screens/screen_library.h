@@ -26,7 +26,8 @@ enum class Screen {
     pgames,
     boxscore,
     results,
-    pitching
+    pitching,
+    schedule
 };
 
 // The name the library knows a screen by ("PLAYER2").
