@@ -219,7 +219,7 @@ void add_game(Ctx& ctx, ScheduleScreen& s) {
     if (*visitors == *home) return refuse(ctx, "VISITORS and HOME must be two teams.");
     row.visitors = *visitors;
     row.home = *home;
-    const char kind = ask_question(ctx, message_row, "S season, P playoff or X exhibition game?", "SPX");
+    const char kind = ask_question(ctx, message_row, "S season, P playoff or X exhibition game?", "SsPpXx");
     row.kind = std::string(kind == 'P' ? playoff_kind : kind == 'X' ? exhibition_kind : season_kind);
     if (!typed_time_and_field(ctx, row)) return;
     if (!ask_yes_no(ctx, message_row, "Add this game on " + clock_date(row.date) + "? (Y/N)")) return;
