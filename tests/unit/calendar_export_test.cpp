@@ -7,6 +7,7 @@
 
 #include "cli/schedule_import.h"
 #include "exports/calendar_file.h"
+#include "exports/html_page.h"
 #include "exports/schedule_export.h"
 #include "league/scheduled_games.h"
 
@@ -165,6 +166,41 @@ TEST(ScheduleCsv, EveryGameWithItsStatusAndScoreAndItImportsAsNothingNew) {
     ASSERT_EQ(fresh.rows.size(), 2u);
     EXPECT_EQ(fresh.rows[0].field, "PARK, NORTH");
     EXPECT_EQ(fresh.rows[1].time, "18:30");
+}
+
+TEST(SchedulePage, NextGamesOnTopTheScheduleWithResultsAndGamesLeftAndTheCalendars) {
+    League league = scheduled_league();
+    league.teams[3] = "<B>EARS";  // markup in a name stays text
+    std::string page;
+    for (const std::string& line : league_page(league, "06-01-2026")) page += line + "\n";
+    const std::size_t next = page.find("<section id=\"next-games\""), standings = page.find("id=\"standings\"");
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_LT(next, standings) << "the next games come first";
+    const std::string next_games = page.substr(next, page.find("</section>", next) - next);
+    EXPECT_NE(next_games.find("2026-06-07"), std::string::npos) << next_games;
+    EXPECT_EQ(next_games.find("2026-05-31"), std::string::npos) << "played";
+    EXPECT_EQ(next_games.find("2026-06-13"), std::string::npos) << "cancelled";
+    const std::size_t at = page.find("<section id=\"schedule\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string section = page.substr(at, page.find("</section>", at) - at);
+    EXPECT_NE(section.find("<td class=\"name\">4\xE2\x80\x93"
+                           "6</td>"),
+              std::string::npos)
+        << section;
+    EXPECT_NE(section.find("<td class=\"name\">cancelled</td>"), std::string::npos);
+    EXPECT_NE(section.find("&lt;B&gt;EARS"), std::string::npos);
+    EXPECT_EQ(section.find("<B>"), std::string::npos);
+    // TIGERS won their one game and have one left: G W L T PCT GB GR.
+    EXPECT_NE(section.find("TIGERS</th><td>1</td><td>1</td><td>0</td><td>0</td><td>1.000</td><td>-</td><td>1</td>"),
+              std::string::npos)
+        << section;
+    EXPECT_NE(section.find("<a href=\"EAST.ics\">the league</a>"), std::string::npos);
+    EXPECT_NE(section.find("<a href=\"EAST-team-3.ics\">&lt;B&gt;EARS</a>"), std::string::npos);
+
+    league.schedule = {};
+    std::string plain;
+    for (const std::string& line : league_page(league, "06-01-2026")) plain += line + "\n";
+    EXPECT_EQ(plain.find("schedule"), std::string::npos) << "a league without a schedule has no such section";
 }
 
 }  // namespace
