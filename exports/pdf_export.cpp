@@ -1,14 +1,15 @@
 #include "exports/pdf_export.h"
 
 #include "exports/league_rows.h"
+#include "games/results_printout.h"
+#include "games/schedule_printout.h"
 #include "league/pitchers.h"
+#include "league/team_totals.h"
 #include "platform/headless.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
-#include "games/results_printout.h"
 #include "reports/team_roster.h"
 #include "reports/team_summaries.h"
-#include "league/team_totals.h"
 
 namespace dugout {
 namespace {
@@ -31,6 +32,7 @@ void print_reports(Ctx& ctx) {
     print_fielding_summary(ctx, totals);
     print_results(ctx);
     if (!league_pitchers(ctx.league).empty()) print_pitching_list(ctx);
+    if (!ctx.league.schedule.rows.empty()) print_schedule(ctx);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "forms/form_run.h"
+#include "games/schedule_printout.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
 #include "league/league.h"
@@ -26,7 +27,7 @@ std::string right_aligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-enum class Action { up, down, page_up, page_down, move_game, cancel, add, turn, back, none };
+enum class Action { up, down, page_up, page_down, move_game, cancel, add, turn, print, back, none };
 
 struct KeyAction {
     Key key;
@@ -46,6 +47,8 @@ const KeyAction key_actions[] = {
     {"a", Action::add},
     {"F", Action::turn},
     {"f", Action::turn},
+    {"P", Action::print},
+    {"p", Action::print},
     {key::esc, Action::back},
     {"M", Action::back},
     {"m", Action::back},
@@ -271,6 +274,10 @@ void run_schedule_screen(Ctx& ctx) {
                 s.playoffs = !s.playoffs;
                 refresh(ctx, s);
                 s.highlight = first_to_play(s);
+                break;
+            case Action::print:
+                print_schedule(ctx);
+                notify(ctx, message_row, "Printout Complete. Strike any key.");
                 break;
             case Action::back: return;
             case Action::none: ctx.io.speaker.bell(); break;

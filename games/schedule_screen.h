@@ -5,7 +5,7 @@
 // to play and cancelled. Up and Down (PgUp, PgDn by pages) choose a game, V
 // moves the game (a new date, time and field), C cancels it, A adds a game,
 // F turns between the season and the playoffs (their standings and games),
-// Esc or M go back.
+// P prints the schedule (games/schedule_printout.h), Esc or M go back.
 #include <string>
 #include <string_view>
 

@@ -106,6 +106,22 @@ TEST(ScheduleScreen, AMovedGameStaysOneGameAndACancelledOneLeavesTheGamesLeft) {
     EXPECT_EQ(e.row(3), "║  1 TIGERS                   1   1   0   0  1.000      -    1                 ║");
 }
 
+TEST(ScheduleScreen, PPrintsTheStandingsWithGamesLeftAndEveryGame) {
+    East e;
+    e.keys("P").play();
+    const std::string expected =
+        crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred("Schedule of EAST")) + crlf(centred("12-23-2026")) + crlf("") +
+        crlf(page_rule) + crlf("  No TEAM                     G   W   L   T    PCT     GB   GR") + crlf(page_rule) +
+        crlf("   1 TIGERS                   1   1   0   0  1.000      -    2") +
+        crlf("   2 LIONS                    1   0   1   0   .000      1    2") + crlf("") +
+        crlf("   GAME DATE        TIME  K VISITORS          HOME              RESULT") +
+        crlf("      1 12-10-2026        S TIGERS            LIONS             final 7-5") +
+        crlf("      2 12-12-2026        P LIONS             TIGERS            final 3-3") +
+        crlf("      3 12-19-2026        S TIGERS            LIONS             NORTH PARK") +
+        crlf("      4 12-26-2026  19:00 S LIONS             TIGERS") + form_feed;
+    EXPECT_EQ(e.h.tp.printer.out, expected);
+}
+
 TEST(Clinch, TheLeadersWorstBeatsEveryOthersBest) {
     auto team = [](int number, int w, int l, int t) { return Standing{number, w + l + t, w, l, t}; };
     struct Case {
