@@ -6,6 +6,7 @@
 #include "exports/html_text.h"
 #include "exports/league_rows.h"
 #include "league/box_scores.h"
+#include "league/divisions.h"
 #include "league/game_log.h"
 #include "league/scheduled_games.h"
 #include "stats/clinch.h"
@@ -45,11 +46,10 @@ void games_table(std::ostringstream& out, const League& league, const std::vecto
     out << "</tbody>\n</table></div>\n";
 }
 
-void standings_table(std::ostringstream& out, const League& league, const std::vector<ScheduledGame>& games) {
-    const std::vector<Standing> table = league_standings(league);
-    const std::vector<int> remaining = season_games_remaining(games, league.team_count);
+void standings_table(std::ostringstream& out, const League& league, const std::vector<Standing>& table,
+                     const std::vector<int>& remaining, const std::string& id) {
     const bool clinched = leader_clinched(table, remaining);
-    out << "<div class=\"scroll\"><table id=\"schedule-standings\">\n<thead>\n<tr><th scope=\"col\" class=\"name\">"
+    out << "<div class=\"scroll\"><table id=\"" << id << "\">\n<thead>\n<tr><th scope=\"col\" class=\"name\">"
         << "Team</th><th scope=\"col\">G</th><th scope=\"col\">W</th><th scope=\"col\">L</th><th scope=\"col\">T</th>"
         << "<th scope=\"col\">PCT</th><th scope=\"col\">GB</th><th scope=\"col\"><abbr title=\"games remaining\">GR"
         << "</abbr></th></tr>\n</thead>\n<tbody>\n";
@@ -62,6 +62,19 @@ void standings_table(std::ostringstream& out, const League& league, const std::v
             << remaining[static_cast<std::size_t>(s.team)] << "</td></tr>\n";
     }
     out << "</tbody>\n</table></div>\n";
+}
+
+// Each division's table, its games behind counted within it, then the league's.
+void season_tables(std::ostringstream& out, const League& league, const std::vector<ScheduledGame>& games) {
+    const std::vector<Standing> table = league_standings(league);
+    const std::vector<int> remaining = season_games_remaining(games, league.team_count);
+    for (std::size_t d = 0; d < league.divisions.size(); ++d) {
+        out << "<h3>" << html_escaped(league.divisions[d].name) << "</h3>\n";
+        standings_table(out, league, division_table(table, league.divisions[d]), remaining,
+                        "division-" + std::to_string(d + 1) + "-standings");
+    }
+    if (!league.divisions.empty()) out << "<h3>League</h3>\n";
+    standings_table(out, league, table, remaining, "schedule-standings");
 }
 
 void calendar_links(std::ostringstream& out, const League& league) {
@@ -102,7 +115,7 @@ std::string schedule_section(const League& league) {
     out << "<section id=\"schedule\" aria-labelledby=\"schedule-h\">\n<h2 id=\"schedule-h\">Schedule</h2>\n"
         << "<p class=\"note\">The season's standings with the games each team has left (GR), playoff and "
            "exhibition games apart; then every game by date, its result once played.</p>\n";
-    standings_table(out, league, games);
+    season_tables(out, league, games);
     std::vector<const ScheduledGame*> all;
     for (const ScheduledGame& g : games) all.push_back(&g);
     games_table(out, league, all, "schedule-table");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "league/divisions.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/pitching_file.h"
@@ -29,6 +30,8 @@ struct League {
     GameResults results;   // NAME.res as loaded, and the rows appended since
     PitchingLog pitching;  // NAME.pit as loaded, and the rows appended since
     Schedule schedule;     // NAME.sch as loaded, and the rows appended since
+    // From the league's settings (league/divisions.h); none: one table.
+    std::vector<Division> divisions;
 };
 
 // The team of a whole number of 0 to 12 (0: no team); any other number, as

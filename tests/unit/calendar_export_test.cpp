@@ -197,6 +197,23 @@ TEST(SchedulePage, NextGamesOnTopTheScheduleWithResultsAndGamesLeftAndTheCalenda
     EXPECT_NE(section.find("<a href=\"EAST.ics\">the league</a>"), std::string::npos);
     EXPECT_NE(section.find("<a href=\"EAST-team-3.ics\">&lt;B&gt;EARS</a>"), std::string::npos);
 
+    // With divisions: each one's table, games behind counted within it, then the league's.
+    league.divisions = {{"NORTH", {1, 3}}, {"SOUTH", {2}}};
+    std::string divided;
+    for (const std::string& line : league_page(league, "06-01-2026")) divided += line + "\n";
+    const std::size_t north = divided.find("<h3>NORTH</h3>"), south = divided.find("<h3>SOUTH</h3>"),
+                      whole = divided.find("<h3>League</h3>");
+    ASSERT_NE(north, std::string::npos);
+    ASSERT_LT(north, south);
+    ASSERT_LT(south, whole);
+    const std::string north_table = divided.substr(north, south - north);
+    // The LIONS, 0-1, lead their division, a game behind in the league.
+    const std::string lions = "LIONS</th><td>1</td><td>0</td><td>1</td><td>0</td><td>.000</td>";
+    EXPECT_NE(north_table.find(lions + "<td>-</td>"), std::string::npos) << north_table;
+    EXPECT_NE(divided.substr(whole).find(lions + "<td>1</td>"), std::string::npos);
+    EXPECT_EQ(divided.substr(south, whole - south).find("LIONS"), std::string::npos);
+    league.divisions.clear();
+
     league.schedule = {};
     std::string plain;
     for (const std::string& line : league_page(league, "06-01-2026")) plain += line + "\n";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game_log_fixture.h"
+#include "games/schedule_printout.h"
 #include "platform/cp437.h"
 #include "stats/clinch.h"
 #include "tests/support/harness.h"
@@ -120,6 +121,31 @@ TEST(ScheduleScreen, PPrintsTheStandingsWithGamesLeftAndEveryGame) {
         crlf("      3 12-19-2026        S TIGERS            LIONS             NORTH PARK") +
         crlf("      4 12-26-2026  19:00 S LIONS             TIGERS") + form_feed;
     EXPECT_EQ(e.h.tp.printer.out, expected);
+}
+
+TEST(SchedulePrintout, EachDivisionsTableThenTheLeagues) {
+    Harness h;
+    League& league = h.ctx.league;
+    league.base_name = "EAST";
+    league.league_name = "EAST";
+    league.team_count = 3;
+    league.teams[1] = team_name("TIGERS");
+    league.teams[2] = team_name("LIONS");
+    league.teams[3] = team_name("BEARS");
+    int highest = 0;
+    league.results.rows = parse_results(results, highest);
+    league.schedule.rows = parse_schedule(schedule, highest);
+    league.divisions = {{"NORTH", {2, 3}}, {"SOUTH", {1}}};
+    print_schedule(h.ctx);
+    const std::string& out = h.tp.printer.out;
+    const std::string expected_tables =
+        crlf(" NORTH") + crlf("   2 LIONS                    1   0   1   0   .000      -    2") +
+        crlf("   3 BEARS                    0   0   0   0   .000   -0.5    0") + crlf("") + crlf(" SOUTH") +
+        crlf("   1 TIGERS                   1   1   0   0  1.000      -    2") + crlf("") + crlf(" LEAGUE") +
+        crlf("   1 TIGERS                   1   1   0   0  1.000      -    2") +
+        crlf("   2 LIONS                    1   0   1   0   .000      1    2") +
+        crlf("   3 BEARS                    0   0   0   0   .000    0.5    0") + crlf("");
+    EXPECT_NE(out.find(crlf(page_rule) + expected_tables), std::string::npos) << out;
 }
 
 TEST(Clinch, TheLeadersWorstBeatsEveryOthersBest) {

@@ -11,6 +11,7 @@
 #include "common/calendar.h"
 #include "export_fixture.h"
 #include "league/box_scores.h"
+#include "league/divisions.h"
 #include "league/schedule_maker.h"
 #include "league/scheduled_games.h"
 
@@ -213,6 +214,36 @@ TEST(ScheduledGames, NextGamesAreTheNearestFromTodayThenTheOverdue) {
     order.clear();
     for (const ScheduledGame* g : next_games(games, "2026-05-10", 1)) order.push_back(g->game);
     EXPECT_EQ(order, (std::vector<int>{3}));
+}
+
+TEST(Divisions, EveryTeamInExactlyOneOfUpToFour) {
+    const DivisionsRead two = divisions_from_values({"EAST: 1, 2", " WEST :3,4 "}, 4);
+    ASSERT_EQ(two.problem, "");
+    ASSERT_EQ(two.divisions.size(), 2u);
+    EXPECT_EQ(two.divisions[1].name, "WEST");
+    EXPECT_EQ(two.divisions[1].teams, (std::vector<int>{3, 4}));
+    EXPECT_TRUE(divisions_from_values({}, 4).divisions.empty());
+    struct Case {
+        std::vector<std::string> values;
+        const char* problem;
+    } refused[] = {
+        {{"A: 1", "B: 2", "C: 3", "D: 4", "E: 5"}, "a league has at most 4 divisions"},
+        {{"EAST 1, 2", "WEST: 3, 4"}, "\"EAST 1, 2\" is not NAME: TEAM, TEAM, ..."},
+        {{"EAST: 1, 2,", "WEST: 3, 4"}, "\"EAST: 1, 2,\" is not NAME: TEAM, TEAM, ..."},
+        {{": 1, 2", "WEST: 3, 4"}, "a division's name has 1 to 20 plain letters, digits and signs"},
+        {{"EAST: 1, 2", "WEST: 3, 5"}, "division WEST: no team 5"},
+        {{"EAST: 1, 2", "WEST: 2, 3, 4"}, "team 2 is in two divisions"},
+        {{"EAST: 1, 2", "WEST: 3"}, "team 4 is in no division"},
+    };
+    for (const Case& c : refused) {
+        const DivisionsRead read = divisions_from_values(c.values, 4);
+        EXPECT_EQ(read.problem, c.problem);
+        EXPECT_TRUE(read.divisions.empty()) << c.problem;
+    }
+    const std::vector<Standing> table{{3, 2, 2}, {1, 2, 1, 1}, {4, 2, 1, 1}, {2, 2, 0, 2}};
+    std::vector<int> west;
+    for (const Standing& s : division_table(table, two.divisions[1])) west.push_back(s.team);
+    EXPECT_EQ(west, (std::vector<int>{3, 4}));
 }
 
 struct ScheduleFolder {
