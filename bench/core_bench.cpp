@@ -169,13 +169,17 @@ void standings_of_season(benchmark::State& state) {
 void make_season_schedule(benchmark::State& state) {
     Bench b(true);
     const ScheduleRequest request{12, 4, *day_of_date("2026-05-02"), {6, 3}, "18:30", "RIVERSIDE PARK"};
+    int pass = 0;
     for (auto _ : state) {
+        // A new file each pass: the files remember the one appended to, as a loaded league's.
         state.PauseTiming();
-        b.ctx.io.files.remove(schedule_name(b.league.base_name), 0);
+        const std::string name = "S" + std::to_string(pass++);
         b.league.schedule = {};
         state.ResumeTiming();
-        append_schedule(b.ctx.io.files, b.league.schedule, b.league.base_name, made_schedule(request),
-                        step::store_schedule);
+        append_schedule(b.ctx.io.files, b.league.schedule, name, made_schedule(request), step::store_schedule);
+        state.PauseTiming();
+        b.ctx.io.files.remove(schedule_name(name), 0);
+        state.ResumeTiming();
     }
     if (b.league.schedule.rows.size() != 264) state.SkipWithError("not 264 games");
 }
@@ -203,7 +207,7 @@ void offer_of_long_schedule(benchmark::State& state) {
     std::size_t offered = 0;
     for (auto _ : state) {
         const std::vector<ScheduledGame> games = scheduled_games(schedule, b.league.results);
-        offered = games_to_offer(games, "2027-01-31").size();
+        offered = games_to_offer(games, "2027-12-31").size();
         benchmark::DoNotOptimize(offered);
     }
     if (offered != offered_games) state.SkipWithError("not the nine games offered");

@@ -84,8 +84,9 @@ std::vector<GameScore> season_scores(const League& league) {
     // A playoff or an exhibition game stands apart from the season's table;
     // a game the schedule does not hold counts for the season.
     std::unordered_set<int> apart;
-    for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
-        if (g.result > 0 && g.row->kind != season_kind) apart.insert(g.result);
+    if (!league.schedule.rows.empty())
+        for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
+            if (g.result > 0 && g.row->kind != season_kind) apart.insert(g.result);
     std::vector<GameScore> scores;
     for (const GameResult* r : games_that_stand(league.results))
         if (!apart.count(r->game)) scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
