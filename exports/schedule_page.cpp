@@ -117,6 +117,7 @@ std::string schedule_section(const League& league) {
            "exhibition games apart; then every game by date, its result once played.</p>\n";
     season_tables(out, league, games);
     std::vector<const ScheduledGame*> all;
+    all.reserve(games.size());
     for (const ScheduledGame& g : games) all.push_back(&g);
     games_table(out, league, all, "schedule-table");
     calendar_links(out, league);
