@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/export_command.h"
+#include "cli/schedule_command.h"
 #include "cli/season_tools.h"
 #include "common/text.h"
 #include "common/version.h"
@@ -50,6 +51,16 @@ constexpr Option option_table[] = {
      .help = "add the players of FILE.csv as ADD A PLAYER would",
      .command = true,
      .run = run_import},
+    {.name = "schedule",
+     .argument = "NAME OPTIONS",
+     .help = "a round robin of NAME's teams as its schedule",
+     .command = true,
+     .run = run_schedule},
+    {.name = "import-schedule",
+     .argument = "NAME FILE.csv",
+     .help = "add the games of FILE.csv to NAME's schedule",
+     .command = true,
+     .run = run_import_schedule},
 };
 
 constexpr std::string_view about_text =
@@ -66,6 +77,9 @@ constexpr std::string_view commands_text =
     "of last_name,initial,team (a header row optional): one bad row and nothing is\n"
     "added, a player the league or the file holds already being one unless import\n"
     "takes --allow-duplicates; it is refused while a Dugout has the league loaded.\n"
+    "schedule takes --start=DATE --days=Sat[,Wed...] --rounds=N and optionally\n"
+    "--time=HH:MM, --field=TEXT and --replace (without it a league that has a\n"
+    "schedule keeps it); import-schedule reads a file of NAME-schedule.csv's form.\n"
     "Each command exits with 0 when done, 1 when a league or file cannot be used,\n"
     "2 for arguments it does not take.\n";
 

@@ -4,6 +4,7 @@
 
 #include "cli/pdf_file.h"
 #include "common/prompts.h"
+#include "exports/calendar_file.h"
 #include "exports/export_files.h"
 #include "exports/pdf_export.h"
 #include "league/game_log.h"
@@ -31,15 +32,33 @@ void write_all(Ctx& ctx, const std::string& pdf_helper) {
         return;
     }
     int row = first_name_row;
+    // The teams' calendars, up to twelve, share one line, so every name fits the screen.
+    int team_calendars = 0;
+    auto show_team_calendars = [&] {
+        if (team_calendars == 0) return;
+        const std::string& base = ctx.league.base_name;
+        show_message(ctx, row++,
+                     team_calendars == 1
+                         ? team_calendar_name(base, 1)
+                         : team_calendar_name(base, 1) + " to " + team_calendar_name(base, team_calendars));
+        team_calendars = 0;
+    };
     for (const ExportFile& file : files) {
         try {
             write_export(ctx.io.files, file);
         } catch (const Failure& failure) {
+            show_team_calendars();
             show_failure(ctx, row + 1, "Could not write " + file.name, failure);
             return;
         }
+        if (file.name == team_calendar_name(ctx.league.base_name, team_calendars + 1)) {
+            ++team_calendars;
+            continue;
+        }
+        show_team_calendars();
         show_message(ctx, row++, file.name);
     }
+    show_team_calendars();
     // The PDF printouts go where the printer's PDF files go by default: the
     // folder Dugout works in.
     try {

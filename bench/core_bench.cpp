@@ -13,16 +13,20 @@
 
 #include "bench/bench_league.h"
 #include "bench/figure_table.h"
+#include "common/calendar.h"
 #include "forms/form_engine.h"
 #include "games/box_score.h"
 #include "games/box_score_changes.h"
 #include "games/box_score_pitching.h"
+#include "games/schedule_offer.h"
 #include "league/box_score_change.h"
 #include "league/box_scores.h"
 #include "league/game_changes.h"
 #include "league/pitchers.h"
 #include "league/player_record.h"
+#include "league/schedule_maker.h"
 #include "league/season_tables.h"
+#include "league/steps.h"
 #include "players/player_forms.h"
 #include "reports/pitching_list.h"
 #include "reports/player_list.h"
@@ -160,6 +164,55 @@ void standings_of_season(benchmark::State& state) {
         benchmark::DoNotOptimize(table);
     }
     if (league_standings(b.league).front().games == 0) state.SkipWithError("no game in the standings");
+}
+
+// A season of 12 teams meeting 4 times (264 games) made and appended to a
+// new NAME.sch, flushed; each pass starts from no schedule.
+void make_season_schedule(benchmark::State& state) {
+    Bench b(true);
+    const ScheduleRequest request{12, 4, *day_of_date("2026-05-02"), {6, 3}, "18:30", "RIVERSIDE PARK"};
+    int pass = 0;
+    for (auto _ : state) {
+        // A new file each pass: the files remember the one appended to, as a loaded league's.
+        state.PauseTiming();
+        const std::string name = "S" + std::to_string(pass++);
+        b.league.schedule = {};
+        state.ResumeTiming();
+        append_schedule(b.ctx.io.files, b.league.schedule, name, made_schedule(request), step::store_schedule);
+        state.PauseTiming();
+        b.ctx.io.files.remove(schedule_name(name), 0);
+        state.ResumeTiming();
+    }
+    if (b.league.schedule.rows.size() != 264) state.SkipWithError("not 264 games");
+}
+
+// The games B offers from a schedule of 2,000 games, 1,000 of them played by
+// the season's results (the schedule worked out from the files as loaded).
+void offer_of_long_schedule(benchmark::State& state) {
+    SeasonBench b;
+    std::vector<const GameResult*> played = games_that_stand(b.league.results);
+    Schedule& schedule = b.league.schedule;
+    for (int i = 0; i < 2000; ++i) {
+        ScheduleRow row;
+        row.entry = i + 1;
+        if (i < 1000 && static_cast<std::size_t>(i) < played.size()) {
+            row.date = played[static_cast<std::size_t>(i)]->date;
+            row.visitors = played[static_cast<std::size_t>(i)]->visitors;
+            row.home = played[static_cast<std::size_t>(i)]->home;
+        } else {
+            row.date = date_of_day(*day_of_date("2026-12-01") + i / 6);
+            row.visitors = 1 + i % 11;
+            row.home = 12;
+        }
+        schedule.rows.push_back(row);
+    }
+    std::size_t offered = 0;
+    for (auto _ : state) {
+        const std::vector<ScheduledGame> games = scheduled_games(schedule, b.league.results);
+        offered = games_to_offer(games, "2027-12-31").size();
+        benchmark::DoNotOptimize(offered);
+    }
+    if (offered != offered_games) state.SkipWithError("not the nine games offered");
 }
 
 // Each pass stores another box score of the first two teams, fifteen lines
@@ -448,6 +501,12 @@ std::vector<Figure> register_figures() {
                  {add("store box score", store_box_score)},
                  box_score_goal});
     f.push_back({"the standings of 2,000 games", {add("standings", standings_of_season)}, box_score_goal});
+    f.push_back({"a schedule of 12 teams, 4 meetings (264 games) made and appended",
+                 {add("make schedule", make_season_schedule)},
+                 "< 100 ms"});
+    f.push_back({"the games B offers from a schedule of 2,000 games",
+                 {add("offer scheduled games", offer_of_long_schedule)},
+                 "< 5 ms"});
     f.push_back({"store a box score of two teams of 15 players and 6 pitchers each (12 pitching rows besides)",
                  {add("store box score with pitchers", store_box_score_with_pitchers)},
                  box_score_goal});

@@ -17,4 +17,9 @@ inline constexpr int import_lock_league = 730;
 inline constexpr int import_measure_rows = 731;
 inline constexpr int import_read_rows = 732;
 inline constexpr int import_write_players = 733;
+inline constexpr int tool_read_schedule = 740;
+inline constexpr int schedule_lock_league = 741;
+inline constexpr int schedule_write_rows = 742;
+inline constexpr int import_schedule_measure = 743;
+inline constexpr int import_schedule_read = 744;
 }  // namespace dugout::step

@@ -3,9 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "exports/calendar_file.h"
 #include "exports/csv_export.h"
 #include "exports/html_page.h"
 #include "exports/pitching_rows.h"
+#include "exports/schedule_export.h"
 #include "exports/season_csv.h"
 #include "exports/steps.h"
 #include "league/game_log.h"
@@ -53,6 +55,14 @@ std::vector<ExportFile> league_exports(Files& league_folder, const League& leagu
         files.push_back(csv_file(results_csv_name(base), results_csv(league)));
         if (!league.game_log.rows.empty()) files.push_back(csv_file(batting_csv_name(base), batting_csv(league)));
         if (!league.pitching.rows.empty()) files.push_back(csv_file(pitching_csv_name(base), pitching_csv(league)));
+        if (!league.schedule.rows.empty()) files.push_back(csv_file(schedule_csv_name(base), schedule_csv(league)));
+    }
+    // The calendars go with the CSV files: data for other programs.
+    if (formats.csv && !league.schedule.rows.empty()) {
+        const std::string today = iso_date(date_text);
+        files.push_back({league_calendar_name(base), calendar_lines(league, 0, today)});
+        for (int team = 1; team <= league.team_count; ++team)
+            files.push_back({team_calendar_name(base, team), calendar_lines(league, team, today)});
     }
     if (formats.html) files.push_back({page_name(base), league_page(league, date_text)});
     return files;

@@ -9,6 +9,7 @@
 #include "exports/html_text.h"
 #include "exports/league_rows.h"
 #include "exports/pitching_page.h"
+#include "exports/schedule_page.h"
 #include "exports/season_page.h"
 #include "exports/svg_charts.h"
 #include "league/box_scores.h"
@@ -237,7 +238,8 @@ void write_banner(std::ostringstream& out, const League& league, const std::stri
         << "<li><a href=\"#team-average\">Team average</a></li><li><a href=\"#leaders\">Leaders</a></li>"
         << "<li><a href=\"#players\">All players</a></li>"
         << (league.game_log.rows.empty() ? "" : "<li><a href=\"#season-batting\">Season batting</a></li>")
-        << pitching_nav_item(league) << (parts.games > 0 ? "<li><a href=\"#box-scores\">Box scores</a></li>" : "")
+        << pitching_nav_item(league) << schedule_nav_item(league)
+        << (parts.games > 0 ? "<li><a href=\"#box-scores\">Box scores</a></li>" : "")
         << (parts.game_by_game ? "<li><a href=\"#games\">Game by game</a></li>" : "")
         << "</ul></nav>\n</div></header>\n";
 }
@@ -550,8 +552,10 @@ std::vector<std::string> league_page(const League& league, const std::string& da
     out << "<body>\n";
     write_banner(out, league, title, date_text, parts);
     out << "<main class=\"wrap\">\n";
+    out << next_games_section(league, iso_date(date_text));
     write_standings(out, standing_rows(league), league.settings.ties);
     write_results(out, results);
+    out << schedule_section(league);
     write_team_statistics(out, teams);
     out << "<div class=\"pair\">\n";
     write_chart(out, teams);

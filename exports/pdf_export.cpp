@@ -2,6 +2,7 @@
 
 #include "exports/league_rows.h"
 #include "games/results_printout.h"
+#include "games/schedule_printout.h"
 #include "league/pitchers.h"
 #include "league/team_totals.h"
 #include "platform/headless.h"
@@ -35,6 +36,7 @@ void print_reports(Ctx& ctx) {
     if (!league_pitchers(ctx.league).empty()) print_pitching_list(ctx);
     print_season_tables(ctx);
     print_season_leaders(ctx);
+    if (!ctx.league.schedule.rows.empty()) print_schedule(ctx);
 }
 
 }  // namespace

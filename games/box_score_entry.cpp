@@ -13,6 +13,7 @@
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
 #include "games/key_map.h"
+#include "games/schedule_offer.h"
 #include "league/box_scores.h"
 #include "league/league.h"
 #include "league/record_layout.h"
@@ -425,11 +426,13 @@ void enter_box_scores(Ctx& ctx) {
     }
     for (;;) {
         BoxScore box{.date = ctx.io.clock.date_text()};
+        if (offer_scheduled_game(ctx, box) == Offer::leave) return;
         bool stored = false;
         while (!stored) {
             if (!type_box_score(ctx, box)) return;
             const BoxScoreChange change = new_game_change(ctx.league, box);
             if (refused(ctx, change)) continue;
+            schedule_unscheduled_game(ctx, box);
             write_box_score_change(ctx, change);
             stored = true;
             const int game = change.results.front().game;

@@ -7,7 +7,9 @@
 
 namespace dugout {
 
-// Menu key "B": box scores one after another, each stored as one change.
+// Menu key "B": box scores one after another, each stored as one change;
+// with a schedule, each begun from the scheduled games offered
+// (games/schedule_offer.h).
 void enter_box_scores(Ctx& ctx);
 
 // The box score typed until every check passes and the user answers the

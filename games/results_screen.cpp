@@ -9,6 +9,7 @@
 #include "games/box_score_changes.h"
 #include "games/box_score_entry.h"
 #include "games/key_map.h"
+#include "games/schedule_screen.h"
 #include "league/box_score_change.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
@@ -24,7 +25,7 @@ constexpr std::size_t line_width = 78;  // columns 2 to 79
 constexpr int page_row = 16, page_column = 72;
 constexpr std::size_t page_width = 7;
 
-enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, print, back, none };
+enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, schedule, print, back, none };
 
 const KeyAction<Action> key_actions[] = {
     {key::up, Action::up},
@@ -38,6 +39,8 @@ const KeyAction<Action> key_actions[] = {
     {"e", Action::edit},
     {"K", Action::pitching},
     {"k", Action::pitching},
+    {"S", Action::schedule},
+    {"s", Action::schedule},
     {"P", Action::print},
     {"p", Action::print},
     {key::esc, Action::back},
@@ -159,6 +162,10 @@ void run_results(Ctx& ctx, PrintResults print, ShowPitching pitching) {
                     pitching(ctx);
                 else
                     ctx.io.speaker.bell();
+                break;
+            case Action::schedule:
+                run_schedule_screen(ctx);
+                refresh(ctx, s, s.highlight);
                 break;
             case Action::print:
                 print(ctx);

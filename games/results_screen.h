@@ -3,8 +3,8 @@
 // the games that stand below, newest last, one of them highlighted; Up and
 // Down (PgUp, PgDn by pages) choose one, Enter shows its box score, "U"
 // undoes the whole game, "E" edits it on the box score screen, "K" shows the
-// pitching list, "P" prints the standings and the results, Esc or "M" go
-// back to the main menu.
+// pitching list, "S" the schedule (games/schedule_screen.h), "P" prints the
+// standings and the results, Esc or "M" go back to the main menu.
 #include <string>
 #include <string_view>
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "common/numbers.h"
 #include "league/league.h"
 #include "league/numbered_file.h"
+#include "league/scheduled_games.h"
 #include "league/tables.h"
 #include "stats/log_sums.h"
 
@@ -101,8 +103,31 @@ std::vector<GameScore> scores_that_stand(const GameResults& results) {
     return scores;
 }
 
+std::vector<GameScore> season_scores(const League& league) {
+    // A playoff or an exhibition game stands apart from the season's table;
+    // a game the schedule does not hold counts for the season.
+    std::unordered_set<int> apart;
+    if (!league.schedule.rows.empty())
+        for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
+            if (g.result > 0 && g.row->kind != season_kind) apart.insert(g.result);
+    std::vector<GameScore> scores;
+    for (const GameResult* r : games_that_stand(league.results))
+        if (!apart.count(r->game)) scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
+    return scores;
+}
+
+std::vector<GameScore> playoff_scores(const League& league) {
+    std::unordered_set<int> playoff;
+    for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
+        if (g.result > 0 && g.row->kind == playoff_kind) playoff.insert(g.result);
+    std::vector<GameScore> scores;
+    for (const GameResult* r : games_that_stand(league.results))
+        if (playoff.count(r->game)) scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
+    return scores;
+}
+
 std::vector<Standing> league_standings(const League& league) {
-    const std::vector<GameScore> scores = scores_that_stand(league.results);
+    const std::vector<GameScore> scores = season_scores(league);
     return standings(scores, league.team_count, league.settings.ties);
 }
 

@@ -58,7 +58,13 @@ std::vector<PlayerSeason> seasons_by_record(const GameLog& log);
 // The scores of the games that stand, in the order they were played.
 std::vector<GameScore> scores_that_stand(const GameResults& results);
 
-// The standings of the league's teams from its games that stand.
+// The scores of the season's games that stand (every game the schedule does
+// not hold as a playoff or an exhibition game), and of the playoff games, in
+// the order they were played.
+std::vector<GameScore> season_scores(const League& league);
+std::vector<GameScore> playoff_scores(const League& league);
+
+// The standings of the league's teams from its season games that stand.
 std::vector<Standing> league_standings(const League& league);
 
 }  // namespace dugout

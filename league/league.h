@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "league/divisions.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league_settings.h"
 #include "league/pitching_file.h"
+#include "league/schedule_file.h"
 #include "league/tables.h"
 
 namespace dugout {
@@ -28,7 +30,10 @@ struct League {
     GameLog game_log;         // NAME.gms as loaded, and the rows appended since
     GameResults results;      // NAME.res as loaded, and the rows appended since
     PitchingLog pitching;     // NAME.pit as loaded, and the rows appended since
+    Schedule schedule;        // NAME.sch as loaded, and the rows appended since
     LeagueSettings settings;  // NAME.set as loaded, or the defaults
+    // From the league's settings (league/divisions.h); none: one table.
+    std::vector<Division> divisions;
 };
 
 // The team of a whole number of 0 to 12 (0: no team); any other number, as

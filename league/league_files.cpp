@@ -5,6 +5,7 @@
 #include "league/league.h"
 #include "league/league_settings.h"
 #include "league/pitching_file.h"
+#include "league/schedule_file.h"
 
 namespace dugout {
 
@@ -32,7 +33,8 @@ std::vector<std::string> files_in_use(const League& league) {
         const bool no_rows = (name == game_log_name(base) && league.game_log.rows.empty()) ||
                              (name == results_name(base) && league.results.rows.empty()) ||
                              (name == pitching_name(base) && league.pitching.rows.empty()) ||
-                             (name == settings_name(base) && league.settings.lines.empty());
+                             (name == settings_name(base) && league.settings.lines.empty()) ||
+                             (name == schedule_name(base) && league.schedule.rows.empty());
         if (!no_rows) names.push_back(name);
     }
     return names;

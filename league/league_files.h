@@ -23,6 +23,7 @@ inline constexpr std::string_view league_file_extensions[] = {
     ".res",  // the results of the box scores
     ".pit",  // the box scores' pitching lines
     ".set",  // the league's own rules
+    ".sch",  // the schedule
 };
 
 // A new league is made of the first files of the list, its records and its

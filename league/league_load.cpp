@@ -3,12 +3,14 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "league/box_scores.h"
+#include "league/divisions.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/league.h"
 #include "league/league_settings.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
+#include "league/schedule_file.h"
 #include "league/steps.h"
 #include "league/team_file.h"
 #include "platform/failure.h"
@@ -25,6 +27,17 @@ void load_league_file(Ctx& ctx) {
         throw Failure(code::subscript_out_of_range, step::too_many_records);
     take_league_records(
         league, ctx.io.files.read_records(league.file_name, record_size, max_players + 1, step::read_league_records));
+}
+
+// The divisions the settings name, once the team count is known; a value
+// that makes none stops the load as a bad line of the file does.
+void read_divisions(Ctx& ctx) {
+    League& league = ctx.league;
+    const DivisionsRead read = divisions_from_values(setting_values(league.settings, "division"), league.team_count);
+    if (!read.problem.empty())
+        throw Failure(code::subscript_out_of_range, step::read_settings,
+                      settings_name(league.base_name) + " division: " + read.problem);
+    league.divisions = read.divisions;
 }
 
 }  // namespace
@@ -77,11 +90,13 @@ void load_league(Ctx& ctx) {
     // First: a file that does not read stops the load before anything is written.
     ctx.league.settings = read_settings(ctx.io.files, ctx.league.base_name, step::read_settings);
     load_team_file(ctx);
+    read_divisions(ctx);
     load_league_file(ctx);
     read_league_results(ctx);
     reconcile_game_log(ctx);
     drop_results_of_other_teams(ctx.league.results, ctx.league.game_log);
     read_league_pitching(ctx);  // after the log has settled a change cut short
+    read_league_schedule(ctx);
 }
 
 void load_league_read_only(League& league, OverlayFiles& folder, Clock& clock) {

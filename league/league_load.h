@@ -34,7 +34,7 @@ std::string league_base_as_on_disk(const std::vector<std::string>& league_files,
 
 // Reads the league named by ctx.league.file_name and base_name: the team
 // file, the records, the results, the game log (settling a change a crash cut
-// short) and the pitching lines.
+// short), the pitching lines and the schedule.
 void load_league(Ctx& ctx);
 
 // The same load for a reader that must leave the folder as it is (the

@@ -4,7 +4,9 @@
 
 #include "common/text.h"
 #include "league/league.h"
+#include "league/league_files.h"
 #include "platform/failure.h"
+#include "platform/text_lines.h"
 
 namespace dugout {
 namespace {
@@ -170,6 +172,13 @@ LeagueSettings parse_settings(const std::vector<std::string>& lines, std::option
     return settings;
 }
 
+std::vector<std::string> setting_values(const LeagueSettings& settings, std::string_view key) {
+    std::vector<std::string> values;
+    for (const std::string& line : settings.lines)
+        if (const auto kv = key_line(line); kv && kv->key == key) values.emplace_back(kv->value);
+    return values;
+}
+
 std::vector<std::string> settings_file_lines(const LeagueSettings& settings) {
     std::vector<std::string> lines;
     if (settings.lines.empty()) {
@@ -199,14 +208,10 @@ LeagueSettings read_settings(Files& files, const std::string& base_name, int ste
     const std::string name = settings_name(base_name);
     const std::string text = files.read_text(name, max_settings_bytes, step);
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
+    for_each_whole_line(text, [&](std::string_view line, int) { lines.emplace_back(line); });
+    // A last line without its line end is a line too: the file is written by hand.
+    const std::size_t whole = whole_lines_length(text);
+    if (whole < text.size()) lines.emplace_back(std::string_view(text).substr(whole));
     std::optional<SettingsProblem> problem;
     LeagueSettings settings = parse_settings(lines, problem);
     if (problem)
@@ -217,7 +222,7 @@ LeagueSettings read_settings(Files& files, const std::string& base_name, int ste
 
 void store_settings(Ctx& ctx, LeagueSettings settings, int step) {
     std::vector<std::string> lines = settings_file_lines(settings);
-    ctx.io.files.replace_text_file(settings_name(ctx.league.base_name), lines, step);
+    replace_league_file(ctx.io.files, settings_name(ctx.league.base_name), lines, step);
     settings.lines = std::move(lines);
     ctx.league.settings = std::move(settings);
 }

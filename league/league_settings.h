@@ -59,6 +59,10 @@ struct SettingsProblem {
 // nor a readable value of a known key is the problem.
 LeagueSettings parse_settings(const std::vector<std::string>& lines, std::optional<SettingsProblem>& problem);
 
+// The values of every line of a key the table does not read itself (one
+// that may stand more than once, as `division`), in the file's order.
+std::vector<std::string> setting_values(const LeagueSettings& settings, std::string_view key);
+
 // The file's lines for the settings: every line read kept, a known key's
 // line with its value now, then the known keys it did not hold; a file made
 // new starts with the comment header.

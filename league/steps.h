@@ -32,6 +32,9 @@ inline constexpr int cut_unstored_pitching = 242;
 // The league's settings.
 inline constexpr int read_settings = 250;
 inline constexpr int store_settings = 251;
+// The schedule.
+inline constexpr int read_schedule = 260;
+inline constexpr int store_schedule = 261;
 // A player's record stored and a game's log rows keep the numbers they had
 // when the player commands wrote them, which notices have shown since.
 inline constexpr int store_player_record = 401;

@@ -28,7 +28,8 @@ enum class Screen {
     results,
     pitching,
     season,
-    settings
+    settings,
+    schedule
 };
 
 // The name the library knows a screen by ("PLAYER2").

@@ -12,6 +12,8 @@ packages="$packages lintian"
 packages="$packages libcairo2-dev fonts-dejavu-core cups-client poppler-utils cups-daemon"
 # The exports' web page is tested in headless Chromium.
 packages="$packages chromium"
+# The schedule's calendars are read back by a real iCalendar parser.
+packages="$packages python3-icalendar"
 # The benchmarks, and dialog to hold the terminal program against.
 if [ "${1:-}" = "--bench" ]; then packages="$packages libbenchmark-dev dialog"; fi
 if [ "${1:-}" = "--fuzz" ]; then packages="$packages clang libclang-rt-14-dev"; fi

@@ -26,9 +26,9 @@ int main() {
         return 1;
     }
     std::printf(
-        "Wrote SAMPLE.ply (%d players), SAMPLE.tms (%d teams), SAMPLE.gms (%zu rows), SAMPLE.res (%zu games) and "
-        "SAMPLE.pit (%zu pitching lines)\n",
+        "Wrote SAMPLE.ply (%d players), SAMPLE.tms (%d teams), SAMPLE.gms (%zu rows), SAMPLE.res (%zu games), "
+        "SAMPLE.pit (%zu pitching lines) and SAMPLE.sch (%zu scheduled games)\n",
         league.player_count, league.team_count, league.game_log.rows.size(), league.results.rows.size(),
-        league.pitching.rows.size());
+        league.pitching.rows.size(), league.schedule.rows.size());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "league/game_results.h"
 #include "league/league.h"
 #include "league/player_record.h"
+#include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "tools/sample_pitching.h"
 
@@ -28,6 +29,10 @@ constexpr std::array<const char*, 40> last_names = {
     "URIBE",    "VARGAS", "WALSH",     "XAVIER",   "YOUNG",   "ZIMMERMAN", "ABBOTT", "BRENNAN",   "CASTILLO", "DELGADO",
     "ESPOSITO", "FLYNN",  "GUNDERSON", "HAYES",    "IVERSON", "JOHANSSON", "KEANE",  "LINDQVIST", "MURPHY",   "NOVAK"};
 constexpr const char* initials = "ABCDEFGHJKLMNPRSTW";
+
+// Four parks, each the home of two teams.
+constexpr std::array<std::string_view, 4> field_names = {"RIVERSIDE PARK", "NORTH END FIELD", "LAKESHORE DIAMOND",
+                                                         "VALLEY GROUNDS"};
 
 constexpr std::array<const char*, sample_rounds> round_dates = {"2026-05-02", "2026-05-09", "2026-05-16", "2026-05-23",
                                                                 "2026-05-30", "2026-06-06", "2026-06-13", "2026-06-20"};
@@ -293,6 +298,34 @@ void write_season(Ctx& ctx, const std::vector<SampleGame>& season) {
     league.results.next_game = static_cast<int>(season.size()) + 1;
 }
 
+// The schedule: the season's rounds as they were played, then two more
+// Saturdays still to play, every game at 18:30.
+void write_schedule(Ctx& ctx) {
+    League& league = ctx.league;
+    constexpr std::array<const char*, sample_scheduled_rounds - sample_rounds> later_dates = {"2026-06-27",
+                                                                                              "2026-07-04"};
+    std::vector<ScheduleRow> rows;
+    for (int round = 0; round < sample_scheduled_rounds; ++round)
+        for (const auto& [visitors, home] : round_pairs(round)) {
+            ScheduleRow row;
+            row.entry = static_cast<int>(rows.size()) + 1;
+            row.date = round < sample_rounds ? round_dates[static_cast<std::size_t>(round)]
+                                             : later_dates[static_cast<std::size_t>(round - sample_rounds)];
+            row.time = "18:30";
+            row.visitors = visitors;
+            row.home = home;
+            row.field = std::string(field_names[static_cast<std::size_t>(home - 1) / 2]);
+            rows.push_back(std::move(row));
+        }
+    std::vector<std::string> lines;
+    for (const ScheduleRow& row : rows) lines.push_back(schedule_line(row));
+    ctx.io.files.replace_text_file(schedule_name(league.base_name), file_lines(schedule_header, lines), 0);
+    league.schedule.bytes = static_cast<long long>(schedule_header.size()) + 2;
+    for (const std::string& line : lines) league.schedule.bytes += static_cast<long long>(line.size());
+    league.schedule.rows = std::move(rows);
+    league.schedule.next_entry = static_cast<int>(league.schedule.rows.size()) + 1;
+}
+
 }  // namespace
 
 void write_sample_league(Ctx& ctx) {
@@ -310,6 +343,7 @@ void write_sample_league(Ctx& ctx) {
     const std::vector<int> skills = enrol_players(league, dice);
     write_season(ctx, play_season(dice, league, skills));
     write_sample_pitching(ctx);  // the pitchers of the season's box scores
+    write_schedule(ctx);
     league.sort_status = 0;
 }
 

@@ -14,8 +14,11 @@ inline constexpr const char* sample_base_name = "SAMPLE";
 // opponent again, one round of four games each Saturday from May 2, 2026.
 inline constexpr int sample_rounds = 8;
 inline constexpr int sample_games = sample_rounds * 4;
+// Its schedule (SAMPLE.sch): those rounds, and two more Saturdays to play.
+inline constexpr int sample_scheduled_rounds = sample_rounds + 2;
 
-// Writes SAMPLE.ply, SAMPLE.tms, SAMPLE.gms and SAMPLE.res into the folder of
+// Writes SAMPLE.ply, SAMPLE.tms, SAMPLE.gms, SAMPLE.res, SAMPLE.pit and
+// SAMPLE.sch into the folder of
 // ctx.io.files, replacing any earlier sample, and leaves the league loaded
 // in ctx.league with its log and results. The same bytes on every machine:
 // nothing comes from the clock or a seed outside.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game_log_fixture.h"
+#include "league/box_scores.h"
 #include "league/game_results.h"
+#include "league/scheduled_games.h"
 #include "platform/cp437.h"
 #include "screens/screen_library.h"
 #include "tests/support/expected_screen.h"
@@ -95,6 +97,60 @@ TEST(BoxScore, AGameIsStoredInTheRecordsTheLogAndTheResultsByteForByte) {
                                 "2,2026-12-23,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
     EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
     EXPECT_EQ(l.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2"));
+}
+
+// With a schedule, B offers the games not played yet up to today, the
+// latest first; a digit fills in the game's date and teams, and the stored
+// game plays its scheduled game.
+const std::string east_schedule = std::string(schedule_header) + "\r\n" +
+                                  "1,2026-12-20,,1,2,,season,scheduled,\r\n"
+                                  "2,2026-12-23,18:30,2,1,NORTH,season,scheduled,\r\n"
+                                  "3,2026-12-30,,1,2,,season,scheduled,\r\n";
+
+TEST(BoxScoreSchedule, TheGamesToPlayAreOfferedAndOneKeyFillsInItsDateAndTeams) {
+    East l;
+    l.h.tp.folder.write("EAST.sch", east_schedule);
+    l.keys("B").play();
+    EXPECT_EQ(l.row(6), "   1  12-23-2026  18:30  LIONS at TIGERS, NORTH");
+    EXPECT_EQ(l.row(7), "   2  12-20-2026         TIGERS at LIONS");
+    EXPECT_EQ(l.row(8), "") << "a game after today is not offered";
+
+    East chosen;
+    chosen.h.tp.folder.write("EAST.sch", east_schedule);
+    chosen.keys("B2").play();
+    EXPECT_EQ(chosen.at(2, 9, 10), "12-20-2026");
+    EXPECT_EQ(chosen.at(2, 34, 2), " 1");
+    EXPECT_EQ(chosen.at(3, 34, 2), " 2");
+
+    // Stored (its runs typed over), it plays game 1 of the schedule, which is left as it was.
+    East played;
+    played.h.tp.folder.write("EAST.sch", east_schedule);
+    played.keys("B2" + stored_game.substr(1)).play();
+    EXPECT_EQ(played.results(), results_head + "1,2026-12-20,1,2,7,5,game,\r\n");
+    EXPECT_EQ(played.h.tp.folder.read("EAST.sch"), east_schedule);
+    const auto games = scheduled_games(played.h.ctx.league.schedule, played.h.ctx.league.results);
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0].result, 1);
+    EXPECT_EQ(games[1].result, 0);
+}
+
+TEST(BoxScoreSchedule, AGameNotOnTheScheduleAsksItsKindAndAPlayoffGameIsScheduledFirst) {
+    for (const char* kind : {"P", "x", "S"}) {
+        East l;
+        l.h.tp.folder.write("EAST.sch", east_schedule);
+        // Enter: not one of the games offered; the TIGERS at the LIONS today is not scheduled.
+        const std::string keys = stored_game.substr(0, stored_game.size() - 1);
+        l.keys("B\r" + keys.substr(1) + kind + "n").play();
+        ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+        EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n") << kind;
+        const std::string added = std::string(kind) == "P"   ? "4,2026-12-23,,1,2,,playoff,scheduled,\r\n"
+                                  : std::string(kind) == "x" ? "4,2026-12-23,,1,2,,exhibition,scheduled,\r\n"
+                                                             : "";
+        EXPECT_EQ(l.h.tp.folder.read("EAST.sch"), east_schedule + added) << kind;
+        int season_games = 0;
+        for (const Standing& s : league_standings(l.h.ctx.league)) season_games += s.games;
+        EXPECT_EQ(season_games, std::string(kind) == "S" ? 2 : 0) << kind;
+    }
 }
 
 TEST(BoxScore, OnTheMainMenuAndTheScreensOnTheWay) {

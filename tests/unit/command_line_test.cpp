@@ -84,7 +84,9 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
               "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n"
               "       dugout [-C DIR] [--printer=DEST] export NAME\n"
               "       dugout [-C DIR] [--printer=DEST] new-season OLD NEW\n"
-              "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n");
+              "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n"
+              "       dugout [-C DIR] [--printer=DEST] schedule NAME OPTIONS\n"
+              "       dugout [-C DIR] [--printer=DEST] import-schedule NAME FILE.csv\n");
     const std::string help = help_text();
     EXPECT_EQ(help.rfind(usage_text() + "\n", 0), 0u) << help;
     const std::string options =
@@ -94,9 +96,11 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
         "  -h, --help           show this text and exit\n"
         "      --version        show the version and exit\n"
         "\nCommands:\n"
-        "  export NAME           write NAME's CSV files, web page and PDF; print paths\n"
-        "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
-        "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n";
+        "  export NAME                    write NAME's CSV files, web page and PDF; print paths\n"
+        "  new-season OLD NEW             a new league NEW: OLD's teams and players, totals zero\n"
+        "  import NAME FILE.csv           add the players of FILE.csv as ADD A PLAYER would\n"
+        "  schedule NAME OPTIONS          a round robin of NAME's teams as its schedule\n"
+        "  import-schedule NAME FILE.csv  add the games of FILE.csv to NAME's schedule\n";
     EXPECT_NE(help.find(options), std::string::npos) << help;
     // The commands' own options, after the list.
     for (const char* option : {"--format=csv|html|pdf|all", "--output=DIR", "--allow-duplicates"})

@@ -80,6 +80,32 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
     }
 }
 
+// With its schedule the sample gains the schedule's files; the teams'
+// calendars share one line, so the names of twelve teams' fit too.
+TEST(ExportKey, TheScheduleFilesAndTheTeamsCalendarsOnOneLine) {
+    Harness h;
+    {
+        Harness writer;
+        write_sample_league(writer.ctx);
+        for (const char* name : {"SAMPLE.ply", "SAMPLE.tms", "SAMPLE.gms", "SAMPLE.res", "SAMPLE.pit", "SAMPLE.sch"})
+            h.tp.folder.write(name, *writer.tp.folder.read(name));
+    }
+    const WithPdf pdf(h.tp.folder);
+    h.keys("4SAMPLE\rX");
+    h.run_program();
+    EXPECT_EQ(h.tp.row_trimmed(13), centred("SAMPLE-batting.csv"));
+    EXPECT_EQ(h.tp.row_trimmed(14), centred("SAMPLE-pitching.csv"));
+    EXPECT_EQ(h.tp.row_trimmed(15), centred("SAMPLE-schedule.csv"));
+    EXPECT_EQ(h.tp.row_trimmed(16), centred("SAMPLE.ics"));
+    EXPECT_EQ(h.tp.row_trimmed(17), centred("SAMPLE-team-1.ics to SAMPLE-team-8.ics"));
+    EXPECT_EQ(h.tp.row_trimmed(18), centred("SAMPLE.html"));
+    EXPECT_EQ(h.tp.row_trimmed(19), centred("SAMPLE.pdf"));
+    EXPECT_EQ(h.tp.row_trimmed(21), centred("Written to the folder of the league files."));
+    EXPECT_EQ(h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
+    for (int team = 1; team <= 8; ++team)
+        EXPECT_TRUE(h.tp.folder.exists("SAMPLE-team-" + std::to_string(team) + ".ics")) << team;
+}
+
 // The log is the program's own file and keeps the name as the record holds
 // it; its copy for people shows it as text.
 TEST(ExportKey, ANameThatBeginsLikeAFormulaIsTextInTheLogsCopyOnly) {

@@ -12,13 +12,14 @@
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/player_record.h"
+#include "league/scheduled_games.h"
 #include "stats/log_sums.h"
 #include "tests/support/harness.h"
 
 namespace dugout::testing {
 namespace {
 
-constexpr const char* sample_files[] = {"SAMPLE.ply", "SAMPLE.tms", "SAMPLE.gms", "SAMPLE.res"};
+constexpr const char* sample_files[] = {"SAMPLE.ply", "SAMPLE.tms", "SAMPLE.gms", "SAMPLE.res", "SAMPLE.sch"};
 
 // The sample written, then loaded by the program from a folder of its own.
 struct LoadedSample {
@@ -54,6 +55,23 @@ TEST(SampleLeague, LoadsWithEightTeamsAndConsistentFigures) {
         write_player_totals(rewritten, apply_game(t, {}));
         EXPECT_EQ(rewritten, r);
     }
+}
+
+TEST(SampleLeague, ItsScheduleHoldsTheSeasonPlayedAndTwoSaturdaysStillToPlay) {
+    LoadedSample s;
+    const League& league = s.h.league;
+    const auto games = scheduled_games(league.schedule, league.results);
+    ASSERT_EQ(games.size(), static_cast<std::size_t>(sample_scheduled_rounds * 4));
+    std::map<std::string, int> to_play;
+    int played = 0;
+    for (const ScheduledGame& g : games) {
+        played += g.result > 0;
+        if (g.to_play()) ++to_play[g.row->date];
+    }
+    EXPECT_EQ(played, sample_games) << "every game of the season plays a game of the schedule";
+    EXPECT_EQ(to_play, (std::map<std::string, int>{{"2026-06-27", 4}, {"2026-07-04", 4}}));
+    const std::vector<int> remaining = season_games_remaining(games, league.team_count);
+    for (int t = 1; t <= league.team_count; ++t) EXPECT_EQ(remaining[static_cast<std::size_t>(t)], 2) << t;
 }
 
 TEST(SampleLeague, ItsLogAddsUpSoLoadingAppendsNothing) {

@@ -76,7 +76,7 @@ const std::vector<std::pair<std::string, std::string>> show_commands = {
     {"~x:s=teamd/", "teamd"},       {"~X:S=TEAMFL/", "TEAMFL"},     {"~X:S=NPLAYER/", "NPLAYER"},
     {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"},   {"~x:s=PGAMES/", "PGAMES"},
     {"~x:s=BOXSCORE/", "BOXSCORE"}, {"~x:s=RESULTS/", "RESULTS"},   {"~x:s=PITCHING/", "PITCHING"},
-    {"~x:s=SEASON/", "SEASON"},     {"~x:s=SETTINGS/", "SETTINGS"},
+    {"~x:s=SEASON/", "SEASON"},     {"~x:s=SETTINGS/", "SETTINGS"}, {"~x:s=SCHEDULE/", "SCHEDULE"},
 };
 
 TEST(ScreenFiles, AreTwentyFiveLinesOfEightyCp437Characters) {
@@ -262,6 +262,12 @@ const Region written_regions[] = {
     {"PITCHING", 4, 21, 2, 79, "18 pitchers' lines"},
     {"PITCHING", 23, 23, 67, 78, "page 2/3"},
     {"PITCHING", 25, 25, 2, 78, "message row"},
+    // the schedule: standings and the view's name, games, their page
+    {"SCHEDULE", 3, 14, 2, 79, "12 standings lines"},
+    {"SCHEDULE", 2, 2, 70, 77, "SEASON or PLAYOFFS"},
+    {"SCHEDULE", 16, 16, 72, 79, "page of the games"},
+    {"SCHEDULE", 17, 21, 2, 79, "5 games"},
+    {"SCHEDULE", 25, 25, 1, 79, "message row"},
 };
 
 TEST(ScreenLayout, NothingIsPaintedWhereTheProgramWrites) {

@@ -10,6 +10,7 @@ import fcntl
 import html.parser
 import io
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -138,9 +139,11 @@ class CsvExport(LeagueFolder):
 
     def test_players_and_teams_files_hold_the_figures_of_the_records(self):
         # CITY's totals are in no log: its games file holds the rows a load carries them in, and its
-        # batting table their figures.
+        # batting table their figures. The sample has a schedule: its CSV file and calendars come after the others.
+        sample_schedule = ["SAMPLE-schedule.csv", "SAMPLE.ics"] + [f"SAMPLE-team-{t}.ics" for t in range(1, 9)]
         for base, games, pitching in (("CITY", ["CITY-games.csv"], ["CITY-batting.csv"]),
-                                      ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-batting.csv", "SAMPLE-pitching.csv"])):
+                                      ("SAMPLE", ["SAMPLE-games.csv"],
+                                       ["SAMPLE-batting.csv", "SAMPLE-pitching.csv"] + sample_schedule)):
             with self.subTest(base):
                 self.assertEqual(self.export(base, "--format=csv"),
                                  [f"{base}-players.csv", f"{base}-teams.csv"] + games +
@@ -165,7 +168,9 @@ class CsvExport(LeagueFolder):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.decode().splitlines(),
                          ["SAMPLE-players.csv", "SAMPLE-teams.csv", "SAMPLE-games.csv", "SAMPLE-standings.csv",
-                          "SAMPLE-results.csv", "SAMPLE-batting.csv", "SAMPLE-pitching.csv"])
+                          "SAMPLE-results.csv", "SAMPLE-batting.csv", "SAMPLE-pitching.csv", "SAMPLE-schedule.csv",
+                          "SAMPLE.ics"] +
+                         [f"SAMPLE-team-{t}.ics" for t in range(1, 9)])
         self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
         self.assertEqual(os.listdir(elsewhere), [])
 
@@ -322,7 +327,10 @@ class WebPageInChromium(LeagueFolder):
                 self.assertIn(attrs.get("scope"), ("col", "row", "colgroup"), attrs)
             for key in ("src", "href", "srcset", "action"):
                 if key in attrs:
-                    self.assertTrue(attrs[key].startswith("#"), f"{tag} {key}={attrs[key]}")
+                    # A link to one of the league's calendars written beside the page is
+                    # followed on request, never fetched to show the page.
+                    calendar = tag == "a" and key == "href" and re.fullmatch(r"SAMPLE(-team-[0-9]+)?\.ics", attrs[key])
+                    self.assertTrue(attrs[key].startswith("#") or calendar, f"{tag} {key}={attrs[key]}")
         self.assertNotIn("link", tags)
         self.assertNotIn("iframe", tags)
         self.assertIn(("meta", {"name": "viewport", "content": "width=device-width, initial-scale=1"}), dom.elements)
