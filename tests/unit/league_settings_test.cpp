@@ -10,6 +10,7 @@
 #include "league/league_load.h"
 #include "platform/failure.h"
 #include "tests/support/harness.h"
+#include "tests/support/report_fixture.h"
 #include "tools_load.h"
 
 namespace dugout::testing {
@@ -136,6 +137,29 @@ TEST(LeagueSettings, TheLoadReadsThemAndABadLineStopsItBeforeAnyWrite) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.detail.substr(0, 15), "EAST.set line 3");
         EXPECT_EQ(h.tp.files.calls.size(), 1u);  // the settings' read, nothing after it
+    }
+}
+
+// The divisions are `division` lines of the settings, read once the teams
+// are known; lines that make no divisions stop the load, naming the file.
+TEST(LeagueSettings, TheLoadReadsTheDivisionsAndRefusesOnesThatLeaveATeamOut) {
+    Harness h;
+    h.tp.folder.write("EAST.tms", "EAST\r\n 2 \r\n" + team_name("REDS") + "\r\n" + team_name("BLUES") + "\r\n");
+    h.tp.folder.write("EAST.ply", "");
+    h.league.base_name = "EAST";
+    h.league.file_name = "EAST.ply";
+    h.tp.folder.write("EAST.set", "division = NORTH: 1\r\ndivision = SOUTH: 2\r\n");
+    load_league(h.ctx);
+    ASSERT_EQ(h.league.divisions.size(), 2u);
+    EXPECT_EQ(h.league.divisions[0].name, "NORTH");
+    EXPECT_EQ(h.league.divisions[1].teams, std::vector<int>{2});
+
+    h.tp.folder.write("EAST.set", "division = NORTH: 1\r\n");
+    try {
+        load_league(h.ctx);
+        ADD_FAILURE() << "a team in no division loaded";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.detail.substr(0, 18), "EAST.set division:") << f.detail;
     }
 }
 
