@@ -318,6 +318,7 @@ void write_schedule(Ctx& ctx) {
             rows.push_back(std::move(row));
         }
     std::vector<std::string> lines;
+    lines.reserve(rows.size());
     for (const ScheduleRow& row : rows) lines.push_back(schedule_line(row));
     ctx.io.files.replace_text_file(schedule_name(league.base_name), file_lines(schedule_header, lines), 0);
     league.schedule.bytes = static_cast<long long>(schedule_header.size()) + 2;
