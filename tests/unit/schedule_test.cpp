@@ -161,7 +161,9 @@ TEST(ScheduleFile, AChangeNamesTheRowInForceAndAChainNeverForks) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2].entry, 4);
     EXPECT_EQ(highest, 4);
-    const auto games = scheduled_games(Schedule{rows}, {});
+    const Schedule schedule{rows};  // the games point into it
+    const GameResults no_results;
+    const auto games = scheduled_games(schedule, no_results);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].game, 1);
     EXPECT_EQ(games[0].sequence, 2);
