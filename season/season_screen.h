@@ -5,7 +5,9 @@
 // (Left, Right) takes the columns past the right edge into view. "S" sorts
 // by the cursor's column, again for the other order; "T" shows the next
 // team (after the last, all again); the qualified stand first, the others
-// under a line; "P" prints the table as shown; Esc goes back.
+// under a line; "F" turns to the playoffs' figures (the same tables from the
+// playoff games' rows only) and back; "P" prints the table as shown; Esc
+// goes back.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -27,10 +29,15 @@ struct SeasonView {
     std::size_t cursor = 0;
     std::size_t left = 0;
     std::size_t page = 0;
+    TableGames games = TableGames::season;  // the playoffs' figures, after F
 };
 
 // The first figure column past the last one in view from view.left.
 std::size_t last_in_view(SeasonTable table, std::size_t left);
+
+// The help row of a league with playoff games, which names F; the screen's
+// own row otherwise.
+std::string season_help_text(TableGames games);
 
 // The table's lines as shown, in its order: the name and the figures in
 // view, and the qualifier's line before the first row that does not qualify.
