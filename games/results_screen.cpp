@@ -55,7 +55,7 @@ Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action
 
 // A league with playoff games lists them apart: the help row names F, which
 // turns to their own list under the playoffs' standings and back.
-constexpr int help_row = 23, help_column = 1, view_row = 1, view_column = 66;
+constexpr int help_row = 23, help_column = 2, view_row = 1, view_column = 66;
 constexpr ColourPair help_colours{colour::yellow, colour::black};
 constexpr std::string_view season_help =
     " \x18 \x19 PgUp PgDn  Enter box  U undo  E edit  K pitching  F playoff  P print  Esc";

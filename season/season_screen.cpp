@@ -21,7 +21,7 @@ constexpr int name_column = 2;
 constexpr int figures_column = name_column + static_cast<int>(season_name_captions.size()) + 1;
 constexpr std::size_t line_width = 78;
 
-constexpr int help_row = 23, help_column = 1;
+constexpr int help_row = 23, help_column = 2;
 constexpr ColourPair help_colours{colour::yellow, colour::black};
 
 std::string table_title(const SeasonView& view) {
