@@ -24,6 +24,13 @@ constexpr std::size_t line_width = 78;
 constexpr int help_row = 23, help_column = 2;
 constexpr ColourPair help_colours{colour::yellow, colour::black};
 
+// The help row of a league with playoff games names F.
+std::string season_help_text(TableGames games) {
+    return games == TableGames::season
+               ? " Left Right col  S sort  T team  Tab table  F playoff  PgUp PgDn  P print  Esc"
+               : " Left Right col  S sort  T team  Tab table  F season  PgUp PgDn  P print  Esc";
+}
+
 std::string table_title(const SeasonView& view) {
     const std::string title = view.table == SeasonTable::batting ? "BATTING" : "PITCHING";
     return view.games == TableGames::playoffs ? "PLAYOFF " + title : title;
@@ -123,12 +130,6 @@ void switch_games(SeasonView& view, SeasonView& other) {
 }
 
 }  // namespace
-
-std::string season_help_text(TableGames games) {
-    return games == TableGames::season
-               ? " Left Right col  S sort  T team  Tab table  F playoff  PgUp PgDn  P print  Esc"
-               : " Left Right col  S sort  T team  Tab table  F season  PgUp PgDn  P print  Esc";
-}
 
 std::size_t last_in_view(SeasonTable table, std::size_t left) {
     const auto columns = season_columns(table);

@@ -35,10 +35,6 @@ struct SeasonView {
 // The first figure column past the last one in view from view.left.
 std::size_t last_in_view(SeasonTable table, std::size_t left);
 
-// The help row of a league with playoff games, which names F; the screen's
-// own row otherwise.
-std::string season_help_text(TableGames games);
-
 // The table's lines as shown, in its order: the name and the figures in
 // view, and the qualifier's line before the first row that does not qualify.
 std::vector<std::string> season_lines(const League& league, const SeasonView& view);
