@@ -7,6 +7,7 @@
 #include "exports/season_csv.h"
 #include "league/pitching_file.h"
 #include "league/record_layout.h"
+#include "league/season_tables.h"
 #include "platform/cp437.h"
 #include "stats/season_figures.h"
 
@@ -22,7 +23,9 @@ std::string csv_rate(const std::string& text) { return text == "-" ? "" : text; 
 std::vector<PitcherRow> pitcher_rows(const League& league) {
     const std::vector<PlayerRow> players = player_rows(league);
     std::vector<PitcherRow> rows;
-    for (Pitcher p : league_pitchers(league)) {
+    const std::vector<Pitcher> pitchers = league_pitchers(league, counted_pitching_lines(league, TableGames::season),
+                                                          counted_team_games(league, TableGames::season));
+    for (Pitcher p : pitchers) {
         p.qualified =
             pitching_qualifies(p.season.figures.outs, p.team_games, league.settings.pitching_qualifier_hundredths);
         const auto player =

@@ -2,7 +2,8 @@
 // The league's pitchers as rows of text for the exports: the pitching CSV,
 // the web page's pitching table, its pitching leaders and each box score's
 // pitchers all come from these rows and from NAME.pit's rows, so they can
-// never disagree with each other or with the pitching list.
+// never disagree with each other or with the season pitching table: they
+// count the season's games as it does (the pitching list, every game).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ struct PitcherRow {
     std::string innings, era, whip, per_nine;  // "45.1", "3.18", "1.25", "7.5"; "-" without an out
 };
 
-// Every pitcher (a player with a pitching line that stands), in the league
+// Every pitcher with a season's pitching line that stands, in the league
 // file's order; his ERA on the league's innings and qualified by the
 // league's innings per team game.
 std::vector<PitcherRow> pitcher_rows(const League& league);

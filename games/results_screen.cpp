@@ -14,6 +14,7 @@
 #include "league/box_scores.h"
 #include "league/game_log.h"
 #include "league/league.h"
+#include "league/scheduled_games.h"
 #include "screens/screen_library.h"
 
 namespace dugout {
@@ -25,7 +26,7 @@ constexpr std::size_t line_width = 78;  // columns 2 to 79
 constexpr int page_row = 16, page_column = 72;
 constexpr std::size_t page_width = 7;
 
-enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, schedule, print, back, none };
+enum class Action { up, down, page_up, page_down, show, undo, edit, pitching, schedule, turn, print, back, none };
 
 const KeyAction<Action> key_actions[] = {
     {key::up, Action::up},
@@ -41,6 +42,8 @@ const KeyAction<Action> key_actions[] = {
     {"k", Action::pitching},
     {"S", Action::schedule},
     {"s", Action::schedule},
+    {"F", Action::turn},
+    {"f", Action::turn},
     {"P", Action::print},
     {"p", Action::print},
     {key::esc, Action::back},
@@ -50,25 +53,67 @@ const KeyAction<Action> key_actions[] = {
 
 Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action::none); }
 
+// A league with playoff games lists them apart: the help row names F, which
+// turns to their own list under the playoffs' standings and back.
+constexpr int help_row = 23, help_column = 2, view_row = 1, view_column = 66;
+constexpr ColourPair help_colours{colour::yellow, colour::black};
+constexpr std::string_view season_help =
+    " \x18 \x19 PgUp PgDn  Enter box  U undo  E edit  K pitching  F playoff  P print  Esc";
+constexpr std::string_view playoff_help =
+    " \x18 \x19 PgUp PgDn  Enter box  U undo  E edit  K pitching  F season  P print  Esc";
+
 struct ResultsScreen {
-    std::vector<const GameResult*> games;  // that stand, oldest first
+    std::vector<const GameResult*> games;  // that stand, oldest first: the playoff games or all the others
     std::size_t highlight = 0;
+    bool playoffs = false;      // the playoff games' list
+    bool has_playoffs = false;  // a playoff game stands
 };
 
 void refresh(Ctx& ctx, ResultsScreen& s, std::size_t highlight) {
-    s.games = games_that_stand(ctx.league.results);
+    const ResultKinds kinds = result_kinds(ctx.league.schedule, ctx.league.results);
+    s.games.clear();
+    s.has_playoffs = false;
+    for (const GameResult* r : games_that_stand(ctx.league.results)) {
+        const bool playoff = kind_of_game(kinds, r->game) == playoff_kind;
+        s.has_playoffs = s.has_playoffs || playoff;
+        if (playoff == s.playoffs) s.games.push_back(r);
+    }
     s.highlight = std::min(highlight, s.games.empty() ? 0 : s.games.size() - 1);
+}
+
+std::vector<Standing> shown_standings(const Ctx& ctx, const ResultsScreen& s) {
+    if (!s.playoffs) return league_standings(ctx.league);
+    return standings(playoff_scores(ctx.league), ctx.league.team_count, ctx.league.settings.ties);
+}
+
+void draw_playoff_marks(Ctx& ctx, const ResultsScreen& s) {
+    if (!s.has_playoffs && !s.playoffs) return;
+    write_at(ctx, help_row, help_column, help_colours,
+             s.playoffs ? blank_filled(std::string(playoff_help), line_width) : std::string(season_help));
+    if (s.playoffs) write_at(ctx, view_row, view_column, colours::bright, " PLAYOFFS ");
+}
+
+void turn(Ctx& ctx, ResultsScreen& s) {
+    if (!s.has_playoffs && !s.playoffs) {
+        ctx.io.speaker.bell();
+        return;
+    }
+    s.playoffs = !s.playoffs;
+    refresh(ctx, s, SIZE_MAX);
 }
 
 void draw(Ctx& ctx, const ResultsScreen& s) {
     clear_screen(ctx);
     show_screen(ctx.io.console, Screen::results);
-    const std::vector<Standing> table = league_standings(ctx.league);
+    draw_playoff_marks(ctx, s);
+    const std::vector<Standing> table = shown_standings(ctx, s);
     for (std::size_t i = 0; i < table.size() && i < static_cast<std::size_t>(max_teams); ++i)
         write_at(ctx, first_standing_row + static_cast<int>(i), 2, colours::resting,
                  standing_line(ctx, table.front(), table[i]));
     if (s.games.empty()) {
-        show_message(ctx, first_result_row, "No game yet: B on the main menu enters a box score.");
+        show_message(ctx, first_result_row,
+                     s.playoffs ? "No playoff game stands: F shows the others."
+                                : "No game yet: B on the main menu enters a box score.");
         return;
     }
     const std::size_t per_page = results_per_page, page = s.highlight / per_page;
@@ -167,6 +212,7 @@ void run_results(Ctx& ctx, PrintResults print, ShowPitching pitching) {
                 run_schedule_screen(ctx);
                 refresh(ctx, s, s.highlight);
                 break;
+            case Action::turn: turn(ctx, s); break;
             case Action::print:
                 print(ctx);
                 notify(ctx, message_row, "Printout Complete. Strike any key.");

@@ -4,7 +4,9 @@
 // Down (PgUp, PgDn by pages) choose one, Enter shows its box score, "U"
 // undoes the whole game, "E" edits it on the box score screen, "K" shows the
 // pitching list, "S" the schedule (games/schedule_screen.h), "P" prints the
-// standings and the results, Esc or "M" go back to the main menu.
+// standings and the results, Esc or "M" go back to the main menu. A league
+// with playoff games lists them apart: "F" shows them under the playoffs'
+// standings, and again the other games.
 #include <string>
 #include <string_view>
 

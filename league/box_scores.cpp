@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 
 #include "common/numbers.h"
 #include "league/league.h"
@@ -103,28 +103,25 @@ std::vector<GameScore> scores_that_stand(const GameResults& results) {
     return scores;
 }
 
-std::vector<GameScore> season_scores(const League& league) {
-    // A playoff or an exhibition game stands apart from the season's table;
-    // a game the schedule does not hold counts for the season.
-    std::unordered_set<int> apart;
-    if (!league.schedule.rows.empty())
-        for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
-            if (g.result > 0 && g.row->kind != season_kind) apart.insert(g.result);
+namespace {
+
+// The scores of the games that stand of one kind, in the order played.
+std::vector<GameScore> scores_of_kind(const League& league, std::string_view kind) {
+    const ResultKinds kinds = result_kinds(league.schedule, league.results);
     std::vector<GameScore> scores;
     for (const GameResult* r : games_that_stand(league.results))
-        if (!apart.count(r->game)) scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
+        if (kind_of_game(kinds, r->game) == kind)
+            scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
     return scores;
 }
 
-std::vector<GameScore> playoff_scores(const League& league) {
-    std::unordered_set<int> playoff;
-    for (const ScheduledGame& g : scheduled_games(league.schedule, league.results))
-        if (g.result > 0 && g.row->kind == playoff_kind) playoff.insert(g.result);
-    std::vector<GameScore> scores;
-    for (const GameResult* r : games_that_stand(league.results))
-        if (playoff.count(r->game)) scores.push_back({r->visitors, r->home, r->visitors_runs, r->home_runs});
-    return scores;
-}
+}  // namespace
+
+// A playoff or an exhibition game stands apart from the season's table; a
+// game the schedule does not hold counts for the season.
+std::vector<GameScore> season_scores(const League& league) { return scores_of_kind(league, season_kind); }
+
+std::vector<GameScore> playoff_scores(const League& league) { return scores_of_kind(league, playoff_kind); }
 
 std::vector<Standing> league_standings(const League& league) {
     const std::vector<GameScore> scores = season_scores(league);

@@ -17,8 +17,12 @@ std::array<int, max_teams + 1> team_games(const GameResults& results) {
 }
 
 std::vector<Pitcher> league_pitchers(const League& league) {
-    const std::vector<PitchingSeason> seasons = pitching_seasons(league.pitching.rows);
-    const std::array<int, max_teams + 1> games = team_games(league.results);
+    return league_pitchers(league, league.pitching.rows, team_games(league.results));
+}
+
+std::vector<Pitcher> league_pitchers(const League& league, const std::vector<PitchingRow>& rows,
+                                     const std::array<int, max_teams + 1>& games) {
+    const std::vector<PitchingSeason> seasons = pitching_seasons(rows);
     std::vector<Pitcher> pitchers;
     for (int slot = 1; slot <= league.player_count; ++slot) {
         const PlayerRecord& record = league.players[static_cast<std::size_t>(slot)];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/game_results.h"
+#include "league/pitching_file.h"
 #include "league/tables.h"
 #include "stats/pitching.h"
 
@@ -30,6 +31,9 @@ std::array<int, max_teams + 1> team_games(const GameResults& results);
 // league file's order (by record number, whatever sort is in effect). Rows
 // of a record number the league file does not reach name nobody.
 std::vector<Pitcher> league_pitchers(const League& league);
+// The same from the lines and the team games given (the season tables' own).
+std::vector<Pitcher> league_pitchers(const League& league, const std::vector<PitchingRow>& rows,
+                                     const std::array<int, max_teams + 1>& games);
 
 // The pitching list's order: the qualified pitchers first, then the others.
 // Within each, the lowest ERA first (compared exactly, not as written), a

@@ -66,6 +66,19 @@ std::string_view result_kind(const std::vector<ScheduledGame>& games, int result
     return season_kind;
 }
 
+ResultKinds result_kinds(const Schedule& schedule, const GameResults& results) {
+    ResultKinds kinds;
+    if (schedule.rows.empty()) return kinds;
+    for (const ScheduledGame& g : scheduled_games(schedule, results))
+        if (g.result > 0) kinds.emplace(g.result, g.row->kind);
+    return kinds;
+}
+
+std::string_view kind_of_game(const ResultKinds& kinds, int game) {
+    const auto found = kinds.find(game);
+    return found == kinds.end() ? season_kind : std::string_view(found->second);
+}
+
 std::vector<int> season_games_remaining(const std::vector<ScheduledGame>& games, int team_count) {
     std::vector<int> remaining(static_cast<std::size_t>(std::max(team_count, 0)) + 1, 0);
     auto count = [&](int team) {

@@ -6,6 +6,7 @@
 // stands, leaves its game to play again.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "league/game_results.h"
@@ -31,6 +32,14 @@ std::vector<ScheduledGame> scheduled_games(const Schedule& schedule, const GameR
 // kind of its scheduled game; a game the schedule does not hold counts for
 // the season, as every game did before there was a schedule.
 std::string_view result_kind(const std::vector<ScheduledGame>& games, int result_game);
+
+// The same for every game at once: the kind of each result the schedule
+// plays, by its game number; empty for a league without a schedule.
+using ResultKinds = std::unordered_map<int, std::string>;
+ResultKinds result_kinds(const Schedule& schedule, const GameResults& results);
+// A game's kind from those: a game they do not hold, or none (0), counts for
+// the season.
+std::string_view kind_of_game(const ResultKinds& kinds, int game);
 
 // The games still to play of the season, for teams 1 to team_count (index 0 unused).
 std::vector<int> season_games_remaining(const std::vector<ScheduledGame>& games, int team_count);

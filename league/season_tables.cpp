@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "common/numbers.h"
@@ -62,15 +64,47 @@ SeasonRow row_of(const League& league, int slot, const std::array<int, max_teams
 
 }  // namespace
 
-std::vector<BattingCounts> batting_counts_by_record(const League& league) {
+bool counts_for(const ResultKinds& kinds, TableGames tables, int game) {
+    const std::string_view kind = kind_of_game(kinds, game);
+    return tables == TableGames::season ? kind == season_kind : game > 0 && kind == playoff_kind;
+}
+
+std::vector<PitchingRow> counted_pitching_lines(const League& league, TableGames tables) {
+    const ResultKinds kinds = result_kinds(league.schedule, league.results);
+    const std::vector<PitchingRow>& rows = league.pitching.rows;
+    // An undo goes with the line it takes back, whatever game it names.
+    std::unordered_map<int, int> game_of_entry;
+    for (const PitchingRow& row : rows)
+        if (row.kind != pitching_undo_kind) game_of_entry.emplace(row.entry, row.game);
+    std::vector<PitchingRow> counted;
+    for (const PitchingRow& row : rows) {
+        const auto taken_back = row.kind == pitching_undo_kind ? game_of_entry.find(row.of) : game_of_entry.end();
+        if (counts_for(kinds, tables, taken_back != game_of_entry.end() ? taken_back->second : row.game))
+            counted.push_back(row);
+    }
+    return counted;
+}
+
+std::array<int, max_teams + 1> counted_team_games(const League& league, TableGames tables) {
+    const ResultKinds kinds = result_kinds(league.schedule, league.results);
+    std::array<int, max_teams + 1> games{};
+    for (const GameResult* r : games_that_stand(league.results))
+        if (counts_for(kinds, tables, r->game))
+            for (int team : {r->visitors, r->home})
+                if (team >= 1 && team <= max_teams) ++games[static_cast<std::size_t>(team)];
+    return games;
+}
+
+std::vector<BattingCounts> batting_counts_by_record(const League& league, TableGames tables) {
     const std::vector<GameLogRow>& rows = league.game_log.rows;
     const std::vector<bool> undone = undone_rows(league.game_log);
+    const ResultKinds kinds = result_kinds(league.schedule, league.results);
     std::vector<LogSums> sums(record_slots);
-    std::vector<bool> counted(record_slots, false);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const GameLogRow& row = rows[i];
         const bool game = row.kind == game_kind && !undone[i];
         if (row.record < 1 || row.record > max_players || !(game || row.kind == carried_kind)) continue;
+        if (!counts_for(kinds, tables, row.game)) continue;
         LogSums& s = sums[static_cast<std::size_t>(row.record)];
         add_sums(s.figures, sums_of(row.figures));
         for (std::size_t k = 0; k < row.box.size(); ++k)
@@ -82,8 +116,8 @@ std::vector<BattingCounts> batting_counts_by_record(const League& league) {
     return counts;
 }
 
-std::vector<PitchingCounts> pitching_counts_by_record(const League& league) {
-    const std::vector<PitchingRow>& rows = league.pitching.rows;
+std::vector<PitchingCounts> pitching_counts_by_record(const League& league, TableGames tables) {
+    const std::vector<PitchingRow> rows = counted_pitching_lines(league, tables);
     std::vector<PitchingCounts> counts(record_slots);
     const std::vector<PitchingSeason> seasons = pitching_seasons(rows);
     for (std::size_t n = 0; n < record_slots && n < seasons.size(); ++n) counts[n].season = seasons[n];
@@ -104,12 +138,14 @@ std::vector<PitchingCounts> pitching_counts_by_record(const League& league) {
     return counts;
 }
 
-std::vector<SeasonRow> season_batting_rows(const League& league) {
-    const std::vector<BattingCounts> counts = batting_counts_by_record(league);
+std::vector<SeasonRow> season_batting_rows(const League& league, TableGames tables) {
+    const std::vector<BattingCounts> counts = batting_counts_by_record(league, tables);
+    const ResultKinds kinds = result_kinds(league.schedule, league.results);
     std::vector<bool> has_rows(record_slots, false);
     for (const GameLogRow& row : league.game_log.rows)
-        if (row.record >= 1 && row.record <= max_players) has_rows[static_cast<std::size_t>(row.record)] = true;
-    const std::array<int, max_teams + 1> games = team_games(league.results);
+        if (row.record >= 1 && row.record <= max_players && counts_for(kinds, tables, row.game))
+            has_rows[static_cast<std::size_t>(row.record)] = true;
+    const std::array<int, max_teams + 1> games = counted_team_games(league, tables);
     std::vector<SeasonRow> table;
     for (int slot = 1; slot <= league.player_count; ++slot) {
         const int number = record_number_of(league.players[static_cast<std::size_t>(slot)]);
@@ -124,9 +160,9 @@ std::vector<SeasonRow> season_batting_rows(const League& league) {
     return table;
 }
 
-std::vector<SeasonRow> season_pitching_rows(const League& league) {
-    const std::vector<PitchingCounts> counts = pitching_counts_by_record(league);
-    const std::array<int, max_teams + 1> games = team_games(league.results);
+std::vector<SeasonRow> season_pitching_rows(const League& league, TableGames tables) {
+    const std::vector<PitchingCounts> counts = pitching_counts_by_record(league, tables);
+    const std::array<int, max_teams + 1> games = counted_team_games(league, tables);
     const int innings = era_innings(league.settings);
     std::vector<SeasonRow> table;
     for (int slot = 1; slot <= league.player_count; ++slot) {

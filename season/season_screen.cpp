@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
+#include "league/box_scores.h"
 #include "league/league.h"
 #include "platform/keyboard.h"
 #include "reports/player_list.h"
@@ -20,14 +21,27 @@ constexpr int name_column = 2;
 constexpr int figures_column = name_column + static_cast<int>(season_name_captions.size()) + 1;
 constexpr std::size_t line_width = 78;
 
-std::string table_title(SeasonTable table) { return table == SeasonTable::batting ? "BATTING" : "PITCHING"; }
+constexpr int help_row = 23, help_column = 2;
+constexpr ColourPair help_colours{colour::yellow, colour::black};
+
+// The help row of a league with playoff games names F.
+std::string season_help_text(TableGames games) {
+    return games == TableGames::season
+               ? " Left Right col  S sort  T team  Tab table  F playoff  PgUp PgDn  P print  Esc"
+               : " Left Right col  S sort  T team  Tab table  F season  PgUp PgDn  P print  Esc";
+}
+
+std::string table_title(const SeasonView& view) {
+    const std::string title = view.table == SeasonTable::batting ? "BATTING" : "PITCHING";
+    return view.games == TableGames::playoffs ? "PLAYOFF " + title : title;
+}
 
 std::string team_text(const League& league, int team) {
     return team == 0 ? "All teams" : "Team " + std::to_string(team) + " " + team_name(league, team);
 }
 
 std::string status_text(const League& league, const SeasonView& view) {
-    return table_title(view.table) + "   " + team_text(league, view.order.team) + "   by " +
+    return table_title(view) + "   " + team_text(league, view.order.team) + "   by " +
            order_text(view.table, view.order);
 }
 
@@ -41,9 +55,19 @@ void scroll_to_cursor(SeasonView& view) {
     while (last_in_view(view.table, view.left) <= view.cursor) ++view.left;
 }
 
+std::string empty_text(const SeasonView& view) {
+    if (view.games == TableGames::playoffs)
+        return view.table == SeasonTable::batting ? "No batting rows of playoff games yet."
+                                                  : "No pitching lines of playoff games yet.";
+    return view.table == SeasonTable::batting ? "No batting rows in the league yet."
+                                              : "No pitching lines in the league yet.";
+}
+
 void draw(Ctx& ctx, const SeasonView& view, const std::vector<std::string>& lines) {
     clear_screen(ctx);
     show_screen(ctx.io.console, Screen::season);
+    if (!playoff_scores(ctx.league).empty())
+        write_at(ctx, help_row, help_column, help_colours, blank_filled(season_help_text(view.games), line_width));
     const std::size_t pages = pages_of(lines.size());
     std::string status = blank_filled(" " + status_text(ctx.league, view), line_width - 12);
     status += blank_filled(pages > 1 ? "page " + std::to_string(view.page + 1) + "/" + std::to_string(pages) : "", 12);
@@ -58,9 +82,7 @@ void draw(Ctx& ctx, const SeasonView& view, const std::vector<std::string>& line
         column += static_cast<int>(season_columns(view.table)[i].width);
     write_at(ctx, captions_row, column, colours::reverse, season_captions(view.table, view.cursor, view.cursor + 1));
     if (lines.empty()) {
-        show_message(ctx, first_line_row,
-                     view.table == SeasonTable::batting ? "No batting rows in the league yet."
-                                                        : "No pitching lines in the league yet.");
+        show_message(ctx, first_line_row, empty_text(view));
     }
     const std::size_t first = view.page * season_lines_per_page;
     for (std::size_t i = first; i < std::min(first + season_lines_per_page, lines.size()); ++i)
@@ -83,7 +105,9 @@ void print_head(Ctx& ctx, const std::vector<std::string>& titles, const std::str
 }
 
 std::vector<std::string> view_titles(const Ctx& ctx, const SeasonView& view) {
-    const std::string title = view.table == SeasonTable::batting ? "Batting: " : "Pitching: ";
+    const bool playoffs = view.games == TableGames::playoffs;
+    const std::string title = view.table == SeasonTable::batting ? (playoffs ? "Playoff batting: " : "Batting: ")
+                                                                 : (playoffs ? "Playoff pitching: " : "Pitching: ");
     return {title + trim_right(ctx.league.league_name),
             team_text(ctx.league, view.order.team) + ", by " + order_text(view.table, view.order)};
 }
@@ -95,6 +119,13 @@ std::string view_captions(const SeasonView& view) {
 
 void switch_table(SeasonView& view, SeasonView& other) {
     std::swap(view, other);
+    view.page = 0;
+}
+
+// F: the other games' figures, the same table in its first order.
+void switch_games(SeasonView& view, SeasonView& other) {
+    view.games = view.games == TableGames::season ? TableGames::playoffs : TableGames::season;
+    other.games = view.games;
     view.page = 0;
 }
 
@@ -111,7 +142,7 @@ std::vector<std::string> season_lines(const League& league, const SeasonView& vi
     const std::size_t last = last_in_view(view.table, view.left);
     std::vector<std::string> lines;
     bool heading_written = false;
-    for (const SeasonRow& row : ordered_rows(season_rows(league, view.table), view.order)) {
+    for (const SeasonRow& row : ordered_rows(season_rows(league, view.table, view.games), view.order)) {
         if (!row.qualified && !heading_written) {
             lines.push_back(not_qualified_text(league, view.table));
             heading_written = true;
@@ -145,6 +176,8 @@ void run_season(Ctx& ctx) {
             view.page = 0;
         } else if (k == key::tab) {
             switch_table(view, other);
+        } else if ((k == "F" || k == "f") && !playoff_scores(ctx.league).empty()) {
+            switch_games(view, other);
         } else if (k == extended_key(key::scan_page_up)) {
             view.page = view.page > 0 ? view.page - 1 : 0;
         } else if (k == extended_key(key::scan_page_down)) {

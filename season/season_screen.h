@@ -5,7 +5,9 @@
 // (Left, Right) takes the columns past the right edge into view. "S" sorts
 // by the cursor's column, again for the other order; "T" shows the next
 // team (after the last, all again); the qualified stand first, the others
-// under a line; "P" prints the table as shown; Esc goes back.
+// under a line; "F" turns to the playoffs' figures (the same tables from the
+// playoff games' rows only) and back; "P" prints the table as shown; Esc
+// goes back.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ struct SeasonView {
     std::size_t cursor = 0;
     std::size_t left = 0;
     std::size_t page = 0;
+    TableGames games = TableGames::season;  // the playoffs' figures, after F
 };
 
 // The first figure column past the last one in view from view.left.

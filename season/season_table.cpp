@@ -72,8 +72,8 @@ std::span<const SeasonColumn> season_columns(SeasonTable table) {
     return pitching_columns;
 }
 
-std::vector<SeasonRow> season_rows(const League& league, SeasonTable table) {
-    return table == SeasonTable::batting ? season_batting_rows(league) : season_pitching_rows(league);
+std::vector<SeasonRow> season_rows(const League& league, SeasonTable table, TableGames games) {
+    return table == SeasonTable::batting ? season_batting_rows(league, games) : season_pitching_rows(league, games);
 }
 
 SeasonOrder first_order(SeasonTable table) {

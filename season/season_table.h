@@ -27,8 +27,9 @@ struct SeasonColumn {
 // The columns of the table, in the order of Bat or Pit.
 std::span<const SeasonColumn> season_columns(SeasonTable table);
 
-// The rows of the table: every batter or every pitcher of the league.
-std::vector<SeasonRow> season_rows(const League& league, SeasonTable table);
+// The rows of the table: every batter or every pitcher of the league, of
+// the season's games or the playoffs'.
+std::vector<SeasonRow> season_rows(const League& league, SeasonTable table, TableGames games = TableGames::season);
 
 // How the table is ordered and which rows it shows.
 struct SeasonOrder {
