@@ -59,10 +59,10 @@ struct GameLeague {
             box_log_row(11, adams_row, "4,1,1,0,0,0,0,0,0,0,0", "game", "2", "2026-12-23", 1, "1,2,0"));
         int highest = 0;
         league.results.rows = parse_results(std::string(results_header) + "\r\n" +
-                                                "1,2026-06-14,1,2,7,5,game,\r\n"
-                                                "2,2026-06-10,2,3,2,4,game,\r\n"
-                                                "3,2026-06-20,1,3,1,1,game,\r\n"
-                                                "4,2026-12-23,1,3,1,1,undo,3\r\n",
+                                                "1,2026-06-14,1,2,7,5,game,,,\r\n"
+                                                "2,2026-06-10,2,3,2,4,game,,,\r\n"
+                                                "3,2026-06-20,1,3,1,1,game,,,\r\n"
+                                                "4,2026-12-23,1,3,1,1,undo,3,,\r\n",
                                             highest);
     }
 };
