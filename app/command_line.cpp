@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/export_command.h"
+#include "cli/import_games.h"
 #include "cli/schedule_command.h"
 #include "cli/season_tools.h"
 #include "common/text.h"
@@ -61,6 +62,11 @@ constexpr Option option_table[] = {
      .help = "add the games of FILE.csv to NAME's schedule",
      .command = true,
      .run = run_import_schedule},
+    {.name = "import-games",
+     .argument = "NAME FILES",
+     .help = "store the games of box score files as B would",
+     .command = true,
+     .run = run_import_games},
 };
 
 constexpr std::string_view about_text =
@@ -80,6 +86,11 @@ constexpr std::string_view commands_text =
     "schedule takes --start=DATE --days=Sat[,Wed...] --rounds=N and optionally\n"
     "--time=HH:MM, --field=TEXT and --replace (without it a league that has a\n"
     "schedule keeps it); import-schedule reads a file of NAME-schedule.csv's form.\n"
+    "import-games takes FILES RESULTS.csv LINES.csv [PITCHING.csv] in the forms\n"
+    "export writes (NAME-results.csv, NAME-box-lines.csv, NAME-box-pitching.csv):\n"
+    "each game is checked as the box score form checks it, a game refused is named\n"
+    "and the others go on; --add-players adds a player the league lacks,\n"
+    "--allow-duplicates stores a game the league holds (same date, teams and runs).\n"
     "Each command exits with 0 when done, 1 when a league or file cannot be used,\n"
     "2 for arguments it does not take.\n";
 

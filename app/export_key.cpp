@@ -4,6 +4,7 @@
 
 #include "cli/pdf_file.h"
 #include "common/prompts.h"
+#include "exports/box_files.h"
 #include "exports/calendar_file.h"
 #include "exports/export_files.h"
 #include "exports/pdf_export.h"
@@ -34,6 +35,7 @@ void write_all(Ctx& ctx, const std::string& pdf_helper) {
     int row = first_name_row;
     // The teams' calendars, up to twelve, share one line, so every name fits the screen.
     int team_calendars = 0;
+    std::string shown_last;
     auto show_team_calendars = [&] {
         if (team_calendars == 0) return;
         const std::string& base = ctx.league.base_name;
@@ -56,7 +58,14 @@ void write_all(Ctx& ctx, const std::string& pdf_helper) {
             continue;
         }
         show_team_calendars();
+        // The box score files share a line too: the three files import-games reads stay together.
+        if (file.name == box_pitching_csv_name(ctx.league.base_name) && row > first_name_row &&
+            shown_last == box_lines_csv_name(ctx.league.base_name)) {
+            show_message(ctx, row - 1, shown_last + " and " + file.name);
+            continue;
+        }
         show_message(ctx, row++, file.name);
+        shown_last = file.name;
     }
     show_team_calendars();
     // The PDF printouts go where the printer's PDF files go by default: the

@@ -13,6 +13,7 @@ echo "Running the core benchmarks, then the terminal and the export benchmarks (
 "$build/bench/dugout_core_bench" >>"$rows"
 "$build/bench/dugout_terminal_bench" "$program" >>"$rows"
 "$build/bench/dugout_export_bench" "$program" >>"$rows"
+"$build/bench/dugout_import_bench" "$program" >>"$rows"
 awk -F '\t' -v cpu="$cpu" -v cpus="$(nproc)" '
     { what[NR] = $1; measured[NR] = $2; goal[NR] = $3
       if (length($1) > w1) w1 = length($1)

@@ -22,4 +22,7 @@ inline constexpr int schedule_lock_league = 741;
 inline constexpr int schedule_write_rows = 742;
 inline constexpr int import_schedule_measure = 743;
 inline constexpr int import_schedule_read = 744;
+inline constexpr int import_games_lock = 750;
+inline constexpr int import_games_measure = 751;
+inline constexpr int import_games_read = 752;
 }  // namespace dugout::step

@@ -1,9 +1,10 @@
 #pragma once
 // Writing a league's exports: NAME-players.csv, NAME-teams.csv, a copy of the
 // game log as NAME-games.csv when the league has one, NAME-standings.csv,
-// NAME-results.csv, NAME-batting.csv when it has a game log's rows,
-// NAME-pitching.csv when it has pitching lines, NAME-schedule.csv and the
-// calendars NAME.ics and NAME-team-N.ics when it has a schedule, and
+// NAME-results.csv, NAME-box-lines.csv and NAME-box-pitching.csv when it
+// has results (exports/box_files.h), NAME-batting.csv when it has a game
+// log's rows, NAME-pitching.csv when it has pitching lines, NAME-schedule.csv
+// and the calendars NAME.ics and NAME-team-N.ics when it has a schedule, and
 // NAME.html. Each file is replaced whole and atomically. Every CSV file's
 // lines come from spreadsheet_lines (common/csv.h), the one writer that
 // guards each field against a spreadsheet's formulas.

@@ -24,7 +24,7 @@ long long whole(long long hundredths) { return (hundredths >= 0 ? hundredths + 5
 
 struct LogSums {
     FigureSums figures{};
-    std::array<long long, 3> box{};  // R, RBI, SB in hundredths
+    std::array<long long, std::tuple_size_v<BoxFigures>> box{};  // R, RBI, SB, HBP, ... in hundredths
     long long games = 0;
 };
 
@@ -42,6 +42,10 @@ BattingCounts counts_of(const LogSums& s) {
     c.runs = whole(s.box[box_figure::runs]);
     c.runs_batted_in = whole(s.box[box_figure::runs_batted_in]);
     c.stolen_bases = whole(s.box[box_figure::stolen_bases]);
+    c.hit_by_pitch = whole(s.box[box_figure::hit_by_pitch]);
+    c.sacrifice_flies = whole(s.box[box_figure::sacrifice_flies]);
+    c.sacrifice_hits = whole(s.box[box_figure::sacrifice_hits]);
+    c.caught_stealing = whole(s.box[box_figure::caught_stealing]);
     return c;
 }
 
@@ -121,6 +125,13 @@ std::vector<PitchingCounts> pitching_counts_by_record(const League& league, Tabl
     std::vector<PitchingCounts> counts(record_slots);
     const std::vector<PitchingSeason> seasons = pitching_seasons(rows);
     for (std::size_t n = 0; n < record_slots && n < seasons.size(); ++n) counts[n].season = seasons[n];
+    // BF and pitches where the lines kept them (an undo row takes its line's back).
+    for (const PitchingRow& row : rows) {
+        if (row.record < 1 || row.record > max_players) continue;
+        PitchingCounts& c = counts[static_cast<std::size_t>(row.record)];
+        if (row.batters_faced) c.batters_faced = c.batters_faced.value_or(0) + *row.batters_faced;
+        if (row.pitches) c.pitches = c.pitches.value_or(0) + *row.pitches;
+    }
     for (const auto& [game, indexes] : pitching_by_game(rows)) {
         std::map<int, std::vector<std::size_t>> by_team;
         for (std::size_t i : indexes) by_team[pitching_team(rows[i])].push_back(i);

@@ -29,6 +29,8 @@ inline constexpr int test_league_files = 224;
 inline constexpr int read_pitching = 240;
 inline constexpr int store_box_score_pitching = 241;
 inline constexpr int cut_unstored_pitching = 242;
+inline constexpr int bring_results_forward = 243;
+inline constexpr int bring_pitching_forward = 244;
 // The league's settings.
 inline constexpr int read_settings = 250;
 inline constexpr int store_settings = 251;

@@ -77,6 +77,13 @@ BattingLine batting_line(const BattingCounts& c) {
             ops};
 }
 
+namespace {
+
+// A count a scoresheet may not have kept: blank without it.
+Figure kept_count(const std::optional<long long>& n) { return n ? count(*n) : Figure{0, 1, FigureForm::not_kept}; }
+
+}  // namespace
+
 PitchingTableLine pitching_table_line(const PitchingCounts& c, int era_innings) {
     const PitchingSeason& s = c.season;
     const PitchingFigures& f = s.figures;
@@ -99,8 +106,8 @@ PitchingTableLine pitching_table_line(const PitchingCounts& c, int era_innings) 
             count(f.walks),
             count(f.strikeouts),
             count(f.home_runs),
-            {0, 1, FigureForm::not_kept},
-            {0, 1, FigureForm::not_kept},
+            kept_count(c.batters_faced),
+            kept_count(c.pitches),
             per_innings(era_innings, f.earned_runs, FigureForm::two_decimals),
             per_innings(1, static_cast<long long>(f.walks) + f.hits, FigureForm::two_decimals),
             per_innings(9, f.strikeouts, FigureForm::one_decimal),

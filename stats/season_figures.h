@@ -6,6 +6,7 @@
 // stay as they are.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -58,10 +59,12 @@ BattingLine batting_line(const BattingCounts& c);
 struct PitchingCounts {
     PitchingSeason season;
     long long complete_games = 0, shutouts = 0;
+    // Batters faced and pitches, none where no line of his kept them.
+    std::optional<long long> batters_faced, pitches;
 };
 
-// The pitching line's figures, in this order. BF and PC are not in the
-// pitching lines' rows yet: not kept, blank.
+// The pitching line's figures, in this order. BF and PC are blank (not
+// kept) for a pitcher none of whose lines kept them.
 enum class Pit : std::size_t { G, GS, CG, SHO, W, L, SV, IP, H, R, ER, BB, SO, HR, BF, PC, ERA, WHIP, SO9, BB9, H9 };
 inline constexpr std::size_t pitching_figure_count = 21;
 using PitchingTableLine = std::array<Figure, pitching_figure_count>;

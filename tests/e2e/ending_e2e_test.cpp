@@ -156,7 +156,9 @@ TEST(CommandLine, VersionHelpAndBadArguments) {
         "       dugout [-C DIR] [--printer=DEST] new-season OLD NEW\n"
         "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n"
         "       dugout [-C DIR] [--printer=DEST] schedule NAME OPTIONS\n"
-        "       dugout [-C DIR] [--printer=DEST] import-schedule NAME FILE.csv\n";
+        "       dugout [-C DIR] [--printer=DEST] import-schedule NAME FILE.csv\n"
+
+        "       dugout [-C DIR] [--printer=DEST] import-games NAME FILES\n";
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dugout " DUGOUT_VERSION "\n");

@@ -20,7 +20,8 @@ namespace dugout::testing {
 namespace {
 
 const std::string& header = log_header;
-const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+const std::string results_head =
+    "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n";
 const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
 
 // ADAMS and BAKER play for the TIGERS, SMITH and JONES for the LIONS.
@@ -43,7 +44,7 @@ const std::string smith_line = "3\r2\r1\r2\r0\r1\r";
 const std::string tigers_pitching = "1\r9\r5\r5\r4\r1\r6\r0\rW\x1b";
 const std::string lions_pitching = "1\r8\r7\r7\r7\r2\r3\r1\rL\x1b";
 const std::string pitching_head =
-    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n";
 
 // The league EAST on disk and loaded, then the keys.
 struct East {
@@ -92,9 +93,9 @@ TEST(BoxScore, AGameIsStoredInTheRecordsTheLogAndTheResultsByteForByte) {
     EXPECT_EQ(l.log(), east_log +
                            box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-23", 1, "1,1,0") +
                            box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-23", 1, "2,2,"));
-    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n");
-    EXPECT_EQ(l.pitching(), pitching_head + "1,2026-12-23,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
-                                "2,2026-12-23,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
+    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n");
+    EXPECT_EQ(l.pitching(), pitching_head + "1,2026-12-23,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,,,\r\n" +
+                                "2,2026-12-23,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,,,\r\n");
     EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
     EXPECT_EQ(l.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2"));
 }
@@ -126,7 +127,7 @@ TEST(BoxScoreSchedule, TheGamesToPlayAreOfferedAndOneKeyFillsInItsDateAndTeams) 
     East played;
     played.h.tp.folder.write("EAST.sch", east_schedule);
     played.keys("B2" + stored_game.substr(1)).play();
-    EXPECT_EQ(played.results(), results_head + "1,2026-12-20,1,2,7,5,game,\r\n");
+    EXPECT_EQ(played.results(), results_head + "1,2026-12-20,1,2,7,5,game,,,\r\n");
     EXPECT_EQ(played.h.tp.folder.read("EAST.sch"), east_schedule);
     const auto games = scheduled_games(played.h.ctx.league.schedule, played.h.ctx.league.results);
     ASSERT_EQ(games.size(), 3u);
@@ -142,7 +143,7 @@ TEST(BoxScoreSchedule, AGameNotOnTheScheduleAsksItsKindAndAPlayoffGameIsSchedule
         const std::string keys = stored_game.substr(0, stored_game.size() - 1);
         l.keys("B\r" + keys.substr(1) + kind + "n").play();
         ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
-        EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n") << kind;
+        EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n") << kind;
         const std::string added = std::string(kind) == "P"   ? "4,2026-12-23,,1,2,,playoff,scheduled,\r\n"
                                   : std::string(kind) == "x" ? "4,2026-12-23,,1,2,,exhibition,scheduled,\r\n"
                                                              : "";
@@ -450,7 +451,7 @@ TEST(BoxScore, TheGamesAreNumberedInTurn) {
     East l;
     // Two games, the second with no line typed at all: a score alone.
     l.keys(stored_game.substr(0, stored_game.size() - 1) + "y" + "\r2\r3\r1\r3\x1b\x1b\x1b\x1b\x1b" + "yn").play();
-    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n" + "2,2026-12-23,2,1,3,3,game,\r\n");
+    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n" + "2,2026-12-23,2,1,3,3,game,,,\r\n");
     EXPECT_EQ(log_lines(l.log()).size(), 4u);  // the second game has no row
 }
 

@@ -86,7 +86,9 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
               "       dugout [-C DIR] [--printer=DEST] new-season OLD NEW\n"
               "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n"
               "       dugout [-C DIR] [--printer=DEST] schedule NAME OPTIONS\n"
-              "       dugout [-C DIR] [--printer=DEST] import-schedule NAME FILE.csv\n");
+              "       dugout [-C DIR] [--printer=DEST] import-schedule NAME FILE.csv\n"
+
+              "       dugout [-C DIR] [--printer=DEST] import-games NAME FILES\n");
     const std::string help = help_text();
     EXPECT_EQ(help.rfind(usage_text() + "\n", 0), 0u) << help;
     const std::string options =
@@ -100,10 +102,12 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
         "  new-season OLD NEW             a new league NEW: OLD's teams and players, totals zero\n"
         "  import NAME FILE.csv           add the players of FILE.csv as ADD A PLAYER would\n"
         "  schedule NAME OPTIONS          a round robin of NAME's teams as its schedule\n"
-        "  import-schedule NAME FILE.csv  add the games of FILE.csv to NAME's schedule\n";
+        "  import-schedule NAME FILE.csv  add the games of FILE.csv to NAME's schedule\n"
+
+        "  import-games NAME FILES        store the games of box score files as B would\n";
     EXPECT_NE(help.find(options), std::string::npos) << help;
     // The commands' own options, after the list.
-    for (const char* option : {"--format=csv|html|pdf|all", "--output=DIR", "--allow-duplicates"})
+    for (const char* option : {"--format=csv|html|pdf|all", "--output=DIR", "--allow-duplicates", "--add-players"})
         EXPECT_NE(help.find(option, help.find("Commands:")), std::string::npos) << option;
 }
 

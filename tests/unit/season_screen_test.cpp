@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "league/league.h"
 #include "pitching_fixture.h"
@@ -248,9 +250,10 @@ TEST(SeasonCsv, TheBattingTableInTheLeagueFilesOrderEmptyWithoutAValue) {
     EXPECT_EQ(lines[5], "JONES,J,1,TIGERS,1,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,,1.000,,");
     EXPECT_EQ(batting_csv_name("EAST"), "EAST-batting.csv");
     const auto files = league_exports(s.h.tp.files, s.h.league, "12-23-2026", {true, false, false});
-    ASSERT_GE(files.size(), 6u);
-    EXPECT_EQ(files[4].name, "EAST-batting.csv");
-    EXPECT_EQ(files[4].lines, lines);
+    const auto batting =
+        std::find_if(files.begin(), files.end(), [](const ExportFile& f) { return f.name == "EAST-batting.csv"; });
+    ASSERT_NE(batting, files.end());
+    EXPECT_EQ(batting->lines, lines);
 }
 
 TEST(SeasonCsv, ThePitchingCsvsEraAndLeadersFollowTheSettings) {

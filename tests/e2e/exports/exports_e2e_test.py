@@ -9,6 +9,7 @@ import csv
 import fcntl
 import html.parser
 import io
+import math
 import os
 import re
 import shutil
@@ -103,10 +104,19 @@ def team_games(games):
 
 
 def batting_qualified(player, games_of_team):
-    """3.1 plate appearances (AB + BB while the log keeps no HBP, SF, SH) per game of the player's team."""
+    """3.1 plate appearances (AB + BB + HBP + SF + SH) per game of the player's team."""
     row = player[4]
-    pa = int(row["AB"]) + int(row["BB"])
+    pa = sum(int(row.get(k, 0)) for k in ("AB", "BB", "HBP", "SF", "SH"))
     return pa > 0 and 100 * pa >= 310 * games_of_team.get(int(player[2]), 0)
+
+
+def season_rates(row):
+    """The season table's official OBP = (H + BB + HBP) / (AB + BB + HBP + SF), SLG and OPS of a player's row."""
+    ab, h, bb = int(row["AB"]), int(row["HIT"]), int(row["BB"])
+    hbp, sf = int(row.get("HBP", 0)), int(row.get("SF", 0))
+    obp = Fraction(h + bb + hbp, ab + bb + hbp + sf) if ab + bb + hbp + sf > 0 else None
+    slg = Fraction(int(row["TB"]), ab) if ab > 0 else None
+    return {"SLG": slg, "OPS": obp + slg if obp is not None and slg is not None else None}
 
 
 class LeagueFolder(unittest.TestCase):
@@ -141,9 +151,10 @@ class CsvExport(LeagueFolder):
         # CITY's totals are in no log: its games file holds the rows a load carries them in, and its
         # batting table their figures. The sample has a schedule: its CSV file and calendars come after the others.
         sample_schedule = ["SAMPLE-schedule.csv", "SAMPLE.ics"] + [f"SAMPLE-team-{t}.ics" for t in range(1, 9)]
+        box = ["SAMPLE-box-lines.csv", "SAMPLE-box-pitching.csv"]
         for base, games, pitching in (("CITY", ["CITY-games.csv"], ["CITY-batting.csv"]),
                                       ("SAMPLE", ["SAMPLE-games.csv"],
-                                       ["SAMPLE-batting.csv", "SAMPLE-pitching.csv"] + sample_schedule)):
+                                       box + ["SAMPLE-batting.csv", "SAMPLE-pitching.csv"] + sample_schedule)):
             with self.subTest(base):
                 self.assertEqual(self.export(base, "--format=csv"),
                                  [f"{base}-players.csv", f"{base}-teams.csv"] + games +
@@ -168,8 +179,8 @@ class CsvExport(LeagueFolder):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.decode().splitlines(),
                          ["SAMPLE-players.csv", "SAMPLE-teams.csv", "SAMPLE-games.csv", "SAMPLE-standings.csv",
-                          "SAMPLE-results.csv", "SAMPLE-batting.csv", "SAMPLE-pitching.csv", "SAMPLE-schedule.csv",
-                          "SAMPLE.ics"] +
+                          "SAMPLE-results.csv", "SAMPLE-box-lines.csv", "SAMPLE-box-pitching.csv",
+                          "SAMPLE-batting.csv", "SAMPLE-pitching.csv", "SAMPLE-schedule.csv", "SAMPLE.ics"] +
                          [f"SAMPLE-team-{t}.ics" for t in range(1, 9)])
         self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
         self.assertEqual(os.listdir(elsewhere), [])
@@ -194,10 +205,18 @@ class CsvExport(LeagueFolder):
         self.assertEqual(table[1:], lg.standings(standing, len(teams), teams))
         results = self.rows("SAMPLE-results.csv")
         self.assertEqual(results[0], ["game", "date", "visitors", "visitors_name", "visitors_runs", "home",
-                                      "home_name", "home_runs"])
+                                      "home_name", "home_runs", "visitors_innings", "home_innings"])
         name = {str(n): lb.text(t) for n, t in enumerate(teams, 1)}
         self.assertEqual(results[1:], [[g["game"], g["date"], g["visitors"], name[g["visitors"]], g["visitors_runs"],
-                                        g["home"], name[g["home"]], g["home_runs"]] for g in standing])
+                                        g["home"], name[g["home"]], g["home_runs"], g["visitors_innings"],
+                                        g["home_innings"]] for g in standing])
+        for r in results[1:]:  # each line score adds up to its team's runs
+            for innings, runs in ((r[8], r[4]), (r[9], r[7])):
+                self.assertEqual(sum(int(i) for i in innings.split() if i != "X"), int(runs), r)
+        # The box score lines: every line of the games that stand, their R the score.
+        box = self.rows("SAMPLE-box-lines.csv")
+        self.assertEqual(box[0][:7], ["game", "team", "order", "position", "last_name", "initial", "AB"])
+        self.assertEqual(len(box) - 1, sum(len(games.lines(g["game"])) for g in standing))
         for g in standing:  # the players' runs make the score
             lines = games.lines(g["game"])
             for side in ("visitors", "home"):
@@ -379,8 +398,10 @@ class WebPageInChromium(LeagueFolder):
         for table, figure, rate in (("leaders-slg", "SLG", True), ("leaders-ops", "OPS", True),
                                     ("leaders-rbi", "RBI", False)):
             with self.subTest(table):
-                best = sorted((Fraction(p[4][figure]) for p in want
+                best = sorted((season_rates(p[4])[figure] if rate else Fraction(p[4][figure]) for p in want
                                if (batting_qualified(p, games) if rate else int(p[4][figure]) >= 1)), reverse=True)
+                # The page shows three places, an exact half going up.
+                best = [Fraction(math.floor(f * 1000 + Fraction(1, 2)), 1000) for f in best]
                 rows = dom.tables[table]
                 self.assertEqual(rows[0], ["#", "Player", figure])
                 self.assertEqual([Fraction("0" + r[2] if r[2].startswith(".") else r[2]) for r in rows[1:6]],

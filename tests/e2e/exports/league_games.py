@@ -51,11 +51,11 @@ class Games:
         return [r for r in self.log if r.get("game") == game and r["kind"] == "game" and r["entry"] not in undone]
 
     def season(self, record):
-        """A player's G (the game rows that stand) and the sums of R, RBI and SB."""
+        """A player's G (the game rows that stand) and the sums of R, RBI and SB, and of HBP, SF and SH."""
         undone = self.undone_entries()
         rows = [r for r in self.log if int(r["record"]) == record]
         out = {"G": sum(1 for r in rows if r["kind"] == "game" and r["entry"] not in undone)}
-        for k in BOX:
+        for k in BOX + ("HBP", "SF", "SH"):
             out[k] = sum(int(r.get(k) or 0) for r in rows)
         return out
 
