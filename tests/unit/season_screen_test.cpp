@@ -260,9 +260,9 @@ TEST(SeasonCsv, TheBattingTableInTheLeagueFilesOrderEmptyWithoutAValue) {
 // OBP: ADAMS, 3 for 10 with 2 HBP and a sacrifice fly, reaches 5 times in 13.
 TEST(SeasonCsv, TheScoresheetsFiguresCountInPlateAppearancesAndOnBase) {
     SeasonLeague s;
-    s.h.league.game_log.rows = parse_game_log(
-        log_header + box_log_row(1, "1,ADAMS,A,1", "10,3,1,2,0,0,0,2,0,0,0", "game", "", "2026-06-01", 1, "2,3,1",
-                                 "1,CF,2,1,1,1,0"));
+    s.h.league.game_log.rows =
+        parse_game_log(log_header + box_log_row(1, "1,ADAMS,A,1", "10,3,1,2,0,0,0,2,0,0,0", "game", "", "2026-06-01", 1,
+                                                "2,3,1", "1,CF,2,1,1,1,0"));
     EXPECT_EQ(spreadsheet_lines(batting_csv(s.h.league))[1],
               "ADAMS,A,1,TIGERS,1,14,10,2,3,0,0,1,3,0,2,2,1,1,1,1,6,.300,.385,.600,.985");
 }
