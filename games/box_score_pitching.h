@@ -26,14 +26,14 @@ inline constexpr int pitching_field_count = 9;
 // The fields of a line, from 1.
 inline constexpr int pitcher_field = 1, innings_field = 2, decision_field = 9;
 
-// The screen while a team's pitching is typed: the lines on rows 7 to 12
-// under the captions of row 6, the team's batting lines by their numbers on
-// rows 14 to 20 (four columns of seven a page), the totals on row 22. NO has
+// The screen while a team's pitching is typed: the lines on rows 8 to 13
+// under the captions of row 7, the team's batting lines by their numbers on
+// rows 15 to 18 (four columns of four a page), the totals on row 19. NO has
 // three places: a team can have as many lines as the league has players.
-inline constexpr int pitching_first_row = 7;
-inline constexpr int pitching_roster_title_row = 13;
-inline constexpr int pitching_roster_first_row = 14;
-inline constexpr int pitching_roster_rows = 7, pitching_roster_columns = 4;
+inline constexpr int pitching_first_row = 8;
+inline constexpr int pitching_roster_title_row = 14;
+inline constexpr int pitching_roster_first_row = 15;
+inline constexpr int pitching_roster_rows = 4, pitching_roster_columns = 4;
 inline constexpr int pitching_name_column = 6;  // the pitcher's last name, 13 places
 inline constexpr int pitching_name_width = 13;
 inline constexpr int pitching_initial_column = 20;

@@ -17,7 +17,7 @@
 namespace dugout {
 namespace {
 
-constexpr int captions_row = 6;
+constexpr int captions_row = box_captions_row;
 constexpr int page_column = 68;
 constexpr std::size_t page_width = 12;
 constexpr int roster_width = 19;
@@ -114,7 +114,7 @@ void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_vie
     write_at(ctx, box_team_row, 3, colours::bright, std::string(side) + "  " + team_name(ctx.league, team));
     write_at(ctx, box_team_row, page_column, colours::resting, right_aligned("pitching", page_width));
     write_at(ctx, captions_row, 2, painted_text, blank_filled(pitching_captions_row, 78));
-    for (int row = pitching_first_row; row < box_totals_row - 1; ++row) clear_row(ctx, row);
+    for (int row = pitching_first_row; row < box_help_row; ++row) clear_row(ctx, row);
     if (roster_page) show_roster(ctx, batting_of(box, team), *roster_page);
     ctx.io.console.set_colour(colours::resting);
 }
@@ -157,15 +157,28 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
     const std::array<FieldDef, pitching_field_count> fields = fields_for(lines);
     const GridLayout layout{fields, pitching_lines_per_team};
     std::size_t page = 0;  // of the batting lines shown by their NO
-    const GridSteps steps{[&](std::size_t) {
-                              show_pitching_page(ctx, box, team, side, page);
-                              show_names(ctx, lines, values);
-                          },
-                          [&] {
-                              show_names(ctx, lines, values);
-                              show_pitching_totals(ctx, values);
-                          },
-                          refused_at_end, [&](const Key& k) { return turn_roster(ctx, lines, page, k); }};
+    const GridSteps steps{
+        .show_page =
+            [&](std::size_t) {
+                show_pitching_page(ctx, box, team, side, page);
+                show_names(ctx, lines, values);
+            },
+        .values_changed =
+            [&] {
+                show_names(ctx, lines, values);
+                show_pitching_totals(ctx, values);
+            },
+        .refused_at_end = refused_at_end,
+        .own_key = [&](const Key& k) { return turn_roster(ctx, lines, page, k); },
+        .check_field = nullptr,
+        // "." ends a line (the rest 0, no decision), but in IP
+        // it stands between the innings and the outs.
+        .ends_line = [](const Key& k, int column) { return column != innings_field && k == line_end_key; },
+        .line_done = nullptr,
+        .line_ended =
+            [](std::size_t line, int) {
+                return line + 1 < static_cast<std::size_t>(pitching_lines_per_team) ? pitcher_field : 0;
+            }};
     show_pitching_page(ctx, box, team, side, page);
     show_names(ctx, lines, values);
     show_pitching_totals(ctx, values);
