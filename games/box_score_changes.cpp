@@ -107,12 +107,6 @@ std::optional<std::string> totals_refusal(const League& league, const std::vecto
     return std::nullopt;
 }
 
-int column_of_caption(const std::string& caption) {
-    for (std::size_t k = 0; k < box_columns.size(); ++k)
-        if (box_columns[k].caption == caption) return static_cast<int>(k) + 1;
-    return 1;
-}
-
 }  // namespace
 
 BoxScoreChange new_game_change(const League& league, const BoxScore& box) {
@@ -151,10 +145,12 @@ std::optional<LineRefusal> line_refusal(const League& league, const BoxScore& bo
     const PlayerRecord* record = player_numbered(league, line.record);
     const std::string name = record ? player_name(*record) : "A player";
     const GameFigures figures = line_figures(line);
+    if (figures[figure::singles] < 0)
+        return LineRefusal{name + ": 2B + 3B + HR can't be more than H. Strike a key.", column_of_caption("H")};
     if (const auto rule = broken_rule(figures)) {
         switch (*rule) {
             case GameRule::hits_above_at_bats:
-                return LineRefusal{name + ": HIT can't be more than AB. Strike a key.", column_of_figure(figure::hits)};
+                return LineRefusal{name + ": H can't be more than AB. Strike a key.", column_of_figure(figure::hits)};
             case GameRule::hit_types_add_up:
                 return LineRefusal{name + ": HR + 1B + 2B + 3B don't add up to HIT. Strike a key.",
                                    column_of_figure(figure::hits)};

@@ -397,7 +397,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
                     .line_ended = nullptr};
     steps.check_field = [&](std::size_t line, int column, std::string& value) -> std::optional<std::string> {
         if (column == line_position_field && !is_position(value))
-            return "A position is 1-9, P C 1B 2B 3B SS LF CF RF DH PH PR EH, or two as CF-LF. Please re-enter.";
+            return "Positions: 1-9 P C 1B 2B 3B SS LF CF RF DH PH PR EH, CF-LF. Please re-enter.";
         if (column == line_order_field && !trim_right(value).empty() && text_number(value) < 1)
             return std::string(order_message);
         if (column != line_player_field) return std::nullopt;
@@ -447,9 +447,9 @@ std::optional<Resume> team_refusal(Ctx& ctx, const BoxScore& box, int team, int 
             refusal =
                 LineRefusal{"Line " + std::to_string(i + 1) + " needs its player. Strike a key.", line_player_field};
         else if (!is_position(lines[i].cells[line_position_field]))
-            refusal =
-                LineRefusal{"A position is 1-9, P C 1B 2B 3B SS LF CF RF DH PH PR EH, or two as CF-LF. Strike a key.",
-                            line_position_field};
+            refusal = LineRefusal{player_name(*player_numbered(ctx.league, lines[i].record)) +
+                                      ": POS is 1-9 or P C 1B 2B 3B SS LF CF RF DH PH PR EH. Strike a key.",
+                                  line_position_field};
         else
             refusal = line_refusal(ctx.league, box, lines[i]);
         if (refusal) {
