@@ -55,6 +55,8 @@ std::vector<GameLogRow> undo_rows(const League& league, int game, int undo, int 
         row.date.clear();
         row.game = undo;
         row.box = negated(line.box);
+        row.order = line.order;
+        row.position = line.position;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -135,7 +135,7 @@ std::string box_figure_of(const std::optional<float>& value) { return value ? fi
 std::string box_game_line(const League& league, const GameLogRow& row, RowState state) {
     std::vector<std::string> texts = {std::to_string(row.entry), trim_right(blank_filled(clock_date(row.date), 10)),
                                       row.game > 0 ? std::to_string(row.game) : "", opponent_of(league, row)};
-    for (const std::optional<float>& figure : row.box) texts.push_back(box_figure_of(figure));
+    for (std::size_t k = 0; k < box_figure::first_count; ++k) texts.push_back(box_figure_of(row.box[k]));
     texts.push_back(mark_of(row, state));
     return columns_line(box_games_columns, texts);
 }

@@ -5,6 +5,7 @@
 
 #include "league/appended_file.h"
 #include "league/league.h"
+#include "league/line_score.h"
 #include "league/numbered_file.h"
 #include "league/record_layout.h"
 #include "league/record_totals.h"
@@ -151,6 +152,11 @@ std::vector<PlayerRecord> records_after(const League& league, const std::vector<
 }
 
 void check_box_score_change(Ctx& ctx, const BoxScoreChange& change) {
+    // The form and the import refuse such a game first; no row of one is written.
+    for (const GameResult& r : change.results)
+        if (const auto refusal = line_score_refusal(r.visitors_innings, r.home_innings, r.visitors_runs, r.home_runs))
+            throw Failure(code::subscript_out_of_range, step::store_box_score_result,
+                          "Game " + std::to_string(r.game) + ": " + *refusal + ".");
     if (!change.rows.empty()) check_game_log_append(ctx, change.rows, step::store_box_score_rows);
     if (!change.pitching.empty()) check_pitching_append(ctx, change.pitching, step::store_box_score_pitching);
     check_results_room(ctx, change.results, step::store_box_score_result);

@@ -63,7 +63,8 @@ int next_game_number(const League& league);
 // total would not fit its column.
 std::vector<PlayerRecord> records_after(const League& league, const std::vector<GameLogRow>& rows);
 
-// Raises what would refuse the change, writing nothing.
+// Raises what would refuse the change, writing nothing; a result's line
+// scores that do not fit its runs (line_score_refusal) among it.
 void check_box_score_change(Ctx& ctx, const BoxScoreChange& change);
 
 // Checks the change, then writes it in the order above; the log, the results

@@ -76,7 +76,8 @@ std::vector<std::size_t> game_lines(const GameLog& log, int game) {
 std::vector<PlayerSeason> seasons_by_record(const GameLog& log) {
     const std::vector<bool> undone = undone_rows(log);
     std::vector<PlayerSeason> seasons(static_cast<std::size_t>(max_players) + 1);
-    std::vector<std::array<long long, 3>> sums(seasons.size());  // hundredths, exact over any number of rows
+    std::vector<std::array<long long, std::tuple_size_v<BoxFigures>>> sums(
+        seasons.size());  // hundredths, exact over any number of rows
     for (std::size_t i = 0; i < log.rows.size(); ++i) {
         const GameLogRow& row = log.rows[i];
         if (row.record < 1 || row.record > max_players) continue;

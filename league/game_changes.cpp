@@ -48,7 +48,8 @@ bool is_undone(const GameLog& log, const GameLogRow& game) {
 namespace {
 
 // A row of a change of the logged game: a box score's line keeps its game,
-// its team as the game had it, and its R, RBI and SB (taken away by an undo).
+// its team as the game had it, its order and position, and its box figures
+// (taken away by an undo).
 GameLogRow changed_row(const PlayerRecord& record, const GameLogRow& game, std::string_view kind,
                        const GameFigures& figures) {
     GameLogRow row = game_log_row(record, kind, figures, game.entry);
@@ -56,6 +57,8 @@ GameLogRow changed_row(const PlayerRecord& record, const GameLogRow& game, std::
         row.game = game.game;
         row.team = game.team;
         row.box = kind == undo_kind ? negated(game.box) : game.box;
+        row.order = game.order;
+        row.position = game.position;
     }
     return row;
 }

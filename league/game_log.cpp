@@ -22,9 +22,21 @@
 namespace dugout {
 namespace {
 
-// The earlier form's 19 fields, then game, R, RBI and SB.
-constexpr std::size_t earlier_field_count = 19;
+// The first form's 19 fields, then game, R, RBI and SB, then order,
+// position, and the box figures after SB.
+constexpr std::size_t earlier_field_count = 19, box_field_count = 23, field_count = 30;
 constexpr std::size_t first_figure_field = 6, kind_field = 17, of_field = 18, game_field = 19, first_box_field = 20;
+constexpr std::size_t order_field = 23, position_field = 24, first_later_box_field = 25;
+static_assert(first_later_box_field + box_figure::assists - box_figure::first_count + 1 == field_count);
+constexpr FileForm current_form{game_log_header, field_count};
+constexpr std::array<FileForm, 2> earlier_forms = {
+    {{earlier_game_log_header, earlier_field_count}, {box_game_log_header, box_field_count}}};
+constexpr NumberForm order_form{.digits = 2, .least = 1, .most = 99};
+
+// The field of a box figure (box_figure::).
+constexpr std::size_t box_field(std::size_t k) {
+    return k < box_figure::first_count ? first_box_field + k : first_later_box_field + k - box_figure::first_count;
+}
 constexpr std::string_view line_end = "\r\n";
 // Figures of a row lie below 10,000 either way, so that single precision
 // holds every one of them to the hundredth.
@@ -80,12 +92,18 @@ bool read_row(const CsvRow& csv, GameLogRow& row) {
         row.game = *number;
     }
     for (std::size_t k = 0; k < row.box.size(); ++k) {
-        const std::string_view field = field_or_empty(csv, first_box_field + k);
+        const std::string_view field = field_or_empty(csv, box_field(k));
         if (trimmed(field).empty()) continue;
         const auto value = field_number(field, figure_form);
         if (!value) return false;
         row.box[k] = static_cast<float>(static_cast<double>(*value) / 100.0);
     }
+    if (const std::string_view order = field_or_empty(csv, order_field); !trimmed(order).empty()) {
+        const auto number = field_int(order, order_form);
+        if (!number) return false;
+        row.order = *number;
+    }
+    row.position = std::string(trimmed(field_or_empty(csv, position_field)));
     const std::string_view date = trimmed(f[1]);
     if (!is_iso_date(date)) return false;
     row.date = std::string(date);
@@ -141,13 +159,15 @@ GameLogRow row_for_number(const League& league, int number, std::string_view kin
 }
 
 // A row of a box score's line reversed keeps the line's game, its team as
-// the game had it and its R, RBI and SB, as a change on the games screen
+// the game had it, its box figures, order and position, as a change on the games screen
 // writes them; a row of no game keeps the record's team of now.
 void keep_game(GameLogRow& row, const GameLogRow& changed, const BoxFigures& box) {
     if (changed.game == 0) return;
     row.game = changed.game;
     row.team = changed.team;
     row.box = box;
+    row.order = changed.order;
+    row.position = changed.position;
 }
 
 // The log's last change when it is an undo (its last row) or an edit (an
@@ -235,8 +255,10 @@ std::string game_log_line(const GameLogRow& row) {
     for (float figure : row.figures) line += "," + hundredths_text(hundredths(figure));
     line += "," + csv_field(row.kind) + "," + (row.of > 0 ? std::to_string(row.of) : "");
     line += "," + (row.game > 0 ? std::to_string(row.game) : "");
-    for (const std::optional<float>& figure : row.box)
-        line += "," + (figure ? hundredths_text(hundredths(*figure)) : "");
+    const auto box_text = [&](std::size_t k) { return row.box[k] ? hundredths_text(hundredths(*row.box[k])) : ""; };
+    for (std::size_t k = 0; k < box_figure::first_count; ++k) line += "," + box_text(k);
+    line += "," + (row.order ? std::to_string(*row.order) : "") + "," + csv_field(row.position);
+    for (std::size_t k = box_figure::first_count; k < row.box.size(); ++k) line += "," + box_text(k);
     line += line_end;
     return line;
 }
@@ -277,26 +299,21 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step) {
 }
 
 std::optional<std::vector<std::string>> current_form_lines(std::string_view text) {
-    const std::vector<std::string> lines = whole_lines(text);
-    if (lines.empty() || lines.front() != earlier_game_log_header) return std::nullopt;
-    std::vector<std::string> current{std::string(game_log_header)};
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        bool row = false;
-        for_each_csv_row(lines[i], [&](const CsvRow& csv) { row = csv.count == earlier_field_count && row_of(csv); });
-        current.push_back(lines[i] + (row ? ",,,," : ""));
-    }
-    return current;
+    return lines_brought_forward(text, current_form, earlier_forms, [](const CsvRow& csv) { return row_of(csv); });
+}
+
+float assists_of(const GameLogRow& row) {
+    if (const auto& a = row.box[box_figure::assists]) return *a;
+    return row.figures[figure::chances] - row.figures[figure::putouts] - row.figures[figure::errors];
 }
 
 void reconcile_game_log(Ctx& ctx) {
     GameLog& log = ctx.league.game_log;
     const std::string name = game_log_name(ctx.league.base_name);
     std::string text = ctx.io.files.load_text(name, max_game_log_bytes, step::read_game_log);
-    if (const auto lines = current_form_lines(text)) {
-        replace_league_file(ctx.io.files, name, *lines, step::bring_game_log_forward);
-        text.clear();
-        for (const std::string& line : *lines) text += line + std::string(line_end);
-    }
+    bring_forward(
+        ctx.io.files, name, text, current_form, earlier_forms, [](const CsvRow& csv) { return row_of(csv); },
+        step::bring_game_log_forward);
     int highest_entry = 0;
     std::vector<int> row_lines;
     log.rows = parse_rows(text, highest_entry, &row_lines);

@@ -21,12 +21,22 @@ namespace dugout {
 // The columns after `of` came with the box scores: the result's game number
 // of a box score's row (empty for rows of UPDATE A PLAYER; an edit or undo
 // on the games screen keeps the game of the row it changes) and the line's
-// runs, runs batted in and stolen bases (empty where not typed).
+// runs, runs batted in and stolen bases (empty where not typed). Those after
+// SB came with the scoresheet's whole line: the place in the batting order
+// (a whole number from 1 to 99), the position as written ("SS", "CF-LF"),
+// and hit by pitch, sacrifice flies, sacrifice hits, caught stealing and
+// assists, each empty where the line has none (rows of UPDATE A PLAYER and
+// lines written before them; an earlier line's assists can be read as
+// CH - PO - ER, see assists_of).
 inline constexpr std::string_view game_log_header =
-    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB";
-// The header of a log written before them; rows of that form still read.
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB,order,position,"
+    "HBP,SF,SH,CS,A";
+// The headers of logs written before them; rows of those forms still read,
+// and the load brings such a log forward once (see reconcile_game_log).
 inline constexpr std::string_view earlier_game_log_header =
     "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of";
+inline constexpr std::string_view box_game_log_header =
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB";
 
 // The kinds of row: a game entered (through UPDATE A PLAYER or an edit), the
 // undo of one (its figures negated), and totals the log did not see entered.
@@ -40,11 +50,17 @@ struct GameLogRow {
     int record = 0;                        // the record's own number: its position in the league file
     std::string last_name, initial, team;  // as in the record when the row was written, in UTF-8
     GameFigures figures{};
-    std::string kind;  // game, undo or carried
-    int of = 0;        // the entry an undo reverses or an edit's game replaces; 0 = empty
-    int game = 0;      // the game of the results it belongs to; 0 = empty
-    BoxFigures box{};  // R, RBI, SB
+    std::string kind;            // game, undo or carried
+    int of = 0;                  // the entry an undo reverses or an edit's game replaces; 0 = empty
+    int game = 0;                // the game of the results it belongs to; 0 = empty
+    BoxFigures box{};            // R, RBI, SB, HBP, SF, SH, CS, A (box_figure::)
+    std::optional<int> order{};  // the place in the batting order, 1 to 99
+    std::string position{};      // as the scoresheet wrote it, in UTF-8; empty for none
 };
+
+// The line's assists: A where the row holds it, else CH - PO - ER as a line
+// written before A was kept reads (0 for a row of no chances).
+float assists_of(const GameLogRow& row);
 
 // The log of the loaded league: the rows read at the load and those appended since.
 struct GameLog {
@@ -65,11 +81,11 @@ std::string game_log_name(std::string_view base_name);
 // The rows of a log's text. A last line without its line end is a write that
 // never finished and is left out; so are the header and any line that does
 // not read as a row (a hand edit gone wrong): fewer than the 19 fields of the
-// earlier form, an entry or record that is no whole number from 1, a date
+// first form, an entry or record that is no whole number from 1, a date
 // that is no day of the calendar written YYYY-MM-DD, a figure that is no
 // number or reaches 10,000 either way, an unknown kind, a game that is no
-// whole number. A row of the earlier form reads with no game and no R, RBI
-// and SB. Read as league/numbered_file.h reads every numbered file.
+// whole number, an order that is no whole number from 1 to 99. A row of an
+// earlier form reads with the columns it lacks empty. Read as league/numbered_file.h reads every numbered file.
 std::vector<GameLogRow> parse_game_log(std::string_view text);
 
 // The rows of the log NAME.gms of the base name; none when there is no log.
@@ -96,16 +112,16 @@ void append_game_log(Ctx& ctx, std::vector<GameLogRow> rows, int step);
 // change checks this before the first byte of it is written anywhere.
 void check_game_log_append(Ctx& ctx, std::vector<GameLogRow> rows, int step);
 
-// A log of the earlier form (its first line the earlier header) as the lines
-// of the current form: the new header, each row with its four new columns
-// empty, every other line (one a hand edit damaged) as it was, so nothing is
-// lost; a last line without its line end, which every append cuts off, is
-// left out. Nothing for a log of any other form.
+// A log of an earlier form (its first line one of the earlier headers) as
+// the lines of the current form: the new header, each row with its new
+// columns empty, every other line (one a hand edit damaged) as it was, so
+// nothing is lost; a last line without its line end, which every append cuts
+// off, is left out. Nothing for a log of any other form.
 std::optional<std::vector<std::string>> current_form_lines(std::string_view text);
 
 // Right after the league file is read: reads the log into the league and
 // makes every record's rows add up to its totals again, with one flushed
-// append before anything else happens. A log of the earlier form is first
+// append before anything else happens. A log of an earlier form is first
 // rewritten once, whole and atomically, in the current form.
 //  - The log's last change, an undo or an edit, whose record still holds the
 //    totals from before it (the record write never happened): the change is

@@ -1,6 +1,7 @@
 #include "league/game_results.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "common/csv.h"
@@ -13,7 +14,9 @@
 namespace dugout {
 namespace {
 
-constexpr std::size_t field_count = 8;
+constexpr std::size_t earlier_field_count = 8, field_count = 10;
+constexpr FileForm current_form{results_header, field_count};
+constexpr std::array<FileForm, 1> earlier_forms = {{{earlier_results_header, earlier_field_count}}};
 constexpr std::string_view line_end = "\r\n";
 
 constexpr NumberForm game_number{.digits = 9, .least = 1, .most = largest_game_number};
@@ -35,6 +38,12 @@ bool read_row(const CsvRow& csv, GameResult& row) {
         const auto of = field_int(f[7], game_number);
         if (!of) return false;
         row.of = *of;
+    }
+    if (csv.count > earlier_field_count) {
+        auto visitors_innings = line_score_of(f[8]), home_innings = line_score_of(f[9]);
+        if (!visitors_innings || !home_innings) return false;
+        row.visitors_innings = std::move(*visitors_innings);
+        row.home_innings = std::move(*home_innings);
     }
     return kind != result_undo_kind || row.of != 0;
 }
@@ -63,8 +72,8 @@ void parse_results_into(std::string_view text, GameResults& results) {
     int highest = 0;
     results.damaged.clear();
     results.row_lines.clear();
-    results.rows =
-        read_numbered_rows<GameResult>(text, {field_count, field_count}, read_unused, highest, &results.row_lines);
+    results.rows = read_numbered_rows<GameResult>(text, {earlier_field_count, field_count}, read_unused, highest,
+                                                  &results.row_lines);
     results.next_game = highest + 1;
     results.bytes = static_cast<long long>(text.size());
 }
@@ -72,7 +81,8 @@ void parse_results_into(std::string_view text, GameResults& results) {
 std::string result_line(const GameResult& r) {
     return std::to_string(r.game) + "," + csv_field(r.date) + "," + std::to_string(r.visitors) + "," +
            std::to_string(r.home) + "," + std::to_string(r.visitors_runs) + "," + std::to_string(r.home_runs) + "," +
-           csv_field(r.kind) + "," + (r.of > 0 ? std::to_string(r.of) : "") + std::string(line_end);
+           csv_field(r.kind) + "," + (r.of > 0 ? std::to_string(r.of) : "") + "," +
+           line_score_text(r.visitors_innings) + "," + line_score_text(r.home_innings) + std::string(line_end);
 }
 
 GameResults read_results(Files& files, const std::string& base_name, int step) {
@@ -82,10 +92,17 @@ GameResults read_results(Files& files, const std::string& base_name, int step) {
 }
 
 void read_league_results(Ctx& ctx) {
+    const std::string name = results_name(ctx.league.base_name);
+    std::string text = ctx.io.files.load_text(name, max_results_bytes, step::read_results);
+    bring_forward(
+        ctx.io.files, name, text, current_form, earlier_forms,
+        [](const CsvRow& csv) {
+            GameResult row;
+            return read_row(csv, row);
+        },
+        step::bring_results_forward);
     // Every append's room is reckoned from the file's length as loaded.
-    parse_results_into(
-        ctx.io.files.load_text(results_name(ctx.league.base_name), max_results_bytes, step::read_results),
-        ctx.league.results);
+    parse_results_into(text, ctx.league.results);
 }
 
 AppendedFile results_file(std::string_view base_name) {

@@ -9,11 +9,17 @@
 
 #include "common/context.h"
 #include "league/appended_file.h"
+#include "league/line_score.h"
 #include "platform/files.h"
 
 namespace dugout {
 
-inline constexpr std::string_view results_header = "game,date,visitors,home,visitors_runs,home_runs,kind,of";
+// visitors_innings and home_innings, each team's line score (league/line_score.h:
+// "0 1 0 2 X", empty for none), came later; a results file of the earlier
+// form still reads and the load brings it forward once.
+inline constexpr std::string_view results_header =
+    "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings";
+inline constexpr std::string_view earlier_results_header = "game,date,visitors,home,visitors_runs,home_runs,kind,of";
 
 // The kinds of row: a game (its own number in `game`), and the undo of one
 // (`of` names the game taken back). An edit takes the game back and stores
@@ -29,6 +35,9 @@ struct GameResult {
     int visitors_runs = 0, home_runs = 0;
     std::string kind;  // game or undo
     int of = 0;        // the game an undo takes back or an edit's game replaces; 0 = empty
+    // Each team's runs inning by inning; both empty for a game entered
+    // without them. An undo row keeps those of the game it takes back.
+    LineScore visitors_innings{}, home_innings{};
 };
 
 // The results of the loaded league: the rows read at the load and those appended since.
@@ -60,8 +69,9 @@ AppendedFile results_file(std::string_view base_name);
 // largest_game_number or that a row before took, a date that is no day of
 // the calendar written YYYY-MM-DD, a team that is no
 // number from 1 to 12 or both teams the same, runs that are no whole number
-// from 0 to 99, an unknown kind, an undo without the game it takes back) are
-// left out. highest_game is the largest number of any whole
+// from 0 to 99, an unknown kind, an undo without the game it takes back, a
+// line score that is none, see line_score_of) are left out; a row of the
+// earlier form reads with no line scores. highest_game is the largest number of any whole
 // line within range, rows left out included.
 std::vector<GameResult> parse_results(std::string_view text, int& highest_game);
 // The same, into `results`, noting the lines it names (see GameResults).
@@ -76,7 +86,9 @@ GameResults read_results(Files& files, const std::string& base_name, int step);
 
 // Reads NAME.res into the loaded league (none when there is no file yet),
 // remembering the file, so that an append never lands in one another
-// program put there since.
+// program put there since. A file of the earlier form is first rewritten
+// once, whole and atomically, in the current form (each row's line scores
+// empty), as the game log is.
 void read_league_results(Ctx& ctx);
 
 // Appends the rows, in order, to the loaded league's results in one flushed

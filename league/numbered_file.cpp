@@ -53,6 +53,11 @@ void cut_lines_from(Files& files, const std::string& name, std::string& text, in
     for_each_whole_line(text, [&](std::string_view line, int number) {
         if (number < first_cut) lines.emplace_back(line);
     });
+    replace_lines(files, name, text, lines, step);
+}
+
+void replace_lines(Files& files, const std::string& name, std::string& text, const std::vector<std::string>& lines,
+                   int step) {
     replace_league_file(files, name, lines, step);
     text.clear();
     for (const std::string& line : lines) text += line + "\r\n";

@@ -16,6 +16,7 @@
 //    whole and atomically.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -81,6 +82,29 @@ std::vector<Row> read_numbered_rows(std::string_view text, RowShape shape, ReadR
 // The text's whole lines, each without its end.
 std::vector<std::string> whole_lines(std::string_view text);
 
+// A form a file was written in: its header row and the fields of its rows.
+struct FileForm {
+    std::string_view header;
+    std::size_t fields;
+};
+
+// The lines of a text whose first line is the header of one of the earlier
+// forms, in the current form: the current header, each line that reads as a
+// row of that form (is_row(const CsvRow&) -> bool) with the columns it lacks
+// empty, every other line (one a hand edit damaged) as it was, so nothing is
+// lost; a last line without its line end, which every append cuts off, is
+// left out. Nothing for a text of any other form.
+template <class IsRow>
+std::optional<std::vector<std::string>> lines_brought_forward(std::string_view text, FileForm current,
+                                                              std::span<const FileForm> earlier, IsRow is_row);
+
+// The text of an earlier form rewritten once, whole and atomically, in the
+// current form (see lines_brought_forward), and `text` then what the file
+// holds; a text of the current form is left as it is.
+template <class IsRow>
+void bring_forward(Files& files, const std::string& name, std::string& text, FileForm current,
+                   std::span<const FileForm> earlier, IsRow is_row, int step);
+
 // The lines of `text` from line `first_cut` (from 1) on cut off, an
 // unfinished last line with them: the file rewritten whole and atomically
 // with the lines before it, each ended by CR LF, and `text` then what the
@@ -106,6 +130,39 @@ std::vector<bool> undone_rows_of(const std::vector<Row>& rows, KeyOf key_of, Key
     if (taken.empty()) return undone;
     for (std::size_t i = 0; i < rows.size(); ++i) undone[i] = taken.count(packed(key_of(rows[i]))) > 0;
     return undone;
+}
+
+// The lines rewritten whole and atomically as the file, each ended by CR LF,
+// and `text` then what the file holds.
+void replace_lines(Files& files, const std::string& name, std::string& text, const std::vector<std::string>& lines,
+                   int step);
+
+template <class IsRow>
+std::optional<std::vector<std::string>> lines_brought_forward(std::string_view text, FileForm current,
+                                                              std::span<const FileForm> earlier, IsRow is_row) {
+    std::vector<std::string> lines = whole_lines(text);
+    if (lines.empty()) return std::nullopt;
+    const FileForm* form = nullptr;
+    for (const FileForm& f : earlier)
+        if (lines.front() == f.header) form = &f;
+    if (!form) return std::nullopt;
+    lines.front() = std::string(current.header);
+    const std::string empties(current.fields - form->fields, ',');
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        bool row = false;
+        for_each_csv_row(lines[i], [&](const CsvRow& csv) {
+            row = !csv.unclosed && !csv.too_many && csv.count == form->fields && is_row(csv);
+        });
+        if (row) lines[i] += empties;
+    }
+    return lines;
+}
+
+template <class IsRow>
+void bring_forward(Files& files, const std::string& name, std::string& text, FileForm current,
+                   std::span<const FileForm> earlier, IsRow is_row, int step) {
+    if (const auto lines = lines_brought_forward(text, current, earlier, is_row))
+        replace_lines(files, name, text, *lines, step);
 }
 
 }  // namespace dugout

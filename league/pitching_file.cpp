@@ -21,8 +21,11 @@
 namespace dugout {
 namespace {
 
-constexpr std::size_t field_count = 18;
-constexpr std::size_t first_count_field = 7, decision_field = 14, starter_field = 15, kind_field = 16, of_field = 17;
+constexpr std::size_t earlier_field_count = 18, field_count = 20;
+constexpr std::size_t first_count_field = 7, decision_field = 14, starter_field = 15, kind_field = 16, of_field = 17,
+                      batters_field = 18, pitches_field = 19;
+constexpr FileForm current_form{pitching_header, field_count};
+constexpr std::array<FileForm, 1> earlier_forms = {{{earlier_pitching_header, earlier_field_count}}};
 constexpr std::string_view line_end = "\r\n";
 // Counts lie below 10,000 either way, as the game log's figures do.
 constexpr int most_count_digits = 4;
@@ -65,7 +68,19 @@ bool read_row(const CsvRow& csv, PitchingRow& row) {
         if (!of) return false;
         row.of = *of;
     }
+    for (auto [k, count] :
+         {std::pair{batters_field, &PitchingRow::batters_faced}, {pitches_field, &PitchingRow::pitches}})
+        if (k < csv.count && !trimmed(f[k]).empty()) {
+            const auto value = field_int(f[k], count_form);
+            if (!value) return false;
+            row.*count = *value;
+        }
     return row.kind != pitching_undo_kind || row.of != 0;
+}
+
+bool is_row(const CsvRow& csv) {
+    PitchingRow row;
+    return read_row(csv, row);
 }
 
 AppendedFile pitching_file(const Ctx& ctx) {
@@ -79,7 +94,8 @@ AppendedFile pitching_file(const Ctx& ctx) {
 
 // The rows, and the line each starts on.
 std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, std::vector<int>& row_lines) {
-    return read_numbered_rows<PitchingRow>(text, {field_count, field_count}, read_row, highest_entry, &row_lines);
+    return read_numbered_rows<PitchingRow>(text, {earlier_field_count, field_count}, read_row, highest_entry,
+                                           &row_lines);
 }
 
 // The rows at the end of the file whose game the results don't hold: a box
@@ -128,6 +144,8 @@ std::string pitching_line(const PitchingRow& row) {
     for (int PitchingFigures::*count : count_columns) line += "," + std::to_string(row.figures.*count);
     line += "," + std::string(decision_text(row.decision)) + "," + (row.starter ? "1" : "0") + "," +
             csv_field(row.kind) + "," + (row.of > 0 ? std::to_string(row.of) : "");
+    for (const std::optional<int>& count : {row.batters_faced, row.pitches})
+        line += "," + (count ? std::to_string(*count) : "");
     return line + std::string(line_end);
 }
 
@@ -141,6 +159,8 @@ PitchingRow pitching_row(const PlayerRecord& record, int team, int game, const P
     row.figures = line.figures;
     row.decision = line.decision;
     row.starter = line.starter;
+    row.batters_faced = line.batters_faced;
+    row.pitches = line.pitches;
     row.kind = std::string(pitching_game_kind);
     return row;
 }
@@ -151,17 +171,22 @@ PitchingRow pitching_undo_row(const PitchingRow& row, int game) {
     undo.date.clear();
     undo.game = game;
     for (int PitchingFigures::*count : count_columns) undo.figures.*count = -(row.figures.*count);
+    for (std::optional<int>* count : {&undo.batters_faced, &undo.pitches})
+        if (*count) *count = -**count;
     undo.kind = std::string(pitching_undo_kind);
     undo.of = row.entry;
     return undo;
 }
 
-PitchingLine line_of(const PitchingRow& row) { return {row.record, row.figures, row.decision, row.starter}; }
+PitchingLine line_of(const PitchingRow& row) {
+    return {row.record, row.figures, row.decision, row.starter, row.batters_faced, row.pitches};
+}
 
 void read_league_pitching(Ctx& ctx) {
     PitchingLog& log = ctx.league.pitching;
-    std::string text =
-        ctx.io.files.load_text(pitching_name(ctx.league.base_name), max_pitching_bytes, step::read_pitching);
+    const std::string name = pitching_name(ctx.league.base_name);
+    std::string text = ctx.io.files.load_text(name, max_pitching_bytes, step::read_pitching);
+    bring_forward(ctx.io.files, name, text, current_form, earlier_forms, is_row, step::bring_pitching_forward);
     int highest = 0;
     std::vector<int> row_lines;
     log.rows = parse_rows(text, highest, row_lines);

@@ -6,6 +6,7 @@
 // line, a file larger than Dugout reads is refused at the load, an append
 // refuses a file another program replaced since the load.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,7 +22,12 @@ namespace dugout {
 
 // `outs` is 3 x innings + outs; `starter` 1 for the team's first pitcher of
 // the game, else 0; `kind` game, or undo with `of` the entry it takes back.
+// BF (batters faced) and pitches came later, each empty where the
+// scoresheet kept none; a file of the earlier form still reads and the load
+// brings it forward once.
 inline constexpr std::string_view pitching_header =
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches";
+inline constexpr std::string_view earlier_pitching_header =
     "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of";
 
 // The kinds of row, as the game log's: a pitcher's line of a game, and the
@@ -41,6 +47,9 @@ struct PitchingRow {
     bool starter = false;
     std::string kind;  // game or undo
     int of = 0;        // the entry an undo takes back; 0 = empty
+    // Batters faced and pitches thrown, 0 to 9999 (an undo's negated);
+    // absent where the line has none.
+    std::optional<int> batters_faced{}, pitches{};
 };
 
 // The pitching lines of the loaded league: the rows read at the load and
@@ -59,12 +68,14 @@ std::string pitching_name(std::string_view base_name);
 
 // The rows of a text of the file. Left out, as the game log leaves them: the
 // header, a last line without its line end (a write that never finished),
-// and any line that does not read as a row: not 18 fields, an entry, game or
+// and any line that does not read as a row: not 18 fields (the earlier form)
+// or 20, an entry, game or
 // record that is no whole number from 1 to 999999999, a date that is no day
 // of the calendar written YYYY-MM-DD, a count that is no whole number or
 // reaches 10,000 either way, a decision other than W, L, S or empty, a
 // starter other than 1 or 0, an unknown kind, an undo without the entry it
-// takes back. highest_entry is the largest entry of any whole line, rows left
+// takes back, a BF or pitches that is no whole number or reaches 10,000
+// either way. highest_entry is the largest entry of any whole line, rows left
 // out included.
 std::vector<PitchingRow> parse_pitching(std::string_view text, int& highest_entry);
 
@@ -89,7 +100,8 @@ PitchingLine line_of(const PitchingRow& row);
 // box score's change that never reached its commit point, see
 // league/box_score_change.h), are cut off, the file rewritten whole and
 // atomically; a results file lost leaves them as it leaves the log's. The
-// next entry stays above the rows cut off.
+// next entry stays above the rows cut off. A file of the earlier form is
+// first rewritten once, whole and atomically, in the current form.
 void read_league_pitching(Ctx& ctx);
 
 // The rows of NAME.pit of the base name, read without remembering the file

@@ -29,6 +29,8 @@ inline constexpr int test_league_files = 224;
 inline constexpr int read_pitching = 240;
 inline constexpr int store_box_score_pitching = 241;
 inline constexpr int cut_unstored_pitching = 242;
+inline constexpr int bring_results_forward = 243;
+inline constexpr int bring_pitching_forward = 244;
 // A player's record stored and a game's log rows keep the numbers they had
 // when the player commands wrote them, which notices have shown since.
 inline constexpr int store_player_record = 401;

@@ -33,6 +33,8 @@ struct PitchingLine {
     PitchingFigures figures{};
     Decision decision = Decision::none;
     bool starter = false;
+    // Batters faced and pitches thrown, absent where the scoresheet kept none.
+    std::optional<int> batters_faced{}, pitches{};
     bool operator==(const PitchingLine&) const = default;
 };
 

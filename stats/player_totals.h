@@ -25,12 +25,16 @@ inline constexpr std::size_t at_bats = 0, hits = 1, home_runs = 2, singles = 3, 
 }  // namespace figure
 
 // The figures a box score line adds beside the eleven, none of them kept in
-// the record: runs, runs batted in and stolen bases, each absent where it was
-// not typed.
-using BoxFigures = std::array<std::optional<float>, 3>;
+// the record, each absent where it was not typed (or the line is older than
+// the figure): runs, runs batted in, stolen bases, then hit by pitch,
+// sacrifice flies, sacrifice hits, caught stealing and assists.
+using BoxFigures = std::array<std::optional<float>, 8>;
 
 namespace box_figure {
-inline constexpr std::size_t runs = 0, runs_batted_in = 1, stolen_bases = 2;
+inline constexpr std::size_t runs = 0, runs_batted_in = 1, stolen_bases = 2, hit_by_pitch = 3, sacrifice_flies = 4,
+                             sacrifice_hits = 5, caught_stealing = 6, assists = 7;
+// The first three came with the box scores; the others later.
+inline constexpr std::size_t first_count = 3;
 }  // namespace box_figure
 
 // The total each figure of a game adds to, in the same order.

@@ -11,14 +11,22 @@
 namespace dugout::testing {
 
 inline const std::string pitching_head =
-    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
-inline const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n";
+inline const std::string results_head =
+    "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n";
 
-// A row's line: "record,last_name,initial,team", "outs,H,R,ER,BB,SO,HR" and "decision,starter,kind,of".
+// A row's line: "record,last_name,initial,team", "outs,H,R,ER,BB,SO,HR" and
+// "decision,starter,kind,of", then "BF,pitches" (empty unless given).
 inline std::string pit_row(int entry, int game, const std::string& who, const std::string& counts,
-                           const std::string& rest, const std::string& date = "2026-06-14") {
+                           const std::string& rest, const std::string& date = "2026-06-14",
+                           const std::string& faced = ",") {
     return std::to_string(entry) + "," + date + "," + std::to_string(game) + "," + who + "," + counts + "," + rest +
-           "\r\n";
+           "," + faced + "\r\n";
+}
+// A results row: "game,date,visitors,home,visitors_runs,home_runs,kind,of",
+// then the two line scores (empty unless given).
+inline std::string res_row(const std::string& fields, const std::string& innings = ",") {
+    return fields + "," + innings + "\r\n";
 }
 
 inline const std::string east_teams = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
@@ -34,9 +42,9 @@ inline std::vector<PlayerRecord> east_pitchers() {
 
 // Game 1: TIGERS 5 at LIONS 3; 2: LIONS 4 at TIGERS 4; 3: TIGERS 2 at LIONS 6;
 // 4: LIONS 1 at TIGERS 0, taken back by 5. Each team has three games.
-inline const std::string east_results = results_head + "1,2026-06-01,1,2,5,3,game,\r\n" +
-                                        "2,2026-06-02,2,1,4,4,game,\r\n" + "3,2026-06-03,1,2,2,6,game,\r\n" +
-                                        "4,2026-06-04,2,1,1,0,game,\r\n" + "5,2026-06-05,2,1,1,0,undo,4\r\n";
+inline const std::string east_results = results_head + res_row("1,2026-06-01,1,2,5,3,game,") +
+                                        res_row("2,2026-06-02,2,1,4,4,game,") + res_row("3,2026-06-03,1,2,2,6,game,") +
+                                        res_row("4,2026-06-04,2,1,1,0,game,") + res_row("5,2026-06-05,2,1,1,0,undo,4");
 
 // Their seasons: ADAMS 6.0 IP 4 ER (6.00), BAKER 4.0 IP 0 ER, CLARK 1.0 IP,
 // DAVIS 8.0 IP 3 ER (3.38), EVANS 3.0 IP 1 ER (3.00), FOX no out, GRANT 2.2
