@@ -82,6 +82,17 @@ BoxFigures line_box_figures(const BoxLine& line) {
     return figures;
 }
 
+std::optional<int> line_order(const BoxLine& line) {
+    if (trim_right(line.cells[line_order_field]).empty()) return std::nullopt;
+    return static_cast<int>(text_number(line.cells[line_order_field]));
+}
+
+std::string line_position(const BoxLine& line) {
+    std::string text = trim_right(line.cells[line_position_field]);
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    return text;
+}
+
 std::string line_name(const PlayerRecord& record) {
     const std::string last = trim_right(typed_last_name(record));
     const std::string initial = trim_right(column_text(record, Col::initial));
@@ -130,9 +141,10 @@ BoxLine logged_line(const GameLogRow& row, const League* league) {
         if (c.box >= 0 && row.box[static_cast<std::size_t>(c.box)])
             cell = cell_text(*row.box[static_cast<std::size_t>(c.box)]);
     }
-    // The assists are what the chances hold beyond the putouts and errors.
-    line.cells[static_cast<std::size_t>(column_of_caption("A"))] =
-        cell_text(row.figures[figure::chances] - row.figures[figure::putouts] - row.figures[figure::errors]);
+    // A line written before the assists were kept holds them in its chances.
+    line.cells[static_cast<std::size_t>(column_of_caption("A"))] = cell_text(assists_of(row));
+    if (row.order) line.cells[line_order_field] = cell_text(static_cast<float>(*row.order));
+    line.cells[line_position_field] = blank_filled(row.position, 5);
     return line;
 }
 
@@ -200,6 +212,12 @@ BoxScore stored_box_score(const League& league, int game) {
         box.home = result->home;
         box.visitors_runs = result->visitors_runs;
         box.home_runs = result->home_runs;
+        const LineScore* scores[] = {&result->visitors_innings, &result->home_innings};
+        for (std::size_t side = 0; side < 2; ++side)
+            for (std::size_t i = 0; i < scores[side]->size() && i < box.innings[side].size(); ++i) {
+                const std::optional<int>& runs = (*scores[side])[i];
+                box.innings[side][i] = runs ? right_aligned(std::to_string(*runs), 2) : " X";
+            }
     }
     box.edited_game = game;
     for (int team : {box.visitors, box.home})

@@ -22,13 +22,13 @@ struct League;
 // A line in scoresheet order: the player, his batting-order place and his
 // position or positions, then the figures. A figure column is one of the
 // game's eleven figures (index into GameFigures), one of the figures only box
-// scores carry (index into BoxFigures), or neither (kept on the line alone).
+// scores carry (index into BoxFigures).
 // Singles and chances are never typed: 1B = H - 2B - 3B - HR, CH = PO + A + E,
 // and E is the record's ER.
 struct BoxColumn {
     std::string_view caption;
     int figure;  // -1 when the column is not one of the eleven
-    int box;     // -1 when the column is not one of the box figures
+    int box;     // -1 when the column is one of the eleven
 };
 inline constexpr int box_figure_count = 17;
 inline constexpr std::array<BoxColumn, box_figure_count> box_columns = {{
@@ -40,14 +40,14 @@ inline constexpr std::array<BoxColumn, box_figure_count> box_columns = {{
     {"3B", 5, -1},
     {"HR", 2, -1},
     {"BB", 6, -1},
-    {"HBP", -1, -1},
+    {"HBP", -1, 3},
     {"SO", 7, -1},
     {"SB", -1, 2},
-    {"CS", -1, -1},
-    {"SF", -1, -1},
-    {"SH", -1, -1},
+    {"CS", -1, 6},
+    {"SF", -1, 4},
+    {"SH", -1, 5},
     {"PO", 9, -1},
-    {"A", -1, -1},
+    {"A", -1, 7},
     {"E", 10, -1},
 }};
 // A line's fields, from 1: the player, the order, the position, then the figures.
@@ -152,6 +152,9 @@ bool played(const BoxLine& line);
 // The line's eleven figures (a blank is 0) and its R, RBI and SB (a blank is absent).
 GameFigures line_figures(const BoxLine& line);
 BoxFigures line_box_figures(const BoxLine& line);
+// The line's batting-order place and position; none when blank.
+std::optional<int> line_order(const BoxLine& line);
+std::string line_position(const BoxLine& line);
 // A line of blanks (the player named when there is one), and one holding
 // the figures of a logged row.
 BoxLine blank_line(int record, const League* league = nullptr);
