@@ -89,7 +89,7 @@ inline std::vector<std::vector<std::string>> log_lines(const std::string& gms) {
 // A line of the log's form: the 19 fields of the earlier form or the 23 of
 // the current one.
 inline bool whole_log_line(const std::vector<std::string>& fields) {
-    return fields.size() == 19 || fields.size() == 23;
+    return fields.size() == 19 || fields.size() == 23 || fields.size() == 30;
 }
 
 // "" when every record's rows add up to its totals, rows of numbers past the

@@ -128,6 +128,8 @@ TEST(BoxScore1956, TheTypedGameStoresThePublishedFigures) {
         EXPECT_EQ(row.figures.strikeouts, number(want.at("SO")));
         EXPECT_EQ(row.figures.home_runs, number(want.at("HR")));
         EXPECT_EQ(decision_text(row.decision), want.at("decision"));
+        EXPECT_EQ(row.batters_faced, std::nullopt);  // the published box score has neither
+        EXPECT_EQ(row.pitches, std::nullopt);
         EXPECT_EQ(era_text(row.figures), eras.at(want.at("last_name")));
         outs[want.at("team")] += row.figures.outs;
     }

@@ -18,7 +18,8 @@ namespace dugout::testing {
 namespace {
 
 const std::string& header = log_header;
-const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+const std::string results_head =
+    "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n";
 const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
 
 // ADAMS and BAKER play for the TIGERS, SMITH and JONES for the LIONS.
@@ -40,12 +41,12 @@ const std::string adams_line = "\r\r4\r1\r2\r1\r\r\r\r1\r\r\r\r\r\r\r2\r\r1\r";
 // AB 3, R 2, H 1, RBI 2, the rest 0.
 const std::string smith_line = "\r\r3\r2\r1\r2.";
 // The TIGERS' pitcher, ADAMS (the first of their lines), and the LIONS',
-// SMITH: NO, IP, H, R, ER, BB, SO, HR and DEC, the team then ended.
-const std::string tigers_pitching = "1\r9\r5\r5\r4\r1\r6\r0\rW\x1b";
-const std::string lions_pitching = "1\r8\r7\r7\r7\r2\r3\r1\rL\x1b";
+// SMITH: NO, IP, H, R, ER, BB, SO, HR, no BF or pitches, and DEC, the team then ended.
+const std::string tigers_pitching = "1\r9\r5\r5\r4\r1\r6\r0\r\r\rW\x1b";
+const std::string lions_pitching = "1\r8\r7\r7\r7\r2\r3\r1\r\r\rL\x1b";
 const std::string help_row = "║ Enter → next  ← back  ↑ ↓ line  .  line done  PgUp PgDn page  Esc team done  ║";
 const std::string pitching_head =
-    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n";
 
 // The league EAST on disk and loaded, then the keys.
 struct East {
@@ -91,12 +92,14 @@ TEST(BoxScore, AGameIsStoredInTheRecordsTheLogAndTheResultsByteForByte) {
     // Each played player's record gets the game as UPDATE A PLAYER would add it.
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
                            player("SMITH", "J", "02", {7, 3, 0, 3}, 2) + baker + jones);
-    EXPECT_EQ(l.log(), east_log +
-                           box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-23", 1, "1,1,0") +
-                           box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-23", 1, "2,2,0"));
-    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n");
-    EXPECT_EQ(l.pitching(), pitching_head + "1,2026-12-23,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
-                                "2,2026-12-23,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
+    EXPECT_EQ(
+        l.log(),
+        east_log +
+            box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-23", 1, "1,1,0", ",,0,0,0,0,0") +
+            box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-23", 1, "2,2,0", ",,0,0,0,0,0"));
+    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n");
+    EXPECT_EQ(l.pitching(), pitching_head + "1,2026-12-23,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,,,\r\n" +
+                                "2,2026-12-23,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,,,\r\n");
     EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
     EXPECT_EQ(l.h.tp.row_trimmed(17), centred("File: EAST.ply Players: 4 Teams: 2"));
 }
@@ -236,8 +239,10 @@ TEST(BoxScore, TheKeysMoveThroughTheLinesAndTheirPages) {
         {"the page's last line", ten, {18, 15}, "            "},
         {"the twelfth line on the next page", eleven, {8, 15}, "    page 2/2"},
         {"PgUp back", then(eleven, {pgup}), {8, 15}, "    page 1/2"},
-        {"Shift-Tab from a line's first field to the last of the line above", then({end, back}, {back}),
-         {8, 74}, "            "},
+        {"Shift-Tab from a line's first field to the last of the line above",
+         then({end, back}, {back}),
+         {8, 74},
+         "            "},
         {"Up on the first line: the game's fields", {up}, {2, 8}, "            "},
     };
     for (const Case& c : cases) {
@@ -394,7 +399,7 @@ TEST(BoxScore, TheGamesAreNumberedInTurn) {
     // Two games, the second with no line typed at all: a score alone (a team
     // without a line has no pitching to type).
     l.keys(stored_game.substr(0, stored_game.size() - 1) + "y" + "\r2\r3\r1\r3\x1b\x1b\x1b" + "yn").play();
-    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,\r\n" + "2,2026-12-23,2,1,3,3,game,\r\n");
+    EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n" + "2,2026-12-23,2,1,3,3,game,,,\r\n");
     EXPECT_EQ(log_lines(l.log()).size(), 4u);  // the second game has no row
 }
 
