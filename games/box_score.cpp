@@ -183,7 +183,9 @@ std::vector<BoxLine> team_lines(const League& league, int team, int edited_game)
         if (text_number(row.team) != static_cast<float>(team)) continue;
         if (std::none_of(lines.begin(), lines.end(), [&](const BoxLine& l) { return l.record == row.record; })) {
             BoxLine line = blank_line(row.record, &league);
-            for (int k = first_figure_field; k <= box_column_count; ++k) line.cells[static_cast<std::size_t>(k)] = " 0";
+            // The eleven figures 0; the box figures not kept, as in a line of the log.
+            for (std::size_t k = 0; k < box_columns.size(); ++k)
+                if (box_columns[k].figure >= 0) line.cells[static_cast<std::size_t>(first_figure_field) + k] = " 0";
             lines.push_back(std::move(line));
         }
     }
