@@ -11,6 +11,7 @@
 
 #include "forms/field_def.h"
 #include "forms/form_run_state.h"
+#include "forms/grid_run.h"
 #include "league/game_log.h"
 #include "league/tables.h"
 #include "stats/player_totals.h"
@@ -175,6 +176,13 @@ struct BoxScore {
     // way (games/box_score_pitching.h).
     std::array<std::optional<std::vector<FieldValues>>, max_teams + 1> pitching{};
     int edited_game = 0;  // the game an edit replaces; 0 for a new game
+    // Where typing stands, kept in the draft so that it goes on there: the
+    // part of the box score (0 the game, 1 the visitors' lines, 2 their
+    // pitching, 3 the home team's lines, 4 theirs) and each team's place in
+    // its lines and its pitching.
+    int stage = 0;
+    std::array<GridPlace, 2> at{}, pitching_at{};
+    bool drafted = false;  // a new game: kept in the draft as it is typed
 };
 
 // The players a team's lines are chosen from, by their number in this list

@@ -10,6 +10,7 @@
 #include "forms/form_run.h"
 #include "forms/grid_run.h"
 #include "games/box_score_changes.h"
+#include "games/box_score_draft.h"
 #include "games/box_score_lines.h"
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
@@ -407,14 +408,18 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
     };
     steps.ends_line = [](const Key& k, int) { return k == line_end_key; };
     steps.line_done = [&](std::size_t line, int column) { return done_after(values[line], column); };
-    steps.line_ended = [&](std::size_t line, int) {
+    steps.line_ended = [&](std::size_t line, int column) {
         fill_rest(values[line]);
         sync();
-        if (line + 1 < values.size()) return line_player_field;
-        if (!offer_next() || lines.size() == values.size()) return 0;
-        values.push_back(lines.back().cells);
-        show_roster(ctx, roster, lines);
-        return offered_start(lines.back());
+        int next = line_player_field;
+        if (line + 1 >= values.size()) {
+            next = offer_next() && lines.size() > values.size() ? offered_start(lines.back()) : 0;
+            if (next > 0) values.push_back(lines.back().cells);
+            show_roster(ctx, roster, lines);
+        }
+        at = next > 0 ? GridPlace{line + 1, next} : GridPlace{line, column};
+        keep_draft(ctx, box);
+        return next;
     };
     show_totals(ctx, values);
     if (lines.empty()) show_grid_page(ctx, layout, values, 0, steps);
@@ -559,10 +564,15 @@ Stage after_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side, Grid
 }  // namespace
 
 bool type_box_score(Ctx& ctx, BoxScore& box) {
-    Stage stage = Stage::game;
-    std::array<GridPlace, 2> at{}, pitching_at{};
+    auto stage = static_cast<Stage>(std::clamp(box.stage, 0, static_cast<int>(Stage::home_pitching)));
+    std::array<GridPlace, 2>&at = box.at, &pitching_at = box.pitching_at;
     paint_box_score(ctx, box);
     for (;;) {
+        // Each part of the box score left is kept in the draft, and where it goes on.
+        if (stage <= Stage::home_pitching && static_cast<int>(stage) != box.stage) {
+            box.stage = static_cast<int>(stage);
+            keep_draft(ctx, box);
+        }
         switch (stage) {
             case Stage::game: stage = edit_game_fields(ctx, box) ? Stage::visitors : Stage::discarded; break;
             case Stage::visitors:
@@ -596,6 +606,45 @@ bool type_box_score(Ctx& ctx, BoxScore& box) {
     }
 }
 
+namespace {
+
+// "A box score of 05-16-1956, YANKEES at INDIANS, is not stored yet.", the
+// names cut short when it would not fit its row.
+std::string draft_line(Ctx& ctx, const BoxScore& box) {
+    std::string visitors = box.visitors ? team_name(ctx.league, box.visitors) : "no team yet";
+    std::string home = box.home ? team_name(ctx.league, box.home) : "no team yet";
+    auto line = [&] { return "A box score of " + box.date + ", " + visitors + " at " + home + ", is not stored yet."; };
+    while (line().size() > 76 && (visitors.size() > 1 || home.size() > 1)) {
+        std::string& longer = visitors.size() >= home.size() ? visitors : home;
+        longer.pop_back();
+    }
+    return line();
+}
+
+// The box score to type: a draft left by a box score never stored (Y goes
+// on with it where it stood, N leaves it for later and goes back to the
+// menu, D discards it and starts a new one), or a new one. Nothing for N.
+std::optional<BoxScore> box_score_to_type(Ctx& ctx) {
+    BoxScore fresh{.date = ctx.io.clock.date_text(), .drafted = true};
+    std::string damaged;
+    std::optional<BoxScore> draft = read_draft(ctx, damaged);
+    if (!damaged.empty()) {
+        clear_screen(ctx);
+        error_tone(ctx);
+        notify(ctx, 10, damaged + " Strike any key.");
+    }
+    if (!draft) return fresh;
+    clear_screen(ctx);
+    show_message(ctx, 10, draft_line(ctx, *draft));
+    const char answer = ask_question(ctx, 12, "Go on with it? (Y/N/D)", "YyNnDd");
+    if (answer == 'Y') return draft;
+    if (answer == 'N') return std::nullopt;
+    remove_draft(ctx);
+    return fresh;
+}
+
+}  // namespace
+
 void enter_box_scores(Ctx& ctx) {
     if (ctx.league.team_count < 2) {
         clear_screen(ctx);
@@ -603,13 +652,19 @@ void enter_box_scores(Ctx& ctx) {
         return;
     }
     for (;;) {
-        BoxScore box{.date = ctx.io.clock.date_text()};
+        std::optional<BoxScore> typed = box_score_to_type(ctx);
+        if (!typed) return;
+        BoxScore& box = *typed;
         bool stored = false;
         while (!stored) {
-            if (!type_box_score(ctx, box)) return;
+            if (!type_box_score(ctx, box)) {
+                remove_draft(ctx);
+                return;
+            }
             const BoxScoreChange change = new_game_change(ctx.league, box);
             if (refused(ctx, change)) continue;
             write_box_score_change(ctx, change);
+            remove_draft(ctx);
             stored = true;
             const int game = change.results.front().game;
             if (!ask_yes_no(ctx, message_row,

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
+#include "games/box_score_draft.h"
 #include "games/box_score_pitching.h"
 #include "games/key_map.h"
 #include "league/league.h"
@@ -176,8 +177,11 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
         .ends_line = [](const Key& k, int column) { return column != innings_field && k == line_end_key; },
         .line_done = nullptr,
         .line_ended =
-            [](std::size_t line, int) {
-                return line + 1 < static_cast<std::size_t>(pitching_lines_per_team) ? pitcher_field : 0;
+            [&](std::size_t line, int column) {
+                const bool next = line + 1 < static_cast<std::size_t>(pitching_lines_per_team);
+                at = next ? GridPlace{line + 1, pitcher_field} : GridPlace{line, column};
+                keep_draft(ctx, box);
+                return next ? pitcher_field : 0;
             }};
     show_pitching_page(ctx, box, team, side, page);
     show_names(ctx, lines, values);

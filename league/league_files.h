@@ -22,6 +22,7 @@ inline constexpr std::string_view league_file_extensions[] = {
     ".gms",  // the game log
     ".res",  // the results of the box scores
     ".pit",  // the box scores' pitching lines
+    ".box",  // the draft of a box score being typed, until it is stored or discarded
 };
 
 // A new league is made of the first files of the list, its records and its

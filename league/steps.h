@@ -31,6 +31,11 @@ inline constexpr int store_box_score_pitching = 241;
 inline constexpr int cut_unstored_pitching = 242;
 inline constexpr int bring_results_forward = 243;
 inline constexpr int bring_pitching_forward = 244;
+// The draft of a box score being typed.
+inline constexpr int write_box_draft = 250;
+inline constexpr int read_box_draft = 251;
+inline constexpr int remove_box_draft = 252;
+inline constexpr int set_aside_box_draft = 253;
 // A player's record stored and a game's log rows keep the numbers they had
 // when the player commands wrote them, which notices have shown since.
 inline constexpr int store_player_record = 401;
