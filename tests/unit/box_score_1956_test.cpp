@@ -4,46 +4,18 @@
 // them (tests/data/box-1956-05-16), the sums, the innings and the ERAs.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "league/game_results.h"
 #include "league/league.h"
 #include "stats/pitching.h"
+#include "tests/support/box_1956_data.h"
 #include "tests/support/box_1956_keys.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
 
 namespace dugout::testing {
 namespace {
-
-// The rows of a CSV file of the data (no quotes in it), each a map of its header's names.
-std::vector<std::map<std::string, std::string>> data_rows(const std::string& file) {
-    std::ifstream in(std::string(DUGOUT_TEST_DATA) + "/box-1956-05-16/" + file);
-    std::vector<std::map<std::string, std::string>> rows;
-    std::string line;
-    std::vector<std::string> names;
-    auto split = [](const std::string& text) {
-        std::vector<std::string> parts;
-        std::stringstream s(text);
-        for (std::string part; std::getline(s, part, ',');) parts.push_back(part);
-        if (!text.empty() && text.back() == ',') parts.emplace_back();
-        return parts;
-    };
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (names.empty()) {
-            names = split(line);
-            continue;
-        }
-        const std::vector<std::string> values = split(line);
-        std::map<std::string, std::string> row;
-        for (std::size_t i = 0; i < names.size(); ++i) row[names[i]] = i < values.size() ? values[i] : "";
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 float number(const std::string& text) { return text.empty() ? 0 : std::stof(text); }
 
@@ -77,7 +49,7 @@ TEST(BoxScore1956, TheTypedGameStoresThePublishedFigures) {
               std::make_tuple(1, 4, 2, 1));
 
     // Every batter's line, in the published order, with the published figures.
-    const auto lines = data_rows("box-lines.csv");
+    const auto lines = box_1956_rows(std::string(DUGOUT_TEST_DATA) + "/box-1956-05-16", "box-lines.csv");
     ASSERT_EQ(league.game_log.rows.size(), lines.size());
     std::map<std::string, std::array<float, 6>> sums;  // AB R H RBI BB SO a team
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -109,7 +81,7 @@ TEST(BoxScore1956, TheTypedGameStoresThePublishedFigures) {
     EXPECT_EQ(sums["2"], (std::array<float, 6>{28, 1, 3, 1, 4, 3}));
 
     // The pitchers in the order they pitched, their innings the game's outs.
-    const auto pitchers = data_rows("box-pitching.csv");
+    const auto pitchers = box_1956_rows(std::string(DUGOUT_TEST_DATA) + "/box-1956-05-16", "box-pitching.csv");
     ASSERT_EQ(league.pitching.rows.size(), pitchers.size());
     const std::map<std::string, std::string> eras = {{"MCDERMOTT", "2.70"}, {"MORGAN", "0.00"}, {"GARCIA", "4.15"},
                                                      {"DALEY", "9.00"},     {"MCLISH", "0.00"}, {"MOSSI", "0.00"}};
