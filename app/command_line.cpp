@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/export_command.h"
+#include "cli/import_games.h"
 #include "cli/season_tools.h"
 #include "common/text.h"
 #include "common/version.h"
@@ -50,6 +51,11 @@ constexpr Option option_table[] = {
      .help = "add the players of FILE.csv as ADD A PLAYER would",
      .command = true,
      .run = run_import},
+    {.name = "import-games",
+     .argument = "NAME FILES",
+     .help = "store the games of box score files as B would",
+     .command = true,
+     .run = run_import_games},
 };
 
 constexpr std::string_view about_text =
@@ -66,6 +72,11 @@ constexpr std::string_view commands_text =
     "of last_name,initial,team (a header row optional): one bad row and nothing is\n"
     "added, a player the league or the file holds already being one unless import\n"
     "takes --allow-duplicates; it is refused while a Dugout has the league loaded.\n"
+    "import-games takes FILES RESULTS.csv LINES.csv [PITCHING.csv] in the forms\n"
+    "export writes (NAME-results.csv, NAME-box-lines.csv, NAME-box-pitching.csv):\n"
+    "each game is checked as the box score form checks it, a game refused is named\n"
+    "and the others go on; --add-players adds a player the league lacks,\n"
+    "--allow-duplicates stores a game the league holds (same date, teams and runs).\n"
     "Each command exits with 0 when done, 1 when a league or file cannot be used,\n"
     "2 for arguments it does not take.\n";
 

@@ -18,12 +18,14 @@ std::string file_of_step(const std::string& base_name, int load_step) {
         case step::read_team_file:
         case step::team_count_too_large:
         case step::team_file_too_short: return team_file_name(base_name);
-        case step::read_results: return results_name(base_name);
+        case step::read_results:
+        case step::bring_results_forward: return results_name(base_name);
         case step::read_game_log:
         case step::bring_game_log_forward:
         case step::reconcile_game_log:
         case step::cut_unstored_change: return game_log_name(base_name);
         case step::read_pitching:
+        case step::bring_pitching_forward:
         case step::cut_unstored_pitching: return pitching_name(base_name);
         default: return base_name + ".ply";  // the records: read, or completed after a change's commit point
     }
@@ -57,6 +59,10 @@ std::vector<std::string> read_records(Files& files, const std::string& name) {
 }
 
 }  // namespace
+
+std::string load_failure_message(const std::string& base_name, const Failure& failure) {
+    return load_failure(base_name, failure);
+}
 
 std::string failure_message(const std::string& file_name, const Failure& failure) {
     return file_name + ": " + failure_text(failure.code) + (failure.detail.empty() ? "" : " (" + failure.detail + ")");

@@ -32,6 +32,10 @@ struct StoredLeague {
 // records or holds more than 220, and for any file the load refuses, named.
 StoredLeague read_league(OverlayFiles& folder, const std::string& base_name, Clock& clock);
 
+// What a failure of the league's load says, named by the file its step
+// works on: "NAME.gms: Disk full".
+std::string load_failure_message(const std::string& base_name, const Failure& failure);
+
 // "NAME.ply: File not found".
 std::string failure_message(const std::string& file_name, const Failure& failure);
 

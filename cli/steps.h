@@ -16,4 +16,7 @@ inline constexpr int import_lock_league = 730;
 inline constexpr int import_measure_rows = 731;
 inline constexpr int import_read_rows = 732;
 inline constexpr int import_write_players = 733;
+inline constexpr int import_games_lock = 740;
+inline constexpr int import_games_measure = 741;
+inline constexpr int import_games_read = 742;
 }  // namespace dugout::step

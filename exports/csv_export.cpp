@@ -65,10 +65,12 @@ CsvTable standings_csv(const League& league) {
 }
 
 CsvTable results_csv(const League& league) {
-    CsvTable table = {{"game", "date", "visitors", "visitors_name", "visitors_runs", "home", "home_name", "home_runs"}};
+    CsvTable table = {{"game", "date", "visitors", "visitors_name", "visitors_runs", "home", "home_name", "home_runs",
+                       "visitors_innings", "home_innings"}};
     for (const ResultRow& r : result_rows(league))
         table.push_back({number(r.game), r.date, number(r.visitors), r.visitors_name, number(r.visitors_runs),
-                         number(r.home), r.home_name, number(r.home_runs)});
+                         number(r.home), r.home_name, number(r.home_runs), line_score_text(r.visitors_innings),
+                         line_score_text(r.home_innings)});
     return table;
 }
 

@@ -20,8 +20,10 @@ CsvTable teams_csv(const League& league);
 // team,team_name,G,W,L,T,PCT,GB,RS,RA: the standings' order, PCT and GB as
 // the standings show them (".667", "-" for the leader, "1.5").
 CsvTable standings_csv(const League& league);
-// game,date,visitors,visitors_name,visitors_runs,home,home_name,home_runs:
-// the games that stand, in the order played, the date YYYY-MM-DD.
+// game,date,visitors,visitors_name,visitors_runs,home,home_name,home_runs,
+// visitors_innings,home_innings: the games that stand, in the order played,
+// the date YYYY-MM-DD, each line score its runs by inning parted by blanks
+// ("0 1 0 X"), empty for a game without one.
 CsvTable results_csv(const League& league);
 
 // The game log's lines (without their ends) as NAME-games.csv: each line

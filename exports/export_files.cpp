@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "exports/box_files.h"
 #include "exports/csv_export.h"
 #include "exports/html_page.h"
 #include "exports/pitching_rows.h"
@@ -50,6 +51,10 @@ std::vector<ExportFile> league_exports(Files& league_folder, const League& leagu
             files.push_back(csv_file(games_csv_name(base), games_csv(*games)));
         files.push_back(csv_file(standings_csv_name(base), standings_csv(league)));
         files.push_back(csv_file(results_csv_name(base), results_csv(league)));
+        if (!league.results.rows.empty()) {
+            files.push_back(csv_file(box_lines_csv_name(base), box_lines_csv(league)));
+            files.push_back(csv_file(box_pitching_csv_name(base), box_pitching_csv(league)));
+        }
         if (!league.pitching.rows.empty()) files.push_back(csv_file(pitching_csv_name(base), pitching_csv(league)));
     }
     if (formats.html) files.push_back({page_name(base), league_page(league, date_text)});

@@ -1,8 +1,9 @@
 #pragma once
 // Writing a league's exports: NAME-players.csv, NAME-teams.csv, a copy of the
 // game log as NAME-games.csv when the league has one, NAME-standings.csv,
-// NAME-results.csv, NAME-pitching.csv when it has pitching lines, and
-// NAME.html. Each file is replaced whole and atomically. Every CSV file's
+// NAME-results.csv, NAME-box-lines.csv and NAME-box-pitching.csv when it
+// has results (exports/box_files.h), NAME-pitching.csv when it has pitching
+// lines, and NAME.html. Each file is replaced whole and atomically. Every CSV file's
 // lines come from spreadsheet_lines (common/csv.h), the one writer that
 // guards each field against a spreadsheet's formulas.
 #include <string>

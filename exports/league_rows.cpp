@@ -173,7 +173,8 @@ std::vector<ResultRow> result_rows(const League& league) {
     std::vector<ResultRow> rows;
     for (const GameResult* r : games_that_stand(league.results))
         rows.push_back({r->game, r->date, r->visitors, r->home, team_title(league, r->visitors),
-                        team_title(league, r->home), r->visitors_runs, r->home_runs});
+                        team_title(league, r->home), r->visitors_runs, r->home_runs, r->visitors_innings,
+                        r->home_innings});
     return rows;
 }
 

@@ -122,6 +122,7 @@ struct ResultRow {
     int visitors = 0, home = 0;
     std::string visitors_name, home_name;  // UTF-8; empty for a number that names no team of the league
     int visitors_runs = 0, home_runs = 0;
+    LineScore visitors_innings{}, home_innings{};  // empty for a game without a line score
 };
 std::vector<ResultRow> result_rows(const League& league);
 

@@ -24,6 +24,7 @@ constexpr NumberForm team_number{.digits = 9, .least = 1, .most = max_teams};
 constexpr NumberForm runs_number{.digits = 9, .least = 0, .most = 99};
 
 bool read_row(const CsvRow& csv, GameResult& row) {
+    if (csv.count != earlier_field_count && csv.count != field_count) return false;
     const auto& f = csv.fields;
     const auto game = field_int(f[0], game_number);
     const auto visitors = field_int(f[2], team_number), home = field_int(f[3], team_number);

@@ -40,6 +40,7 @@ static_assert(first_count_field + count_columns.size() == decision_field);
 constexpr NumberForm count_form{.digits = most_count_digits, .minus = true, .least = -9999, .most = 9999};
 
 bool read_row(const CsvRow& csv, PitchingRow& row) {
+    if (csv.count != earlier_field_count && csv.count != field_count) return false;
     const auto& f = csv.fields;
     const auto entry = field_int(f[0], number_from_one), game = field_int(f[2], number_from_one),
                record = field_int(f[3], number_from_one);

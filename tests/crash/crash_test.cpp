@@ -323,8 +323,10 @@ public:
         // Three box scores, the first undone, the second edited into the third.
         const std::vector<std::string> rows = result_rows(results_after_step_.back());
         ASSERT_EQ(rows.size(), 4u);
-        const std::pair<std::string, std::string> ends[] = {
-            {"1,", ",1,2,3,2,game,"}, {"2,", ",2,3,1,0,game,"}, {"3,", ",2,3,1,0,game,2"}, {"4,", ",1,2,3,2,undo,1"}};
+        const std::pair<std::string, std::string> ends[] = {{"1,", ",1,2,3,2,game,,,"},
+                                                            {"2,", ",2,3,1,0,game,,,"},
+                                                            {"3,", ",2,3,1,0,game,2,,"},
+                                                            {"4,", ",1,2,3,2,undo,1,,"}};
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_TRUE(rows[i].starts_with(ends[i].first) && rows[i].ends_with(ends[i].second)) << rows[i];
         // Their pitchers: two of the first game, one of the second, its edit
@@ -332,13 +334,13 @@ public:
         const std::vector<std::string> pitched = result_rows(pitching_after_step_.back());
         ASSERT_EQ(pitched.size(), 7u);
         const std::pair<std::string, std::string> pitched_ends[] = {
-            {"1,", ",1,1,SMITH,J,1,27,5,2,2,1,4,0,W,1,game,"},
-            {"2,", ",1,2,JONES,K,2,24,2,3,3,0,5,0,L,1,game,"},
-            {"3,", ",2,2,JONES,K,2,27,0,0,0,0,9,0,W,1,game,"},
-            {"4,", ",3,2,JONES,K,2,-27,0,0,0,0,-9,0,W,1,undo,3"},
-            {"5,", ",3,2,JONES,K,2,27,0,0,0,0,9,0,W,1,game,"},
-            {"6,", ",4,1,SMITH,J,1,-27,-5,-2,-2,-1,-4,0,W,1,undo,1"},
-            {"7,", ",4,2,JONES,K,2,-24,-2,-3,-3,0,-5,0,L,1,undo,2"}};
+            {"1,", ",1,1,SMITH,J,1,27,5,2,2,1,4,0,W,1,game,,,"},
+            {"2,", ",1,2,JONES,K,2,24,2,3,3,0,5,0,L,1,game,,,"},
+            {"3,", ",2,2,JONES,K,2,27,0,0,0,0,9,0,W,1,game,,,"},
+            {"4,", ",3,2,JONES,K,2,-27,0,0,0,0,-9,0,W,1,undo,3,,"},
+            {"5,", ",3,2,JONES,K,2,27,0,0,0,0,9,0,W,1,game,,,"},
+            {"6,", ",4,1,SMITH,J,1,-27,-5,-2,-2,-1,-4,0,W,1,undo,1,,"},
+            {"7,", ",4,2,JONES,K,2,-24,-2,-3,-3,0,-5,0,L,1,undo,2,,"}};
         for (std::size_t i = 0; i < pitched.size(); ++i)
             EXPECT_TRUE(pitched[i].starts_with(pitched_ends[i].first) && pitched[i].ends_with(pitched_ends[i].second))
                 << pitched[i];

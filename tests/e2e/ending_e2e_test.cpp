@@ -154,7 +154,8 @@ TEST(CommandLine, VersionHelpAndBadArguments) {
         "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n"
         "       dugout [-C DIR] [--printer=DEST] export NAME\n"
         "       dugout [-C DIR] [--printer=DEST] new-season OLD NEW\n"
-        "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n";
+        "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n"
+        "       dugout [-C DIR] [--printer=DEST] import-games NAME FILES\n";
     const Outcome version = run_program({DUGOUT_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dugout " DUGOUT_VERSION "\n");

@@ -86,14 +86,14 @@ inline std::vector<std::vector<std::string>> log_lines(const std::string& gms) {
     return lines;
 }
 
-// A line of the log's form: the 19 fields of the earlier form or the 23 of
-// the current one.
+// A line of the log's form: the 19 fields of the first form, the 23 of the
+// second or the 30 of the current one.
 inline bool whole_log_line(const std::vector<std::string>& fields) {
     return fields.size() == 19 || fields.size() == 23 || fields.size() == 30;
 }
 
 // "" when every record's rows add up to its totals, rows of numbers past the
-// league file to 0, and every line has its 19 or 23 fields; else what does not.
+// league file to 0, and every line has its 19, 23 or 30 fields; else what does not.
 // A line with a figure that is no number is no row (a hand edit damaged it).
 inline std::string log_mismatches(const std::string& ply, const std::string& gms) {
     std::map<int, LogCounts> sums;

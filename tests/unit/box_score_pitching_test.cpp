@@ -13,9 +13,10 @@ namespace dugout::testing {
 namespace {
 
 const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
-const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+const std::string results_head =
+    "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n";
 const std::string pitching_head =
-    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n";
 
 // ADAMS and BAKER play for the TIGERS (their NO 1 and 2), SMITH and JONES for the LIONS.
 const PlayerRecord adams = player("ADAMS", "A", "01", {}, 1);
@@ -201,9 +202,9 @@ TEST(BoxScorePitching, AStoredGamesPitchersFillTheEdit) {
     const std::string log = log_header +
                             box_log_row(1, adams_row, "4,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, ",,") +
                             box_log_row(2, "2,SMITH,J,02", "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, ",,");
-    const std::string pitching = pitching_head + "1,2026-12-10,1,3,BAKER,B,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
-                                 "2,2026-12-10,1,4,JONES,K,2,24,7,7,7,2,3,1,L,1,game,\r\n";
-    East l(pitching, log, results_head + "1,2026-12-10,1,2,7,5,game,\r\n");
+    const std::string pitching = pitching_head + "1,2026-12-10,1,3,BAKER,B,1,27,5,5,4,1,6,0,W,1,game,,,\r\n" +
+                                 "2,2026-12-10,1,4,JONES,K,2,24,7,7,7,2,3,1,L,1,game,,,\r\n";
+    East l(pitching, log, results_head + "1,2026-12-10,1,2,7,5,game,,,\r\n");
     // The players' records hold the game, as the load's reconciliation makes them.
     l.keys("Re\x1b\x1b").play();
     EXPECT_EQ(l.at(8, 2, 61), "  2 BAKER         B   9.0   5   5   4   1   6   0           W");

@@ -126,7 +126,7 @@ TEST(Recovery, AChangeWithItsResultGetsTheRecordsItLacks) {
     FolderState stopped = season();
     stopped["EAST.gms"] += box_log_row(6, adams_row, "1,0,0,0,0,0,0,0,0,0,0", "game", "", "2026-12-20", 3, "0,,") +
                            box_log_row(7, smith_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-20", 3, ",,");
-    stopped["EAST.res"] += "3,2026-12-20,1,2,0,1,game,\r\n";
+    stopped["EAST.res"] += "3,2026-12-20,1,2,0,1,game,,,\r\n";
     // ADAMS's record was written, SMITH's not.
     stopped["EAST.ply"].replace(0, 78, player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1));
     Session load(stopped, load_keys);

@@ -84,7 +84,8 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
               "usage: dugout [-C DIR] [--printer=DEST] [-h | --help | --version]\n"
               "       dugout [-C DIR] [--printer=DEST] export NAME\n"
               "       dugout [-C DIR] [--printer=DEST] new-season OLD NEW\n"
-              "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n");
+              "       dugout [-C DIR] [--printer=DEST] import NAME FILE.csv\n"
+              "       dugout [-C DIR] [--printer=DEST] import-games NAME FILES\n");
     const std::string help = help_text();
     EXPECT_EQ(help.rfind(usage_text() + "\n", 0), 0u) << help;
     const std::string options =
@@ -94,12 +95,13 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
         "  -h, --help           show this text and exit\n"
         "      --version        show the version and exit\n"
         "\nCommands:\n"
-        "  export NAME           write NAME's CSV files, web page and PDF; print paths\n"
-        "  new-season OLD NEW    a new league NEW: OLD's teams and players, totals zero\n"
-        "  import NAME FILE.csv  add the players of FILE.csv as ADD A PLAYER would\n";
+        "  export NAME              write NAME's CSV files, web page and PDF; print paths\n"
+        "  new-season OLD NEW       a new league NEW: OLD's teams and players, totals zero\n"
+        "  import NAME FILE.csv     add the players of FILE.csv as ADD A PLAYER would\n"
+        "  import-games NAME FILES  store the games of box score files as B would\n";
     EXPECT_NE(help.find(options), std::string::npos) << help;
     // The commands' own options, after the list.
-    for (const char* option : {"--format=csv|html|pdf|all", "--output=DIR", "--allow-duplicates"})
+    for (const char* option : {"--format=csv|html|pdf|all", "--output=DIR", "--allow-duplicates", "--add-players"})
         EXPECT_NE(help.find(option, help.find("Commands:")), std::string::npos) << option;
 }
 

@@ -26,13 +26,14 @@ std::vector<PlayerRecord> hostile_players() {
 }
 
 const std::string hostile_log =
-    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB\r\n"
-    "1,2026-06-01,1,=SUM(1),-,01,4,1,0,1,0,0,0,0,0,0,0,game,,1,0,0,0\r\n"
-    "2,2026-06-01,2,+CMD|' /C X',@,02,3,2,0,2,0,0,0,0,0,0,0,game,,1,0,0,0\r\n"
-    "3,2026-06-01,3,-MINUS,=,01,2,0,0,0,0,0,0,0,0,0,0,game,,1,0,0,0\r\n"
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB,order,position,"
+    "HBP,SF,SH,CS,A\r\n"
+    "1,2026-06-01,1,=SUM(1),-,01,4,1,0,1,0,0,0,0,0,0,0,game,,1,0,0,0,,,,,,,\r\n"
+    "2,2026-06-01,2,+CMD|' /C X',@,02,3,2,0,2,0,0,0,0,0,0,0,game,,1,0,0,0,,,,,,,\r\n"
+    "3,2026-06-01,3,-MINUS,=,01,2,0,0,0,0,0,0,0,0,0,0,game,,1,0,0,0,,,,,,,\r\n"
     "=CMD|x\r\n";
 
-const std::string hostile_results = results_head + "1,2026-06-01,1,2,3,2,game,\r\n";
+const std::string hostile_results = results_head + "1,2026-06-01,1,2,3,2,game,,,\r\n";
 
 const std::string hostile_pitching = pitching_head +
                                      pit_row(1, 1, "1,=SUM(1),-,1", "27,2,2,2,1,5,0", "W,1,game,", "2026-06-01") +

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "export_fixture.h"
+#include "exports/box_files.h"
 #include "exports/csv_export.h"
 #include "exports/html_page.h"
 #include "exports/pdf_export.h"
@@ -61,9 +62,11 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.row_trimmed(10), centred("SAMPLE-games.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(11), centred("SAMPLE-standings.csv"));
         EXPECT_EQ(s.h.tp.row_trimmed(12), centred("SAMPLE-results.csv"));
-        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("SAMPLE.html"));
-        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("SAMPLE.pdf"));
-        EXPECT_EQ(s.h.tp.row_trimmed(16), centred("Written to the folder of the league files."));
+        EXPECT_EQ(s.h.tp.row_trimmed(13), centred("SAMPLE-box-lines.csv"));
+        EXPECT_EQ(s.h.tp.row_trimmed(14), centred("SAMPLE-box-pitching.csv"));
+        EXPECT_EQ(s.h.tp.row_trimmed(15), centred("SAMPLE.html"));
+        EXPECT_EQ(s.h.tp.row_trimmed(16), centred("SAMPLE.pdf"));
+        EXPECT_EQ(s.h.tp.row_trimmed(18), centred("Written to the folder of the league files."));
         EXPECT_EQ(s.h.tp.row_trimmed(23), centred("Strike any key to return to Main Menu"));
         Harness fresh;
         write_sample_league(fresh.ctx);
@@ -72,6 +75,10 @@ TEST(ExportKey, WritesEveryExportAndNamesTheFiles) {
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-standings.csv"),
                   crlf_lines(spreadsheet_lines(standings_csv(fresh.league))));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-results.csv"), crlf_lines(spreadsheet_lines(results_csv(fresh.league))));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-box-lines.csv"),
+                  crlf_lines(spreadsheet_lines(box_lines_csv(fresh.league))));
+        EXPECT_EQ(s.h.tp.folder.read("SAMPLE-box-pitching.csv"),
+                  crlf_lines(spreadsheet_lines(box_pitching_csv(s.h.league))));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.html"), crlf_lines(league_page(s.h.league, "12-23-2026")));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE-games.csv"), s.h.tp.folder.read("SAMPLE.gms"));
         EXPECT_EQ(s.h.tp.folder.read("SAMPLE.pdf")->substr(0, 5), "%PDF-");

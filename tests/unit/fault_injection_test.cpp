@@ -172,9 +172,10 @@ std::string east_players() {
     return player("ADAMS", "A", "01", {3, 1, 0, 1}, 1) + player("SMITH", "J", "02", {4, 2, 0, 2}, 2);
 }
 const std::string east_log =
-    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB\r\n"
-    "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n"
-    "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,,,,\r\n";
+    "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB,order,position,"
+    "HBP,SF,SH,CS,A\r\n"
+    "1,2026-12-20,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,,,,,,,,\r\n"
+    "2,2026-12-20,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,,,,,,,,,,,\r\n";
 const FolderState east = {
     {"EAST.ply", east_players()},
     {"EAST.tms", "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n"},
@@ -199,13 +200,15 @@ FolderState east_with_an_earlier_log() {
 FolderState east_with_a_game() {
     FolderState game = east;
     game["EAST.ply"] = player("ADAMS", "A", "01", {7, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2);
-    game["EAST.gms"] = east_log + "3,2026-12-21,1,ADAMS,A,01,4,2,0,2,0,0,0,0,0,0,0,game,,1,1,1,\r\n" +
-                       "4,2026-12-21,2,SMITH,J,02,3,1,0,1,0,0,0,0,0,0,0,game,,1,,,\r\n";
-    game["EAST.res"] = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n1,2026-12-21,1,2,7,5,game,\r\n";
+    game["EAST.gms"] = east_log + "3,2026-12-21,1,ADAMS,A,01,4,2,0,2,0,0,0,0,0,0,0,game,,1,1,1,,,,,,,,\r\n" +
+                       "4,2026-12-21,2,SMITH,J,02,3,1,0,1,0,0,0,0,0,0,0,game,,1,,,,,,,,,,\r\n";
+    game["EAST.res"] =
+        "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n1,2026-12-21,1,2,7,5,"
+        "game,,,\r\n";
     game["EAST.pit"] =
-        "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n"
-        "1,2026-12-21,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n"
-        "2,2026-12-21,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n";
+        "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n"
+        "1,2026-12-21,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,,,\r\n"
+        "2,2026-12-21,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,,,\r\n";
     return game;
 }
 // Its log ended by a line that a write never finished.
@@ -527,62 +530,67 @@ TEST(FileFaults, TheScenariosChangeWhatTheySay) {
     update.play();
     EXPECT_EQ(update.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {6, 2, 0, 2}, 1) + player("SMITH", "J", "02", {8, 4, 0, 4, 0, 0, 1}, 2));
-    EXPECT_EQ(update.tp.folder.read("EAST.gms"), east_log +
-                                                     "3,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,0,0,0,game,,,,,\r\n"
-                                                     "4,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
+    EXPECT_EQ(update.tp.folder.read("EAST.gms"),
+              east_log +
+                  "3,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,0,0,0,game,,,,,,,,,,,,\r\n"
+                  "4,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,,,,,,,,\r\n");
 
     Session before_the_log(east_before_the_log(), file_scenarios[9].keys);
     before_the_log.play();
     EXPECT_EQ(before_the_log.tp.folder.read("EAST.gms"),
-              "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB\r\n"
-              "1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,carried,,,,,\r\n"
-              "2,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,carried,,,,,\r\n");
+              "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,game,R,RBI,SB,order,"
+              "position,HBP,SF,SH,CS,A\r\n"
+              "1,2026-12-23,1,ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,carried,,,,,,,,,,,,\r\n"
+              "2,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,carried,,,,,,,,,,,,\r\n");
     Session earlier(east_with_an_earlier_log(), file_scenarios[10].keys);
     earlier.play();
     EXPECT_EQ(earlier.tp.folder.read("EAST.gms"),
-              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
+              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,,,,,,,,\r\n");
     Session torn(east_with_a_torn_log(), file_scenarios[11].keys);
     torn.play();
     EXPECT_EQ(torn.tp.folder.read("EAST.gms"),
-              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n");
+              east_log + "3,2026-12-23,2,SMITH,J,02,1,1,0,1,0,0,0,0,0,0,0,game,,,,,,,,,,,,\r\n");
     Session changes(east, file_scenarios[12].keys);
     changes.play();
     EXPECT_EQ(changes.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {4, 1, 0, 1}, 1) + new_player_record("SMITH", "J", "02", 2));
     EXPECT_EQ(changes.tp.folder.read("EAST.gms"),
               east_log +
-                  "3,2026-12-23,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2,,,,\r\n"
-                  "4,2026-12-23,1,ADAMS,A,01,-3,-1,0,-1,0,0,0,0,0,0,0,undo,1,,,,\r\n"
-                  "5,2026-12-23,1,ADAMS,A,01,4,1,0,1,0,0,0,0,0,0,0,game,1,,,,\r\n");
+                  "3,2026-12-23,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,2,,,,,,,,,,,\r\n"
+                  "4,2026-12-23,1,ADAMS,A,01,-3,-1,0,-1,0,0,0,0,0,0,0,undo,1,,,,,,,,,,,\r\n"
+                  "5,2026-12-23,1,ADAMS,A,01,4,1,0,1,0,0,0,0,0,0,0,game,1,,,,,,,,,,,\r\n");
     // The box scores: a game stored, a whole game undone, a game edited.
     auto scenario = [](std::string_view name) {
         return *std::find_if(std::begin(file_scenarios), std::end(file_scenarios),
                              [&](const Scenario& sc) { return sc.name == name; });
     };
-    const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+    const std::string results_head =
+        "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n";
     Session stored(east, scenario("StoreABoxScore").keys);
     stored.play();
-    EXPECT_EQ(stored.tp.folder.read("EAST.res"), results_head + "1,2026-12-23,1,2,7,5,game,\r\n");
+    EXPECT_EQ(stored.tp.folder.read("EAST.res"), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n");
     EXPECT_EQ(stored.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {7, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2));
     const std::string pitchers = east_with_a_game().at("EAST.pit");
     EXPECT_EQ(stored.tp.folder.read("EAST.pit"), std::regex_replace(pitchers, std::regex("2026-12-21"), "2026-12-23"));
     Session undone(east_with_a_game(), scenario("UndoAWholeGame").keys);
     undone.play();
-    EXPECT_EQ(undone.tp.folder.read("EAST.res"), east_with_a_game().at("EAST.res") + "2,2026-12-23,1,2,7,5,undo,1\r\n");
+    EXPECT_EQ(undone.tp.folder.read("EAST.res"),
+              east_with_a_game().at("EAST.res") + "2,2026-12-23,1,2,7,5,undo,1,,\r\n");
     EXPECT_EQ(undone.tp.folder.read("EAST.ply"), east_players());
     const std::string undo_rows =
-        "3,2026-12-23,2,1,ADAMS,A,1,-27,-5,-5,-4,-1,-6,0,W,1,undo,1\r\n"
-        "4,2026-12-23,2,2,SMITH,J,2,-24,-7,-7,-7,-2,-3,-1,L,1,undo,2\r\n";
+        "3,2026-12-23,2,1,ADAMS,A,1,-27,-5,-5,-4,-1,-6,0,W,1,undo,1,,\r\n"
+        "4,2026-12-23,2,2,SMITH,J,2,-24,-7,-7,-7,-2,-3,-1,L,1,undo,2,,\r\n";
     EXPECT_EQ(undone.tp.folder.read("EAST.pit"), pitchers + undo_rows);
     Session edited(east_with_a_game(), scenario("EditAGame").keys);
     edited.play();
-    EXPECT_EQ(edited.tp.folder.read("EAST.res"), east_with_a_game().at("EAST.res") + "2,2026-12-21,1,2,7,5,game,1\r\n");
+    EXPECT_EQ(edited.tp.folder.read("EAST.res"),
+              east_with_a_game().at("EAST.res") + "2,2026-12-21,1,2,7,5,game,1,,\r\n");
     EXPECT_EQ(edited.tp.folder.read("EAST.ply"),
               player("ADAMS", "A", "01", {8, 3, 0, 3}, 1) + player("SMITH", "J", "02", {7, 3, 0, 3}, 2));
     EXPECT_EQ(edited.tp.folder.read("EAST.pit"), pitchers + undo_rows +
-                                                     "5,2026-12-21,2,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n"
-                                                     "6,2026-12-21,2,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
+                                                     "5,2026-12-21,2,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,,,\r\n"
+                                                     "6,2026-12-21,2,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,,,\r\n");
 }
 
 // The printer fails at its n-th send; the reports change no file.

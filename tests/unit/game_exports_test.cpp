@@ -9,6 +9,7 @@
 
 #include "cli/export_command.h"
 #include "export_fixture.h"
+#include "exports/box_files.h"
 #include "exports/csv_export.h"
 #include "exports/game_series.h"
 #include "exports/html_page.h"
@@ -51,7 +52,7 @@ struct GameLeague {
             box_log_row(3, cole_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-06-14", 1, ",,") +
             box_log_row(4, baker_row, "4,1,0,1,0,0,1,0,5,4,1", "game", "", "2026-06-14", 1, "0,0,0") +
             box_log_row(5, baker_row, "3,2,0,1,1,0,0,1,2,2,0", "game", "", "2026-06-10", 2, "1,1,1") +
-            box_log_row(6, davis_row, "4,3,1,1,1,0,0,0,0,0,0", "game", "", "2026-06-10", 2, "2,2,0") +
+            box_log_row(6, davis_row, "4,3,1,1,1,0,0,0,0,0,0", "game", "", "2026-06-10", 2, "2,2,0", "3,CF,1,0,1,0,2") +
             box_log_row(7, adams_row, "4,4,0,4,0,0,0,0,0,0,0", "game", "", "2026-06-20", 3, "1,0,0") +
             box_log_row(8, adams_row, "-4,-4,0,-4,0,0,0,0,0,0,0", "undo", "7", "2026-12-23", 3, "-1,0,0") +
             log_row(9, adams_row, "4,0,0,0,0,0,0,0,0,0,0", "game", "", "2026-06-12") +
@@ -59,10 +60,10 @@ struct GameLeague {
             box_log_row(11, adams_row, "4,1,1,0,0,0,0,0,0,0,0", "game", "2", "2026-12-23", 1, "1,2,0"));
         int highest = 0;
         league.results.rows = parse_results(std::string(results_header) + "\r\n" +
-                                                "1,2026-06-14,1,2,7,5,game,\r\n"
-                                                "2,2026-06-10,2,3,2,4,game,\r\n"
-                                                "3,2026-06-20,1,3,1,1,game,\r\n"
-                                                "4,2026-12-23,1,3,1,1,undo,3\r\n",
+                                                "1,2026-06-14,1,2,7,5,game,,,\r\n"
+                                                "2,2026-06-10,2,3,2,4,game,,0 2 0,1 0 3\r\n"
+                                                "3,2026-06-20,1,3,1,1,game,,,\r\n"
+                                                "4,2026-12-23,1,3,1,1,undo,3,,\r\n",
                                             highest);
     }
 };
@@ -81,15 +82,38 @@ TEST(StandingsCsv, EveryTeamInTheStandingsOrderWithPercentageAndGamesBehindAsSho
 TEST(ResultsCsv, TheGamesThatStandInTheOrderPlayed) {
     const GameLeague g;
     const std::vector<std::string> expected = {
-        "game,date,visitors,visitors_name,visitors_runs,home,home_name,home_runs",
-        "2,2026-06-10,2,\"OWLS, THE\",2,3,<B&B>,4",
-        "1,2026-06-14,1,RAMS,7,2,\"OWLS, THE\",5",
+        "game,date,visitors,visitors_name,visitors_runs,home,home_name,home_runs,visitors_innings,home_innings",
+        "2,2026-06-10,2,\"OWLS, THE\",2,3,<B&B>,4,0 2 0,1 0 3",
+        "1,2026-06-14,1,RAMS,7,2,\"OWLS, THE\",5,,",
     };
     EXPECT_EQ(spreadsheet_lines(results_csv(g.league)), expected);
     League none = g.league;
     none.results.rows.clear();
     EXPECT_EQ(spreadsheet_lines(results_csv(none)), std::vector<std::string>{expected[0]});
     EXPECT_EQ(spreadsheet_lines(standings_csv(none))[1], "1,RAMS,0,0,0,0,.000,-,0,0");
+}
+
+// Each line that stands of the games that stand, in the order played: game 1's
+// ADAMS as corrected, no line of the undone game 3 nor of UPDATE A PLAYER.
+// Figures not typed are empty; a line kept before assists reads A as
+// CH - PO - ER.
+TEST(BoxLinesCsv, EveryLineThatStandsInTheOrderPlayed) {
+    const GameLeague g;
+    const std::vector<std::string> expected = {
+        "game,team,order,position,last_name,initial,AB,R,H,RBI,2B,3B,HR,BB,HBP,SO,SB,CS,SF,SH,PO,A,E",
+        "2,2,,,BAKER,B,3,1,2,1,1,0,0,0,,1,1,,,,2,0,0",
+        "2,3,3,CF,DAVIS,D,4,2,3,2,1,0,1,0,1,0,0,0,0,1,0,2,0",
+        "1,1,,,COLE,C,3,,1,,0,0,0,0,,0,,,,,0,0,0",
+        "1,2,,,BAKER,B,4,0,1,0,0,0,0,1,,0,0,,,,4,0,1",
+        "1,1,,,ADAMS,A,4,1,1,2,0,0,1,0,,0,0,,,,0,0,0",
+    };
+    EXPECT_EQ(spreadsheet_lines(box_lines_csv(g.league)), expected);
+    GameLeague assisted;
+    assisted.league.game_log.rows[3].figures = {4, 1, 0, 1, 0, 0, 1, 0, 7, 4, 1};  // CH 7, PO 4, E 1: 2 assists
+    EXPECT_EQ(spreadsheet_lines(box_lines_csv(assisted.league))[4], "1,2,,,BAKER,B,4,0,1,0,0,0,0,1,,0,0,,,,4,2,1");
+    League none = g.league;
+    none.results.rows.clear();
+    EXPECT_EQ(spreadsheet_lines(box_lines_csv(none)), std::vector<std::string>{expected[0]});
 }
 
 TEST(PlayersCsv, GamesAndBoxFiguresFromTheLogSluggingFromTheCounts) {
@@ -417,7 +441,9 @@ TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {
     folder.write("CITY.res", results);
     const ToolRun run = run_tool(run_export_command, folder, {"CITY", "--format=csv"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "CITY-players.csv\nCITY-teams.csv\nCITY-games.csv\nCITY-standings.csv\nCITY-results.csv\n");
+    EXPECT_EQ(run.out,
+              "CITY-players.csv\nCITY-teams.csv\nCITY-games.csv\nCITY-standings.csv\nCITY-results.csv\n"
+              "CITY-box-lines.csv\nCITY-box-pitching.csv\n");
     auto file = [](const std::vector<std::string>& lines) {
         std::string text;
         for (const std::string& l : lines) text += l + "\r\n";

@@ -79,16 +79,34 @@ TEST(GameLog, RowsAsTheirLines) {
     };
     const std::vector<Case> cases = {
         {{7, "2026-12-23", 2, "SMITH", "J", "02", {4, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1}, "game", 0},
-         "7,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,3,2,1,game,,,,,\r\n"},
+         "7,2026-12-23,2,SMITH,J,02,4,2,0,2,0,0,1,0,3,2,1,game,,,,,,,,,,,,\r\n"},
         {{8, "2026-12-24", 2, "SMITH", "J", "02", {-4, -2, 0, -2, 0, 0, -1, 0, -3, -2, -1}, "undo", 7},
-         "8,2026-12-24,2,SMITH,J,02,-4,-2,0,-2,0,0,-1,0,-3,-2,-1,undo,7,,,,\r\n"},
+         "8,2026-12-24,2,SMITH,J,02,-4,-2,0,-2,0,0,-1,0,-3,-2,-1,undo,7,,,,,,,,,,,\r\n"},
         {{9, "2026-12-24", 3, "O\"NEIL, JR", "", "", {1.5f, 0.25f, -0.5f, 0.05f}, "carried", 0},
-         "9,2026-12-24,3,\"O\"\"NEIL, JR\",,,1.5,0.25,-0.5,0.05,0,0,0,0,0,0,0,carried,,,,,\r\n"},
+         "9,2026-12-24,3,\"O\"\"NEIL, JR\",,,1.5,0.25,-0.5,0.05,0,0,0,0,0,0,0,carried,,,,,,,,,,,,\r\n"},
         // A box score's line: its game and the runs, runs batted in and stolen bases typed.
         {{10, "2026-06-14", 2, "SMITH", "J", "02", {4, 2, 0, 2}, "game", 0, 3, {1.0f, 2.0f, 0.0f}},
-         "10,2026-06-14,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,3,1,2,0\r\n"},
+         "10,2026-06-14,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,3,1,2,0,,,,,,,\r\n"},
         {{11, "2026-06-15", 2, "SMITH", "J", "02", {-4, -2, 0, -2}, "undo", 10, 4, {-1.0f, std::nullopt, 0.0f}},
-         "11,2026-06-15,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,10,4,-1,,0\r\n"},
+         "11,2026-06-15,2,SMITH,J,02,-4,-2,0,-2,0,0,0,0,0,0,0,undo,10,4,-1,,0,,,,,,,\r\n"},
+        // The scoresheet's whole line: order, position (quoted when it holds
+        // a comma), HBP, SF, SH, CS and A, each empty where not kept.
+        {{12,
+          "2026-06-16",
+          2,
+          "SMITH",
+          "J",
+          "02",
+          {4, 2, 0, 2},
+          "game",
+          0,
+          5,
+          {1.0f, 0.0f, 1.0f, 1.0f, std::nullopt, 0.0f, 2.0f, 3.0f},
+          7,
+          "SS,2B"},
+         "12,2026-06-16,2,SMITH,J,02,4,2,0,2,0,0,0,0,0,0,0,game,,5,1,0,1,7,\"SS,2B\",1,,0,2,3\r\n"},
+        {{13, "2026-06-16", 2, "SMITH", "J", "02", {}, "game", 0, 5, {}, std::nullopt, "PH"},
+         "13,2026-06-16,2,SMITH,J,02,0,0,0,0,0,0,0,0,0,0,0,game,,5,,,,,PH,,,,,\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game_log_line(c.row), c.line);
@@ -98,6 +116,8 @@ TEST(GameLog, RowsAsTheirLines) {
         EXPECT_EQ(read[0].last_name, c.row.last_name);
         EXPECT_EQ(read[0].game, c.row.game);
         EXPECT_EQ(read[0].box, c.row.box);
+        EXPECT_EQ(read[0].order, c.row.order);
+        EXPECT_EQ(read[0].position, c.row.position);
     }
     // Names are code page 437 bytes in the record and UTF-8 in the log.
     const GameLogRow named = game_log_row(player("M\x81LLER", "\x9a", " 3", {}, 4), "game", {});

@@ -47,7 +47,7 @@ struct ProgramLoad {
 FolderState with_game_three_stored(const std::string& ply) {
     FolderState state = cut_before_the_result_row();
     state["EAST.gms"].erase(state["EAST.gms"].rfind("8,2026-12-20"));
-    state["EAST.res"] += "3,2026-12-20,1,2,0,1,game,\r\n";
+    state["EAST.res"] += "3,2026-12-20,1,2,0,1,game,,,\r\n";
     state["EAST.ply"] = ply;
     return state;
 }

@@ -55,7 +55,7 @@ std::optional<Failure> failure_of(const std::function<void()>& attempt) {
 
 const std::string two_log_rows = log_header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game") +
                                  log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game");
-const std::string two_results = results_head + "1,2026-06-01,1,2,5,3,game,\r\n" + "2,2026-06-02,2,1,4,4,game,\r\n";
+const std::string two_results = results_head + "1,2026-06-01,1,2,5,3,game,,,\r\n" + "2,2026-06-02,2,1,4,4,game,,,\r\n";
 const std::string two_pitching_rows = pitching_head + pit_row(1, 1, "1,ADAMS,A,1", "18,7,4,4,2,6,1", "W,1,game,") +
                                       pit_row(2, 1, "4,DAVIS,D,2", "24,9,5,3,3,8,2", "L,1,game,");
 
@@ -103,7 +103,7 @@ TEST(NumberedFiles, ALineEndsInCrLfLfOrCrAloneInEveryFile) {
 }
 
 TEST(NumberedFiles, AStrayQuoteInACrOnlyFileCostsItsOneLine) {
-    const std::string damaged = log_header + "1,2026-12-23,1,\"ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,\r\n" +
+    const std::string damaged = log_header + "1,2026-12-23,1,\"ADAMS,A,01,3,1,0,1,0,0,0,0,0,0,0,game,,,,,,,,,,,,\r\n" +
                                 log_row(2, smith_row, "4,2,0,2,0,0,0,0,0,0,0", "game");
     EXPECT_EQ(log_entries(with_line_ends(damaged, "\r")), (std::vector<int>{2}));
 }
@@ -159,7 +159,7 @@ TEST(NumberedFiles, TheLoadCutsAChangeOffACrOnlyLogAndPitchingFileByItsLines) {
     h.tp.folder.write("EAST.ply", player("ADAMS", "A", "01", {3, 1, 0, 1}, 1));
     h.tp.folder.write("EAST.tms", "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n");
     h.tp.folder.write("EAST.gms", with_line_ends(log, "\r"));
-    h.tp.folder.write("EAST.res", with_line_ends(results_head + "1,2026-06-01,1,2,5,3,game,\r\n", "\r"));
+    h.tp.folder.write("EAST.res", with_line_ends(results_head + "1,2026-06-01,1,2,5,3,game,,,\r\n", "\r"));
     h.tp.folder.write(
         "EAST.pit",
         with_line_ends(pitching_head + pit_row(1, 1, "1,ADAMS,A,1", "27,7,4,4,2,6,1", "W,1,game,", "2026-06-01") +
@@ -171,7 +171,7 @@ TEST(NumberedFiles, TheLoadCutsAChangeOffACrOnlyLogAndPitchingFileByItsLines) {
               log_header + box_log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-06-01", 1, "1,0,0"));
     EXPECT_EQ(h.tp.folder.read("EAST.pit"),
               pitching_head + pit_row(1, 1, "1,ADAMS,A,1", "27,7,4,4,2,6,1", "W,1,game,", "2026-06-01"));
-    EXPECT_EQ(h.tp.folder.read("EAST.res"), with_line_ends(results_head + "1,2026-06-01,1,2,5,3,game,\r\n", "\r"));
+    EXPECT_EQ(h.tp.folder.read("EAST.res"), with_line_ends(results_head + "1,2026-06-01,1,2,5,3,game,,,\r\n", "\r"));
 }
 
 TEST(NumberedFiles, OneNumberRule) {
@@ -232,8 +232,8 @@ TEST(NumberedFiles, OneDateRule) {
 }
 
 TEST(NumberedFiles, AGameNumberTakenTwiceInTheResultsIsADamagedLine) {
-    const std::string text = results_head + "1,2026-06-01,1,2,5,3,game,\r\n" + "2,2026-06-02,2,1,4,4,game,\r\n" +
-                             "1,2026-06-03,1,2,2,6,game,\r\n";
+    const std::string text = results_head + "1,2026-06-01,1,2,5,3,game,,,\r\n" + "2,2026-06-02,2,1,4,4,game,,,\r\n" +
+                             "1,2026-06-03,1,2,2,6,game,,,\r\n";
     EXPECT_EQ(result_games(text), (std::vector<int>{1, 2}));
     GameResults results;
     parse_results_into(text, results);
@@ -245,7 +245,7 @@ TEST(NumberedFiles, AGameNumberTakenTwiceInTheResultsIsADamagedLine) {
 
 TEST(NumberedFiles, AResultWhoseLinesAreOfAnotherTeamIsADamagedLine) {
     GameResults results;
-    parse_results_into(results_head + "1,2026-06-01,1,2,5,3,game,\r\n" + "2,2026-06-02,2,3,4,4,game,\r\n", results);
+    parse_results_into(results_head + "1,2026-06-01,1,2,5,3,game,,,\r\n" + "2,2026-06-02,2,3,4,4,game,,,\r\n", results);
     GameLog log;
     log.rows = parse_game_log(log_header +
                               box_log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-06-01", 1, "1,0,0") +

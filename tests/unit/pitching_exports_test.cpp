@@ -3,6 +3,7 @@
 // export writes.
 #include <gtest/gtest.h>
 
+#include "exports/box_files.h"
 #include "exports/export_files.h"
 #include "exports/html_page.h"
 #include "exports/pitching_page.h"
@@ -44,13 +45,32 @@ TEST(PitchingCsv, WrittenWhenTheLeagueHasPitchingLines) {
     League& league = east.h.league;
     const auto with = league_exports(east.h.tp.files, league, "12-23-2026", {true, true, false});
     EXPECT_EQ(names(with), (std::vector<std::string>{"EAST-players.csv", "EAST-teams.csv", "EAST-standings.csv",
-                                                     "EAST-results.csv", "EAST-pitching.csv", "EAST.html"}));
-    EXPECT_EQ(with[4].lines, spreadsheet_lines(pitching_csv(league)));
+                                                     "EAST-results.csv", "EAST-box-lines.csv", "EAST-box-pitching.csv",
+                                                     "EAST-pitching.csv", "EAST.html"}));
+    EXPECT_EQ(with[6].lines, spreadsheet_lines(pitching_csv(league)));
 
     EastPitchingLeague none("");
     EXPECT_EQ(names(league_exports(none.h.tp.files, none.h.league, "12-23-2026", {true, true, false})),
               (std::vector<std::string>{"EAST-players.csv", "EAST-teams.csv", "EAST-standings.csv", "EAST-results.csv",
-                                        "EAST.html"}));
+                                        "EAST-box-lines.csv", "EAST-box-pitching.csv", "EAST.html"}));
+}
+
+// Every pitcher of the games that stand, in the order played and pitched,
+// IP as it reads, BF and pitches empty where not kept; HILL's game taken
+// back is none.
+TEST(BoxPitchingCsv, EveryLineThatStandsInTheOrderPlayed) {
+    std::string pitching = east_pitching;
+    const std::string first_end = "W,1,game,,,\r\n";
+    pitching.replace(pitching.find(first_end), first_end.size(), "W,1,game,,29,101\r\n");
+    EastPitchingLeague east(pitching);
+    const std::vector<std::string> lines = spreadsheet_lines(box_pitching_csv(east.h.league));
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "game,team,last_name,initial,IP,H,R,ER,BB,SO,HR,BF,pitches,decision");
+    EXPECT_EQ(lines[1], "1,1,ADAMS,A,6.0,7,4,4,2,6,1,29,101,W");
+    EXPECT_EQ(lines[2], "1,1,BAKER,B,3.0,1,0,0,0,3,0,,,S");
+    EXPECT_EQ(lines[4], "1,2,GRANT,G,1.0,1,0,0,1,1,0,,,");
+    EXPECT_EQ(lines[10], "2,2,GRANT,G,1.2,2,1,1,0,2,0,,,");
+    EXPECT_EQ(lines[12], "3,2,KING,K,3.0,3,1,1,0,5,0,,,W");
 }
 
 std::vector<std::string> board(const std::vector<PitcherRow>& rows, PitchingFigure figure) {

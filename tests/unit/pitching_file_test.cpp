@@ -20,6 +20,9 @@ namespace {
 
 // The header written out here, not taken from the code.
 const std::string head =
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n";
+// The header of a file written before BF and pitches.
+const std::string earlier_head =
     "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
 
 const std::string jones = "1,JONES,B,1", kim = "2,KIM,C,1", ruiz = "3,RUIZ,D,2";
@@ -36,10 +39,24 @@ TEST(PitchingFile, RowsAsTheirLinesAndBack) {
     PitchingRow undo = pitching_undo_row(start, 9);
     undo.entry = 3;
     undo.date = "2026-06-20";
+    PitchingRow counted = start;
+    counted.entry = 4;
+    counted.batters_faced = 27;
+    counted.pitches = 104;
+    PitchingRow counted_undo = pitching_undo_row(counted, 9);
+    counted_undo.entry = 5;
+    counted_undo.date = "2026-06-20";
+    PitchingRow pitches_only = quoted;
+    pitches_only.entry = 6;
+    pitches_only.pitches = 0;
     const std::vector<std::pair<PitchingRow, std::string>> cases = {
-        {start, "1,2026-06-14,4,1,JONES,B,1,17,6,3,2,1,5,1,W,1,game,\r\n"},
-        {quoted, "2,2026-06-14,4,2,\"O'NEIL, JR\",C,1,4,0,0,0,0,2,0,S,0,game,\r\n"},
-        {undo, "3,2026-06-20,9,1,JONES,B,1,-17,-6,-3,-2,-1,-5,-1,W,1,undo,1\r\n"},
+        {start, "1,2026-06-14,4,1,JONES,B,1,17,6,3,2,1,5,1,W,1,game,,,\r\n"},
+        {quoted, "2,2026-06-14,4,2,\"O'NEIL, JR\",C,1,4,0,0,0,0,2,0,S,0,game,,,\r\n"},
+        {undo, "3,2026-06-20,9,1,JONES,B,1,-17,-6,-3,-2,-1,-5,-1,W,1,undo,1,,\r\n"},
+        // Batters faced and pitches; an undo negates them with the counts.
+        {counted, "4,2026-06-14,4,1,JONES,B,1,17,6,3,2,1,5,1,W,1,game,,27,104\r\n"},
+        {counted_undo, "5,2026-06-20,9,1,JONES,B,1,-17,-6,-3,-2,-1,-5,-1,W,1,undo,4,-27,-104\r\n"},
+        {pitches_only, "6,2026-06-14,4,2,\"O'NEIL, JR\",C,1,4,0,0,0,0,2,0,S,0,game,,,0\r\n"},
     };
     for (const auto& [row, line] : cases) {
         EXPECT_EQ(pitching_line(row), line);
@@ -48,16 +65,18 @@ TEST(PitchingFile, RowsAsTheirLinesAndBack) {
         ASSERT_EQ(read.size(), 1u) << line;
         EXPECT_EQ(pitching_line(read[0]), line);
         EXPECT_EQ(highest, row.entry);
+        EXPECT_EQ(read[0].batters_faced, row.batters_faced);
+        EXPECT_EQ(read[0].pitches, row.pitches);
     }
 }
 
 TEST(PitchingFile, ALineOfABoxScoreAsItsRow) {
     const PlayerRecord record = player("JONES", "B", " 1", {}, 5);
-    const PitchingRow row = pitching_row(record, 1, 7, {5, {17, 6, 3, 2, 1, 5, 1}, Decision::loss, true});
+    const PitchingRow row = pitching_row(record, 1, 7, {5, {17, 6, 3, 2, 1, 5, 1}, Decision::loss, true, 25, {}});
     EXPECT_EQ(row.record, 5);
     EXPECT_EQ(row.game, 7);
-    EXPECT_EQ(pitching_line(row), "0,,7,5,JONES,B,1,17,6,3,2,1,5,1,L,1,game,\r\n");
-    EXPECT_EQ(line_of(row), (PitchingLine{5, {17, 6, 3, 2, 1, 5, 1}, Decision::loss, true}));
+    EXPECT_EQ(pitching_line(row), "0,,7,5,JONES,B,1,17,6,3,2,1,5,1,L,1,game,,25,\r\n");
+    EXPECT_EQ(line_of(row), (PitchingLine{5, {17, 6, 3, 2, 1, 5, 1}, Decision::loss, true, 25, {}}));
 }
 
 TEST(PitchingFile, ReadingKeepsWholeRowsOnlyAsTheLogIsRead) {
@@ -73,16 +92,24 @@ TEST(PitchingFile, ReadingKeepsWholeRowsOnlyAsTheLogIsRead) {
         {"header alone", head, {}, 0},
         {"no line end at all", "entry", {}, 0},
         {"a torn last line", head + one + "2,2026-06-14,1,2,KIM,C,1,3", {1}, 1},
-        {"lines ended by LF alone", "entry\n1,2026-06-14,1,1,JONES,B,1,3,0,0,0,0,0,0,,0,game,\n", {1}, 1},
+        {"lines ended by LF alone", "entry\n1,2026-06-14,1,1,JONES,B,1,3,0,0,0,0,0,0,,0,game,,,\n", {1}, 1},
+        {"rows of the earlier form, without BF and pitches",
+         earlier_head + "1,2026-06-14,1,1,JONES,B,1,3,0,0,0,0,0,0,,0,game,\r\n" +
+             "2,2026-06-14,1,1,JONES,B,1,3,0,0,0,0,0,0,,0,game,\r\n",
+         {1, 2},
+         2},
         {"quoted fields and blanks",
-         head + "\"4\", 2026-06-14 ,1,1,\"JONES\",B,1, 3 ,0,0,0,0,0,0,\"W\", 1 ,game,\r\n",
+         head + "\"4\", 2026-06-14 ,1,1,\"JONES\",B,1, 3 ,0,0,0,0,0,0,\"W\", 1 ,game,,,\r\n",
          {4},
          4},
         {"damaged lines are left out, their entries still counted",
-         head + pit_row(2, 1, jones, counts, "W,1,game") +       // seventeen fields
-             pit_row(3, 1, jones, counts, "W,1,game,,") +        // nineteen
-             pit_row(4, 0, jones, counts, ",0,game,") +          // no game
-             pit_row(5, 1, "0,JONES,B,1", counts, ",0,game,") +  // no record
+         head + pit_row(2, 1, jones, counts, "W,1,game") +                        // nineteen fields
+             pit_row(3, 1, jones, counts, "W,1,game,,") +                         // twenty-one
+             pit_row(16, 1, jones, counts, ",0,game,", "2026-06-14", "x,") +      // BF no number
+             pit_row(17, 1, jones, counts, ",0,game,", "2026-06-14", ",10000") +  // pitches reaching 10,000
+             pit_row(18, 1, jones, counts, ",0,game,", "2026-06-14", "2.5,") +    // BF no whole number
+             pit_row(4, 0, jones, counts, ",0,game,") +                           // no game
+             pit_row(5, 1, "0,JONES,B,1", counts, ",0,game,") +                   // no record
              pit_row(6, 1, jones, counts, ",0,game,", "06-14-2026") +
              pit_row(7, 1, jones, "3,0,0,0,0,x,0", ",0,game,") +
              pit_row(8, 1, jones, "3,10000,0,0,0,0,0", ",0,game,") +  // a count reaching 10,000
@@ -94,7 +121,7 @@ TEST(PitchingFile, ReadingKeepsWholeRowsOnlyAsTheLogIsRead) {
              pit_row(15, 1, jones, counts, ",0,game,x") + pit_row(1000000000, 1, jones, counts, ",0,game,") +
              pit_row(0, 1, jones, counts, ",0,game,") + one,
          {1},
-         15},
+         18},
         {"undo rows read with their negated counts",
          head + one + pit_row(2, 2, jones, "-17,-6,-3,-2,-1,-5,-1", "W,1,undo,1"),
          {1, 2},
@@ -178,7 +205,7 @@ TEST(PitchingFile, AnUndoOfAnotherRecordsEntryTakesNothingBack) {
 // Games 1 to 6 of the results: every game the rows below name stands there.
 std::string six_games() {
     std::string text = results_head;
-    for (int g = 1; g <= 6; ++g) text += std::to_string(g) + ",2026-06-14,1,2,3,2,game,\r\n";
+    for (int g = 1; g <= 6; ++g) text += std::to_string(g) + ",2026-06-14,1,2,3,2,game,,,\r\n";
     return text;
 }
 
@@ -206,8 +233,8 @@ TEST(PitchingFile, AnAppendMakesTheFileWithItsHeaderAndNumbersTheRows) {
     EastPitching east(std::nullopt);
     EXPECT_TRUE(east.h.league.pitching.rows.empty());
     append_pitching(east.h.ctx, {new_row(1, Decision::win, true), new_row(2, Decision::none, false, "")}, 999);
-    const std::string first = head + "1,2026-06-14,5,1,P,A,1,18,5,2,2,1,4,0,W,1,game,\r\n" +
-                              "2,2026-12-23,5,2,P,A,1,18,5,2,2,1,4,0,,0,game,\r\n";
+    const std::string first = head + "1,2026-06-14,5,1,P,A,1,18,5,2,2,1,4,0,W,1,game,,,\r\n" +
+                              "2,2026-12-23,5,2,P,A,1,18,5,2,2,1,4,0,,0,game,,,\r\n";
     EXPECT_EQ(east.file(), first);
     ASSERT_EQ(east.h.league.pitching.rows.size(), 2u);
     EXPECT_EQ(east.h.league.pitching.rows[1].date, "2026-12-23");  // today, as the clock gives it
@@ -215,7 +242,7 @@ TEST(PitchingFile, AnAppendMakesTheFileWithItsHeaderAndNumbersTheRows) {
 
     // The undo of entry 1 follows; loaded again, the next entry follows the file's.
     append_pitching(east.h.ctx, {pitching_undo_row(east.h.league.pitching.rows[0], 6)}, 999);
-    const std::string second = first + "3,2026-12-23,6,1,P,A,1,-18,-5,-2,-2,-1,-4,0,W,1,undo,1\r\n";
+    const std::string second = first + "3,2026-12-23,6,1,P,A,1,-18,-5,-2,-2,-1,-4,0,W,1,undo,1,,\r\n";
     EXPECT_EQ(east.file(), second);
     EastPitching again(second);
     EXPECT_EQ(again.h.league.pitching.rows.size(), 3u);
@@ -227,7 +254,7 @@ TEST(PitchingFile, ATornLastLineIsCutOffByTheNextAppend) {
     const std::string whole = head + pit_row(1, 1, jones, "18,5,2,2,1,4,0", "W,1,game,");
     EastPitching east(whole + "2,2026-06-14,1,2,KIM");
     append_pitching(east.h.ctx, {new_row(2, Decision::none, false)}, 999);
-    EXPECT_EQ(east.file(), whole + "2,2026-06-14,5,2,P,A,1,18,5,2,2,1,4,0,,0,game,\r\n");
+    EXPECT_EQ(east.file(), whole + "2,2026-06-14,5,2,P,A,1,18,5,2,2,1,4,0,,0,game,,,\r\n");
 }
 
 // Raises the failure of fn, or fails the test.
@@ -350,7 +377,7 @@ TEST(PitchingFile, RowsAtTheEndOfAGameNotStoredAreCutOffAtTheLoad) {
     EXPECT_EQ(east.h.league.pitching.next_entry, 6);  // no entry a cut row had is taken again
     // The next append follows the file as it is now.
     append_pitching(east.h.ctx, {new_row(2, Decision::none, false)}, 999);
-    EXPECT_EQ(east.file(), kept + "6,2026-06-14,5,2,P,A,1,18,5,2,2,1,4,0,,0,game,\r\n");
+    EXPECT_EQ(east.file(), kept + "6,2026-06-14,5,2,P,A,1,18,5,2,2,1,4,0,,0,game,,,\r\n");
 
     // Loaded again: nothing more is cut.
     EastPitching again(*east.file());
@@ -365,7 +392,7 @@ TEST(PitchingFile, AResultsFileLostLeavesThemWithTheLog) {
     h.tp.folder.write("EAST.tms", "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n");
     h.tp.folder.write("EAST.gms",
                       "entry,date,record,last_name,initial,team,AB,HIT,HR,1B,2B,3B,BB,SO,CH,PO,ER,kind,of,"
-                      "game,R,RBI,SB\r\n1,2026-06-14,1,JONES,B,01,4,1,0,1,0,0,0,0,0,0,0,game,,1,,,\r\n");
+                      "game,R,RBI,SB\r\n1,2026-06-14,1,JONES,B,01,4,1,0,1,0,0,0,0,0,0,0,game,,1,,,,,,,,,,\r\n");
     const std::string pit = head + pit_row(1, 1, jones, "27,5,2,2,1,4,0", "W,1,game,");
     h.tp.folder.write("EAST.pit", pit);
     h.keys("4EAST\r");

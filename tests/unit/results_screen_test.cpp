@@ -18,7 +18,8 @@ namespace dugout::testing {
 namespace {
 
 const std::string& header = log_header;
-const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+const std::string results_head =
+    "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n";
 const std::string team_file = "EAST\r\n 2 \r\n" + team_name("TIGERS") + "\r\n" + team_name("LIONS") + "\r\n";
 const std::string jones_row = "4,JONES,K,02";
 
@@ -30,15 +31,16 @@ const std::string season_log =
     box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 1, "1,1,0") +
     box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 1, "2,2,") +
     box_log_row(5, jones_row, "2,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-12", 2, "1,0,0");
-const std::string season_results = results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,2,1,3,3,game,\r\n";
+const std::string season_results =
+    results_head + "1,2026-12-10,1,2,7,5,game,,,\r\n" + "2,2026-12-12,2,1,3,3,game,,,\r\n";
 // Their pitchers: ADAMS won game 1 for the TIGERS, SMITH lost it for the
 // LIONS; JONES and BAKER pitched the tie.
 const std::string pitching_head =
-    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of\r\n";
-const std::string season_pitching = pitching_head + "1,2026-12-10,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
-                                    "2,2026-12-10,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n" +
-                                    "3,2026-12-12,2,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n" +
-                                    "4,2026-12-12,2,3,BAKER,B,1,27,3,3,2,1,4,0,,1,game,\r\n";
+    "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n";
+const std::string season_pitching = pitching_head + "1,2026-12-10,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,,,\r\n" +
+                                    "2,2026-12-10,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,,,\r\n" +
+                                    "3,2026-12-12,2,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,,,\r\n" +
+                                    "4,2026-12-12,2,3,BAKER,B,1,27,3,3,2,1,4,0,,1,game,,,\r\n";
 const PlayerRecord adams = player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1);
 const PlayerRecord smith = player("SMITH", "J", "02", {7, 3, 0, 3}, 2);
 const PlayerRecord baker = player("BAKER", "B", "01", {}, 3);
@@ -157,12 +159,12 @@ TEST(ResultsScreen, UndoTakesTheWholeGameBackAsOneChange) {
     East l;
     l.keys("Ruy").play();
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
-    EXPECT_EQ(l.results(), season_results + "3,2026-12-23,2,1,3,3,undo,2\r\n");
+    EXPECT_EQ(l.results(), season_results + "3,2026-12-23,2,1,3,3,undo,2,,\r\n");
     EXPECT_EQ(l.log(), season_log + box_log_row(6, jones_row, "-2,-1,0,-1,0,0,0,0,0,0,0", "undo", "5", "2026-12-23", 3,
                                                 "-1,0,0"));
     // Its pitchers' lines are taken back with it.
-    EXPECT_EQ(l.pitching(), season_pitching + "5,2026-12-23,3,4,JONES,K,2,-27,-3,-3,-3,0,-2,0,,1,undo,3\r\n" +
-                                "6,2026-12-23,3,3,BAKER,B,1,-27,-3,-3,-2,-1,-4,0,,1,undo,4\r\n");
+    EXPECT_EQ(l.pitching(), season_pitching + "5,2026-12-23,3,4,JONES,K,2,-27,-3,-3,-3,0,-2,0,,1,undo,3,,\r\n" +
+                                "6,2026-12-23,3,3,BAKER,B,1,-27,-3,-3,-2,-1,-4,0,,1,undo,4,,\r\n");
     EXPECT_EQ(l.ply(), adams + smith + baker + player("JONES", "K", "02", {}, 4));
     EXPECT_EQ(log_mismatches(l.ply(), l.log()), "");
     // The game is gone from the games and from the standings.
@@ -192,7 +194,7 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
         .play();
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
     // One result row takes the game back and stores the corrected one.
-    EXPECT_EQ(l.results(), season_results + "3,2026-12-10,1,2,7,5,game,1\r\n");
+    EXPECT_EQ(l.results(), season_results + "3,2026-12-10,1,2,7,5,game,1,,\r\n");
     EXPECT_EQ(l.log(),
               season_log +
                   box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3, "-1,-1,0") +
@@ -201,10 +203,10 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
                   box_log_row(9, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 3, "2,2,"));
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) + smith + baker + jones);
     // The pitchers' lines too: taken back and written again, as the edit numbers them.
-    EXPECT_EQ(l.pitching(), season_pitching + "5,2026-12-23,3,1,ADAMS,A,1,-27,-5,-5,-4,-1,-6,0,W,1,undo,1\r\n" +
-                                "6,2026-12-23,3,2,SMITH,J,2,-24,-7,-7,-7,-2,-3,-1,L,1,undo,2\r\n" +
-                                "7,2026-12-10,3,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,\r\n" +
-                                "8,2026-12-10,3,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,\r\n");
+    EXPECT_EQ(l.pitching(), season_pitching + "5,2026-12-23,3,1,ADAMS,A,1,-27,-5,-5,-4,-1,-6,0,W,1,undo,1,,\r\n" +
+                                "6,2026-12-23,3,2,SMITH,J,2,-24,-7,-7,-7,-2,-3,-1,L,1,undo,2,,\r\n" +
+                                "7,2026-12-10,3,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,,,\r\n" +
+                                "8,2026-12-10,3,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,,,\r\n");
     // Back on the results, the corrected game highlighted in the place of its date.
     EXPECT_EQ(l.row(17), "║     3 12-10-2026  TIGERS                 7   LIONS                  5        ║");
     EXPECT_TRUE(l.reverse(17, 2));
@@ -234,10 +236,10 @@ TEST(ResultsScreen, APitcherOnAnotherTeamNowKeepsHisLineInTheGame) {
     East edited({adams, smith, moved, jones});
     edited.keys("Re\x1b\x1by\x1b\x1b\x1by").play();
     ASSERT_FALSE(edited.h.ended.has_value()) << edited.h.ended->notice[0];
-    EXPECT_EQ(edited.pitching(), season_pitching + "5,2026-12-23,3,4,JONES,K,2,-27,-3,-3,-3,0,-2,0,,1,undo,3\r\n" +
-                                     "6,2026-12-23,3,3,BAKER,B,1,-27,-3,-3,-2,-1,-4,0,,1,undo,4\r\n" +
-                                     "7,2026-12-12,3,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,\r\n" +
-                                     "8,2026-12-12,3,3,BAKER,B,1,27,3,3,2,1,4,0,,1,game,\r\n");
+    EXPECT_EQ(edited.pitching(), season_pitching + "5,2026-12-23,3,4,JONES,K,2,-27,-3,-3,-3,0,-2,0,,1,undo,3,,\r\n" +
+                                     "6,2026-12-23,3,3,BAKER,B,1,-27,-3,-3,-2,-1,-4,0,,1,undo,4,,\r\n" +
+                                     "7,2026-12-12,3,4,JONES,K,2,27,3,3,3,0,2,0,,1,game,,,\r\n" +
+                                     "8,2026-12-12,3,3,BAKER,B,1,27,3,3,2,1,4,0,,1,game,,,\r\n");
 }
 
 // A stored game with more pitching lines than a box score holds (a file
@@ -245,7 +247,7 @@ TEST(ResultsScreen, APitcherOnAnotherTeamNowKeepsHisLineInTheGame) {
 TEST(ResultsScreen, AGameWhoseLinesABoxScoreCantHoldIsNotEdited) {
     std::string pitching = season_pitching;
     for (int entry = 5; entry <= 10; ++entry)
-        pitching += std::to_string(entry) + ",2026-12-12,2,3,BAKER,B,1,0,0,0,0,0,0,0,,0,game,\r\n";
+        pitching += std::to_string(entry) + ",2026-12-12,2,3,BAKER,B,1,0,0,0,0,0,0,0,,0,game,,,\r\n";
     East l;
     l.h.tp.folder.write("EAST.pit", pitching);
     l.keys("R").key(key::up).key(key::down).keys("e").play();
@@ -357,7 +359,7 @@ TEST(ResultsScreen, AGameWhoseLinesAreOfAnotherTeamIsADamagedLineNamedAtTheLoad)
     // Game 2 says the TIGERS played team 3, but its one line is JONES's of
     // the LIONS: the results screen could show none of its lines, and an undo
     // of it would take back one it never showed.
-    const std::string results = results_head + "1,2026-12-10,1,2,7,5,game,\r\n" + "2,2026-12-12,1,3,3,3,game,\r\n";
+    const std::string results = results_head + "1,2026-12-10,1,2,7,5,game,,,\r\n" + "2,2026-12-12,1,3,3,3,game,,,\r\n";
     East loaded({adams, smith, baker, jones}, season_log, results);
     loaded.play();
     EXPECT_EQ(loaded.message(),
@@ -367,7 +369,7 @@ TEST(ResultsScreen, AGameWhoseLinesAreOfAnotherTeamIsADamagedLineNamedAtTheLoad)
     East l({adams, smith, baker, jones}, season_log, results);
     l.keys(" Ruy").play();
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
-    EXPECT_EQ(l.results(), results + "3,2026-12-23,1,2,7,5,undo,1\r\n");
+    EXPECT_EQ(l.results(), results + "3,2026-12-23,1,2,7,5,undo,1,,\r\n");
     EXPECT_EQ(l.log(),
               season_log +
                   box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3, "-1,-1,0") +

@@ -12,13 +12,14 @@
 namespace dugout::testing {
 namespace {
 
-const std::string results_head = "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n";
+const std::string results_head =
+    "game,date,visitors,home,visitors_runs,home_runs,kind,of,visitors_innings,home_innings\r\n";
 
 TEST(Results, RowsAsTheirLinesAndBack) {
     const std::vector<std::pair<GameResult, std::string>> cases = {
-        {{1, "2026-06-14", 1, 2, 7, 5, "game", 0}, "1,2026-06-14,1,2,7,5,game,\r\n"},
-        {{2, "2026-06-20", 1, 2, 7, 5, "undo", 1}, "2,2026-06-20,1,2,7,5,undo,1\r\n"},
-        {{3, "2026-06-14", 12, 3, 0, 99, "game", 1}, "3,2026-06-14,12,3,0,99,game,1\r\n"},
+        {{1, "2026-06-14", 1, 2, 7, 5, "game", 0}, "1,2026-06-14,1,2,7,5,game,,,\r\n"},
+        {{2, "2026-06-20", 1, 2, 7, 5, "undo", 1}, "2,2026-06-20,1,2,7,5,undo,1,,\r\n"},
+        {{3, "2026-06-14", 12, 3, 0, 99, "game", 1}, "3,2026-06-14,12,3,0,99,game,1,,\r\n"},
     };
     for (const auto& [row, line] : cases) {
         EXPECT_EQ(result_line(row), line);
@@ -37,22 +38,22 @@ TEST(Results, ReadingKeepsWholeRowsOnlyAsTheLogIsRead) {
         std::vector<int> games;  // of the rows read
         int highest;
     };
-    const std::string one = "1,2026-06-14,1,2,7,5,game,\r\n";
+    const std::string one = "1,2026-06-14,1,2,7,5,game,,,\r\n";
     const std::vector<Case> cases = {
         {"header alone", results_head, {}, 0},
         {"a torn last line", results_head + one + "2,2026-06-15,2,1,3", {1}, 1},
         {"lines ended by LF alone", "game\n1,2026-06-14,1,2,7,5,game,\n", {1}, 1},
         {"quoted fields and blanks", "\"4\",\"2026-06-14\", 1 ,2,7,5,\"game\",\"\"\r\n", {4}, 4},
         {"damaged lines are left out, their numbers still counted",
-         results_head + "5,2026-06-14,1,1,7,5,game,\r\n" +  // one team twice
-             "6,2026-06-14,1,13,7,5,game,\r\n" +            // no such team
-             "7,2026-06-14,1,2,100,5,game,\r\n" +           // runs past 99
-             "8,14-06-2026,1,2,7,5,game,\r\n" +             // a date of another form
-             "9,2026-06-14,1,2,7,5,undo,\r\n" +             // an undo of nothing
-             "10,2026-06-14,1,2,7,5,game\r\n" +             // seven fields
-             "11,2026-06-14,1,2,7,5,win,\r\n" +             // no kind
-             "1000000000,2026-06-14,1,2,7,5,game,\r\n" +    // a number past what is written
-             "0,2026-06-14,1,2,7,5,game,\r\n" + one,
+         results_head + "5,2026-06-14,1,1,7,5,game,,,\r\n" +  // one team twice
+             "6,2026-06-14,1,13,7,5,game,,,\r\n" +            // no such team
+             "7,2026-06-14,1,2,100,5,game,,,\r\n" +           // runs past 99
+             "8,14-06-2026,1,2,7,5,game,\r\n" +               // a date of another form
+             "9,2026-06-14,1,2,7,5,undo,,,\r\n" +             // an undo of nothing
+             "10,2026-06-14,1,2,7,5,game\r\n" +               // seven fields
+             "11,2026-06-14,1,2,7,5,win,\r\n" +               // no kind
+             "1000000000,2026-06-14,1,2,7,5,game,,,\r\n" +    // a number past what is written
+             "0,2026-06-14,1,2,7,5,game,,,\r\n" + one,
          {1},
          11},
     };
@@ -71,7 +72,7 @@ TEST(Results, ReadOnlyAsTheExportsReadThem) {
     TempFolder folder;
     PosixFiles files(folder.path());
     EXPECT_TRUE(read_results(files, "EAST", 1).rows.empty());
-    folder.write("EAST.res", results_head + "1,2026-06-14,1,2,7,5,game,\r\n" + "7,2026-06-15,2,1,x,5,game,\r\n");
+    folder.write("EAST.res", results_head + "1,2026-06-14,1,2,7,5,game,,,\r\n" + "7,2026-06-15,2,1,x,5,game,\r\n");
     const GameResults results = read_results(files, "EAST", 1);
     ASSERT_EQ(results.rows.size(), 1u);
     EXPECT_EQ(results.rows[0].home_runs, 5);

@@ -108,7 +108,8 @@ TEST(SampleLeague, ASeasonOfBoxScoresEveryTeamSeveralGamesRunsAddingUp) {
             const GameLogRow& row = league.game_log.rows[i];
             EXPECT_EQ(row.date, g->date);
             EXPECT_FALSE(broken_rule(row.figures)) << row.entry;
-            for (const auto& figure : row.box) ASSERT_TRUE(figure) << row.entry << ": R, RBI and SB typed";
+            for (std::size_t k = 0; k < box_figure::first_count; ++k)
+                ASSERT_TRUE(row.box[k]) << row.entry << ": R, RBI and SB typed";
             const GameFigures& f = row.figures;
             const float runs = *row.box[box_figure::runs];
             EXPECT_LE(runs, f[figure::hits] + f[figure::walks]) << row.entry << ": a run needs a time on base";

@@ -164,7 +164,7 @@ struct LargestResults {
     Harness h;
     // Each game its own number (a number taken twice is a damaged line), as
     // many as the bound holds.
-    static std::string row(long long game) { return std::to_string(game) + ",2026-06-01,1,2,99,0,game,\r\n"; }
+    static std::string row(long long game) { return std::to_string(game) + ",2026-06-01,1,2,99,0,game,,,\r\n"; }
     long long games = 0;
     explicit LargestResults(const std::string& keys) {
         std::string results = results_head;
@@ -186,7 +186,7 @@ constexpr std::size_t standing_figures_from = 25, standing_figures_to = 67;  // 
 TEST(WidestFigures, TheStandingsAndTheResultsOfTheLargestResultsFile) {
     LargestResults big("R");
     const std::string n = std::to_string(big.games);
-    ASSERT_EQ(big.games, 32109);
+    ASSERT_EQ(big.games, 30274);
     const std::string tigers =
         blank_filled("  1 TIGERS" + std::string(15, ' ') + " **** ***   0   0  1.000      - *****    0  W" + n, 78);
     const std::string lions =
@@ -197,10 +197,10 @@ TEST(WidestFigures, TheStandingsAndTheResultsOfTheLargestResultsFile) {
         SCOPED_TRACE(line);
         expect_under_captions(line, standings_head, standing_figures_from, standing_figures_to);
     }
-    // The last of 6,422 pages: the page alone, a blank after the caption "R" in column 71; its last game
+    // The last of 6,055 pages: the page alone, a blank after the caption "R" in column 71; its last game
     // the largest number.
-    EXPECT_EQ(big.h.row(16).substr(70, 9), "R   6422 ");
-    EXPECT_EQ(big.h.row(20).substr(1, 78), blank_filled(" 32109 06-01-2026  TIGERS" + std::string(15, ' ') +
+    EXPECT_EQ(big.h.row(16).substr(70, 9), "R   6055 ");
+    EXPECT_EQ(big.h.row(20).substr(1, 78), blank_filled(" 30274 06-01-2026  TIGERS" + std::string(15, ' ') +
                                                             " 99   LIONS" + std::string(16, ' ') + "  0",
                                                         78));
     EXPECT_EQ(big.h.row(21).substr(1, 78), std::string(78, ' '));
