@@ -111,7 +111,7 @@ bool read_team_row(Reading& r, const std::vector<std::string>& f) {
 
 }  // namespace
 
-std::string box_draft_name(const std::string& base_name) { return base_name + ".box"; }
+std::string box_draft_name(const std::string& base_name) { return base_name + std::string(box_draft_extension); }
 
 std::string draft_text(const BoxScore& box) {
     std::vector<std::string> lines = {csv_row({std::string(draft_mark), "1"})};

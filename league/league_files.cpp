@@ -30,7 +30,8 @@ std::vector<std::string> files_in_use(const League& league) {
     for (const std::string& name : league_file_names(base)) {
         const bool no_rows = (name == game_log_name(base) && league.game_log.rows.empty()) ||
                              (name == results_name(base) && league.results.rows.empty()) ||
-                             (name == pitching_name(base) && league.pitching.rows.empty());
+                             (name == pitching_name(base) && league.pitching.rows.empty()) ||
+                             name == base + std::string(box_draft_extension);
         if (!no_rows) names.push_back(name);
     }
     return names;
