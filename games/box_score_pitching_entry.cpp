@@ -102,7 +102,8 @@ void show_pitching_totals(Ctx& ctx, const std::vector<FieldValues>& values) {
         }
         const FieldDef& f = pitching_fields[static_cast<std::size_t>(k - 1)];
         const std::string text = !typed ? "" : k == innings_field ? innings_text(sum) : std::to_string(sum);
-        const int width = f.length + 2;
+        // Every sum keeps a blank before it, and never reaches into the column before.
+        const int width = k == innings_field ? f.length + 2 : std::max(f.length + 1, 4);
         write_at(ctx, box_totals_row, f.column + f.length - width, colours::bright,
                  right_aligned(text, static_cast<std::size_t>(width)));
     }
@@ -115,7 +116,9 @@ void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_vie
     write_at(ctx, box_team_row, 3, colours::bright, std::string(side) + "  " + team_name(ctx.league, team));
     write_at(ctx, box_team_row, page_column, colours::resting, right_aligned("pitching", page_width));
     write_at(ctx, captions_row, 2, painted_text, blank_filled(pitching_captions_row, 78));
-    for (int row = pitching_first_row; row < box_help_row; ++row) clear_row(ctx, row);
+    // The batting lines' rows and the players by number under them, the
+    // totals' row apart from its caption.
+    for (int row = pitching_first_row; row < box_help_row; ++row) clear_row(ctx, row, row == box_totals_row ? 8 : 2);
     if (roster_page) show_roster(ctx, batting_of(box, team), *roster_page);
     ctx.io.console.set_colour(colours::resting);
 }
