@@ -177,17 +177,13 @@ std::vector<BoxLine> team_lines(const League& league, int team, int edited_game)
         const GameLogRow& row = league.game_log.rows[i];
         if (team_of_row(row) == team) lines.push_back(logged_line(row, &league));
     }
-    // A pitcher who did not bat still has his line, every figure 0.
+    // A pitcher who did not bat still has his line, for his NO: blank, so
+    // that it is no line of the log.
     for (std::size_t i : game_pitching_rows(league.pitching.rows, edited_game)) {
         const PitchingRow& row = league.pitching.rows[i];
         if (text_number(row.team) != static_cast<float>(team)) continue;
-        if (std::none_of(lines.begin(), lines.end(), [&](const BoxLine& l) { return l.record == row.record; })) {
-            BoxLine line = blank_line(row.record, &league);
-            // The eleven figures 0; the box figures not kept, as in a line of the log.
-            for (std::size_t k = 0; k < box_columns.size(); ++k)
-                if (box_columns[k].figure >= 0) line.cells[static_cast<std::size_t>(first_figure_field) + k] = " 0";
-            lines.push_back(std::move(line));
-        }
+        if (std::none_of(lines.begin(), lines.end(), [&](const BoxLine& l) { return l.record == row.record; }))
+            lines.push_back(blank_line(row.record, &league));
     }
     return lines;
 }

@@ -145,6 +145,7 @@ static_assert(box_game_fields[game_field_count - 1].column + 2 < box_game_fields
 struct BoxLine {
     int record = 0;       // the player's record number; 0 before he is given
     FieldValues cells{};  // the fields as typed; blanks where nothing was
+    bool offered = false;  // the next line offered, no line until a key reaches it
 };
 
 // Whether the line holds a player who played: a figure, his order or his

@@ -89,10 +89,11 @@ bool read_team_row(Reading& r, const std::vector<std::string>& f) {
         }
         return true;
     }
-    if (f[0] == "line") {
+    if (f[0] == "line" || f[0] == "offered") {
         const auto record = f.size() > 2 ? whole_number(f[2], 0, max_players) : std::nullopt;
         if (!record || (*record != 0 && !player_numbered(r.league, *record))) return false;
         BoxLine line{*record};
+        line.offered = f[0] == "offered";
         if (!read_cells(f, 3, box_line_fields, line.cells)) return false;
         if (!r.box.lines[t]) r.box.lines[t].emplace();
         r.box.lines[t]->push_back(line);
@@ -137,7 +138,8 @@ std::string draft_text(const BoxScore& box) {
         const auto t = static_cast<std::size_t>(team);
         if (box.lines[t])
             for (const BoxLine& line : *box.lines[t]) {
-                std::vector<std::string> row = {"line", std::to_string(team), std::to_string(line.record)};
+                std::vector<std::string> row = {line.offered ? "offered" : "line", std::to_string(team),
+                                                std::to_string(line.record)};
                 for (std::string& cell : cells_of(line.cells, box_column_count)) row.push_back(std::move(cell));
                 lines.push_back(csv_row(row));
             }

@@ -119,8 +119,7 @@ void show_hits_and_errors(Ctx& ctx, const BoxScore& box) {
     const int teams[] = {box.visitors, box.home};
     for (int side = 0; side < 2; ++side) {
         const int team = teams[side];
-        const bool any = team >= 1 && team <= max_teams && box.lines[static_cast<std::size_t>(team)] &&
-                         !box.lines[static_cast<std::size_t>(team)]->empty();
+        const bool any = !played_lines(box, team).empty();
         const int row = box_game_fields[visitors_field - 1].row + side;
         std::string hits, errors;
         if (any) {
@@ -364,21 +363,23 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
     // The line offered last, kept apart from the typed ones until a key reaches it.
     auto offer_next = [&] {
         if (lines.size() >= roster.size() && std::all_of(lines.begin(), lines.end(), played)) return false;
-        if (!lines.empty() && !played(lines.back())) return true;
+        if (!lines.empty() && lines.back().offered && !played(lines.back())) return true;
         const BoxLine next = offered_line(ctx.league, roster, lines);
         if (next.record == 0) return false;
         lines.push_back(next);
         return true;
     };
-    if (lines.empty() || played(lines.back())) offer_next();
+    if (lines.empty() || !lines.back().offered) offer_next();
     std::vector<FieldValues> values;
     values.reserve(lines.size());
     for (const BoxLine& line : lines) values.push_back(line.cells);
-    if (lines.empty() == false && at.line == 0 && at.column == 1 && !played(lines[0]))
-        at.column = offered_start(lines[0]);
+    if (!lines.empty() && at.line == 0 && at.column == 1 && lines[0].offered) at.column = offered_start(lines[0]);
     const GridLayout layout{box_line_fields, box_lines_per_page};
     auto sync = [&] {
-        for (std::size_t i = 0; i < lines.size() && i < values.size(); ++i) lines[i].cells = values[i];
+        for (std::size_t i = 0; i < lines.size() && i < values.size(); ++i) {
+            lines[i].cells = values[i];
+            lines[i].offered = lines[i].offered && !played(lines[i]);  // reached: a line of the team
+        }
     };
     GridSteps steps{.show_page =
                         [&](std::size_t first) {
@@ -426,7 +427,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
     const GridEnd end = edit_grid(ctx, layout, values, at, steps);
     sync();
     // The line offered and never reached is no line.
-    while (!lines.empty() && !played(lines.back())) lines.pop_back();
+    while (!lines.empty() && lines.back().offered && !played(lines.back())) lines.pop_back();
     show_hits_and_errors(ctx, box);
     return end;
 }

@@ -51,6 +51,7 @@ BoxLine offered_line(const League& league, const std::vector<int>& roster, const
         if (!has_line(number)) offered = number;
     }
     BoxLine line = blank_line(offered, &league);
+    line.offered = true;
     if (!lines.empty()) {
         const float order = text_number(lines.back().cells[line_order_field]);
         if (order >= 1 && order < 9)
