@@ -351,7 +351,7 @@ TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesT
     East results({adams, smith, baker, player("JONES", "K", "02", {}, 4)}, undone.log());
     results.keys("R\r").key(extended_key(key::scan_page_down)).key(extended_key(key::scan_page_down)).play();
     EXPECT_EQ(results.row(8), "║No line of this team in the log.                                              ║");
-    EXPECT_EQ(results.row(2).substr(0, 20), "║ DATE 12-12-2026");
+    EXPECT_EQ(results.row(2).substr(0, 19), "║ DATE 12-12-2026");
     EXPECT_EQ(results.row(3), "║ VISITORS  2 LIONS                                               3            ║");
 }
 
