@@ -143,8 +143,8 @@ static_assert(fits_screen(box_game_fields[0]) && fits_screen(box_game_fields[gam
 static_assert(box_game_fields[game_field_count - 1].column + 2 < box_game_fields[home_runs_field - 1].column);
 
 struct BoxLine {
-    int record = 0;       // the player's record number; 0 before he is given
-    FieldValues cells{};  // the fields as typed; blanks where nothing was
+    int record = 0;        // the player's record number; 0 before he is given
+    FieldValues cells{};   // the fields as typed; blanks where nothing was
     bool offered = false;  // the next line offered, no line until a key reaches it
 };
 
@@ -183,7 +183,11 @@ struct BoxScore {
     // its lines and its pitching.
     int stage = 0;
     std::array<GridPlace, 2> at{}, pitching_at{};
-    bool drafted = false;  // a new game: kept in the draft as it is typed
+    bool drafted = false;        // a new game: kept in the draft as it is typed
+    bool draft_on_disk = false;  // its draft written (or read), so there is one to remove
+    // The game number it is being stored as, kept in the draft just before
+    // the store: a draft whose game the results hold was stored after all.
+    int storing_game = 0;
 };
 
 // The players a team's lines are chosen from, by their number in this list

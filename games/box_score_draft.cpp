@@ -6,6 +6,7 @@
 #include "common/csv.h"
 #include "common/numbers.h"
 #include "games/box_score_pitching.h"
+#include "league/game_results.h"
 #include "league/league.h"
 #include "league/league_files.h"
 #include "league/steps.h"
@@ -55,13 +56,14 @@ struct Reading {
 };
 
 bool read_game(Reading& r, const std::vector<std::string>& f) {
-    if (f.size() != 15) return false;
+    if (f.size() != 16) return false;
     BoxScore& b = r.box;
     b.date = f[1];
     const auto visitors = whole_number(f[2], 0, max_teams), home = whole_number(f[3], 0, max_teams);
     const auto vr = whole_number(f[4], 0, 99), hr = whole_number(f[5], 0, 99),
-               stage = whole_number(f[6], 0, last_stage);
-    if (!visitors || !home || !vr || !hr || !stage || b.date.size() != 10) return false;
+               stage = whole_number(f[6], 0, last_stage), storing = whole_number(f[7], 0, 999'999'999);
+    if (!visitors || !home || !vr || !hr || !stage || !storing || b.date.size() != 10) return false;
+    b.storing_game = *storing;
     b.visitors = *visitors;
     b.home = *home;
     b.visitors_runs = *vr;
@@ -69,7 +71,7 @@ bool read_game(Reading& r, const std::vector<std::string>& f) {
     b.stage = *stage;
     GridPlace* places[] = {&b.at[0], &b.at[1], &b.pitching_at[0], &b.pitching_at[1]};
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto line = whole_number(f[7 + 2 * i], 0, 2 * max_players), column = whole_number(f[8 + 2 * i], 1, 32);
+        const auto line = whole_number(f[8 + 2 * i], 0, 2 * max_players), column = whole_number(f[9 + 2 * i], 1, 32);
         if (!line || !column) return false;
         *places[i] = {static_cast<std::size_t>(*line), *column};
     }
@@ -122,7 +124,8 @@ std::string draft_text(const BoxScore& box) {
                                      std::to_string(box.home),
                                      std::to_string(box.visitors_runs),
                                      std::to_string(box.home_runs),
-                                     std::to_string(box.stage)};
+                                     std::to_string(box.stage),
+                                     std::to_string(box.storing_game)};
     for (const GridPlace& p : {box.at[0], box.at[1], box.pitching_at[0], box.pitching_at[1]}) {
         game.push_back(std::to_string(p.line));
         game.push_back(std::to_string(p.column));
@@ -180,48 +183,45 @@ std::optional<BoxScore> draft_of(const League& league, const std::string& text) 
         }
     });
     if (!whole || !r.ended) return std::nullopt;
-    r.box.drafted = true;
+    r.box.drafted = r.box.draft_on_disk = true;
     return r.box;
 }
 
-void keep_draft(Ctx& ctx, const BoxScore& box) {
+void keep_draft(Ctx& ctx, BoxScore& box) {
     if (!box.drafted || box.edited_game != 0 || ctx.league.base_name.empty()) return;
     std::vector<std::string> lines;
     for_each_whole_line(draft_text(box), [&](std::string_view line, int) { lines.emplace_back(line); });
     replace_league_file(ctx.io.files, box_draft_name(ctx.league.base_name), lines, step::write_box_draft);
+    box.draft_on_disk = true;
 }
 
-namespace {
-
-// Whether the league has a draft: a file of the name with anything in it.
-bool draft_there(Ctx& ctx, const std::string& name) {
-    try {
-        return !ctx.io.files.read_text(name, 1, step::read_box_draft).empty();
-    } catch (const Failure&) {
-        return true;  // longer than the one byte asked for
-    }
-}
-
-}  // namespace
-
-void remove_draft(Ctx& ctx) {
-    const std::string name = box_draft_name(ctx.league.base_name);
-    if (!ctx.league.base_name.empty() && draft_there(ctx, name)) ctx.io.files.remove(name, step::remove_box_draft);
+void remove_draft(Ctx& ctx, BoxScore& box) {
+    if (!box.draft_on_disk) return;
+    ctx.io.files.remove(box_draft_name(ctx.league.base_name), step::remove_box_draft);
+    box.draft_on_disk = false;
 }
 
 std::optional<BoxScore> read_draft(Ctx& ctx, std::string& damaged) {
     damaged.clear();
     const std::string name = box_draft_name(ctx.league.base_name);
-    if (!draft_there(ctx, name)) return std::nullopt;
     std::string text;
-    std::optional<BoxScore> box;
     try {
         text = ctx.io.files.read_text(name, max_draft_bytes, step::read_box_draft);
-        box = draft_of(ctx.league, text);
-    } catch (const Failure&) {
-        box.reset();  // too large to be a draft: set aside with the others
+    } catch (const Failure& failure) {
+        if (failure.code != code::subscript_out_of_range) throw;
+        // Larger than any draft: no draft of Dugout's, and too large to copy aside.
+        damaged = name + " is too large to be a box score's draft; it is left as it is.";
+        return std::nullopt;
     }
-    if (box) return box;
+    if (text.empty()) return std::nullopt;
+    if (std::optional<BoxScore> box = draft_of(ctx.league, text)) {
+        // Stopped after its store reached the results: the game stands, the draft is done with.
+        if (box->storing_game > 0 && result_numbered(ctx.league.results, box->storing_game)) {
+            remove_draft(ctx, *box);
+            return std::nullopt;
+        }
+        return box;
+    }
     // Kept for whoever wants to look at it, out of the way of the next draft.
     const std::string aside = ctx.league.base_name + ".bad";
     std::vector<std::string> lines;

@@ -17,9 +17,9 @@ std::string box_draft_name(const std::string& base_name);
 
 // The box score written as the draft, replacing the one there (a new game
 // only; an edit of a stored game keeps none).
-void keep_draft(Ctx& ctx, const BoxScore& box);
-// The draft removed, when there is one.
-void remove_draft(Ctx& ctx);
+void keep_draft(Ctx& ctx, BoxScore& box);
+// The box score's draft removed, when it has one on disk.
+void remove_draft(Ctx& ctx, BoxScore& box);
 
 // The draft of the loaded league, or nothing when there is none. A draft that
 // does not read (damaged, cut short, from a league whose players changed) is

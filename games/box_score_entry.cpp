@@ -640,7 +640,7 @@ std::optional<BoxScore> box_score_to_type(Ctx& ctx) {
     const char answer = ask_question(ctx, 12, "Go on with it? (Y/N/D)", "YyNnDd");
     if (answer == 'Y') return draft;
     if (answer == 'N') return std::nullopt;
-    remove_draft(ctx);
+    remove_draft(ctx, *draft);
     return fresh;
 }
 
@@ -659,13 +659,15 @@ void enter_box_scores(Ctx& ctx) {
         bool stored = false;
         while (!stored) {
             if (!type_box_score(ctx, box)) {
-                remove_draft(ctx);
+                remove_draft(ctx, box);
                 return;
             }
             const BoxScoreChange change = new_game_change(ctx.league, box);
             if (refused(ctx, change)) continue;
+            box.storing_game = change.results.front().game;
+            keep_draft(ctx, box);
             write_box_score_change(ctx, change);
-            remove_draft(ctx);
+            remove_draft(ctx, box);
             stored = true;
             const int game = change.results.front().game;
             if (!ask_yes_no(ctx, message_row,

@@ -120,15 +120,37 @@ TEST(BoxScoreDraft, ABoxScoreDiscardedTakesItsDraftAlong) {
     EXPECT_FALSE(l.file("EAST.box").has_value());
 }
 
+// The draft is kept once more, with the game's number, just before the store:
+// a program stopped after the store reached the results leaves it behind,
+// and the next B, finding that game stored, removes it rather than offer it.
+TEST(BoxScoreDraft, ADraftWhoseGameWasStoredIsRemovedNotOffered) {
+    Session stored;
+    stored.keys(game + two_lines + the_rest + "n");
+    ASSERT_TRUE(stored.file("EAST.res").has_value());
+    const auto draft_of_game = [](int game_number) {
+        return "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,4," + std::to_string(game_number) +
+               ",0,1,0,1,0,1,0,1\r\nend\r\n";
+    };
+    Session after(&stored);
+    after.h.tp.folder.write("EAST.box", draft_of_game(1));
+    after.keys("B");
+    EXPECT_FALSE(after.file("EAST.box").has_value());
+    EXPECT_EQ(after.cursor(), std::make_pair(2, 8));  // a new box score
+    Session not_stored(&stored);
+    not_stored.h.tp.folder.write("EAST.box", draft_of_game(2));
+    not_stored.keys("B");
+    EXPECT_EQ(not_stored.row(12), centred("Go on with it? (Y/N/D)"));
+}
+
 TEST(BoxScoreDraft, ADamagedDraftIsNamedAndSetAside) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"not a draft", "hello\r\n"},
-        {"cut short before its end", "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,1,0,1,0,1,0,1\r\n"},
+        {"cut short before its end", "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1\r\n"},
         {"a player the league lacks",
-         "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,1,0,1,0,1,0,1\r\n"
+         "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1\r\n"
          "line,1,77,NOBODY,  ,     , 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\nend\r\n"},
         {"a cell too wide for its field",
-         "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,1,0,1,0,1,0,1\r\n"
+         "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1\r\n"
          "line,1,1,ADAMS A,  ,     ,444, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\nend\r\n"},
     };
     for (const auto& [name, text] : cases) {

@@ -416,8 +416,14 @@ std::string problems_after_loading(const FolderState& files, const FolderState* 
         }
         FolderState after = folder_state(load.tp.folder);
         if (before && next) {
-            // A box score's change settled: there whole, or not at all.
-            if (without_logs(after) != without_logs(*before) && without_logs(after) != without_logs(*next))
+            // A box score's change settled: there whole, or not at all. Its
+            // draft may outlive a store stopped after the commit point; the
+            // next B finds its game stored and removes it (box_score_draft_test).
+            auto settled = [](FolderState state) {
+                state.erase("EAST.box");
+                return without_logs(state);
+            };
+            if (settled(after) != settled(*before) && settled(after) != settled(*next))
                 problems += base + ": after loading, a box score's change is there in part; ";
         } else if (without_logs(after) != without_logs(files)) {
             problems += base + ": loading changed its files; ";
