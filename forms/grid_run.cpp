@@ -1,6 +1,7 @@
 #include "forms/grid_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/field_editor.h"
 #include "forms/field_validation.h"
@@ -31,6 +32,7 @@ struct Grid {
     const GridSteps& steps;
     GridPlace at;
     std::size_t shown_page = SIZE_MAX;
+    bool fresh = false;  // no key in the field since it was taken up
 };
 
 void show_page(Grid& g) {
@@ -49,6 +51,7 @@ void go_to(Grid& g, GridPlace place) {
     g.run.current_field = g.at.column;
     g.run.leave_field = false;
     take_up_field(g.run);
+    g.fresh = true;
 }
 
 std::size_t last_line(const Grid& g) { return g.values.size() - 1; }
@@ -176,6 +179,8 @@ void end_line(Grid& g) {
     if (g.steps.values_changed) g.steps.values_changed();
     if (column > 0 && line + 1 < g.values.size()) {
         go_to(g, {line + 1, column});
+        show_line(g, line + 1);  // a line the command just made is on no page shown yet
+        take_up_field(g.run);
     } else {
         go_to(g, g.at);
     }
@@ -243,6 +248,12 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
             }
             go_to(g, *to);
             continue;
+        }
+        const bool fresh = std::exchange(g.fresh, false);
+        if (fresh && steps.typed_afresh && k.size() == 1 && k[0] > ' ' && k[0] < 0x7f &&
+            steps.typed_afresh(g.at.column)) {
+            const FieldDef& f = run.fields[run.current_field];
+            run.field_values[run.current_field] = std::string(static_cast<std::size_t>(f.length), ' ');
         }
         edit_key(run, k);
         values[g.at.line] = run.field_values;

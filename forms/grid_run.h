@@ -59,6 +59,9 @@ struct GridSteps {
     // may add one to the values); the field of the next line to take up, 0
     // when there is none.
     std::function<int(std::size_t line, int column)> line_ended;
+    // The text fields that a first character typed empties before it, as a
+    // number's first digit replaces it (a player's name, a position).
+    std::function<bool(int column)> typed_afresh;
 };
 
 enum class GridEnd {

@@ -396,7 +396,8 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
                     .check_field = nullptr,
                     .ends_line = nullptr,
                     .line_done = nullptr,
-                    .line_ended = nullptr};
+                    .line_ended = nullptr,
+                    .typed_afresh = nullptr};
     steps.check_field = [&](std::size_t line, int column, std::string& value) -> std::optional<std::string> {
         if (column == line_position_field && !is_position(value))
             return "Positions: 1-9 P C 1B 2B 3B SS LF CF RF DH PH PR EH, CF-LF. Please re-enter.";
@@ -408,6 +409,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
         return problem;
     };
     steps.ends_line = [](const Key& k, int) { return k == line_end_key; };
+    steps.typed_afresh = [](int column) { return column == line_player_field || column == line_position_field; };
     steps.line_done = [&](std::size_t line, int column) { return done_after(values[line], column); };
     steps.line_ended = [&](std::size_t line, int column) {
         fill_rest(values[line]);

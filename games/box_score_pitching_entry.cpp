@@ -185,7 +185,8 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
                 at = next ? GridPlace{line + 1, pitcher_field} : GridPlace{line, column};
                 keep_draft(ctx, box);
                 return next ? pitcher_field : 0;
-            }};
+            },
+        .typed_afresh = nullptr};
     show_pitching_page(ctx, box, team, side, page);
     show_names(ctx, lines, values);
     show_pitching_totals(ctx, values);
