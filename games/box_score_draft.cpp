@@ -69,7 +69,7 @@ bool read_game(Reading& r, const std::vector<std::string>& f) {
     b.visitors_runs = *vr;
     b.home_runs = *hr;
     b.stage = *stage;
-    GridPlace* places[] = {&b.at[0], &b.at[1], &b.pitching_at[0], &b.pitching_at[1]};
+    GridPlace* places[] = {b.at.data(), b.at.data() + 1, b.pitching_at.data(), b.pitching_at.data() + 1};
     for (std::size_t i = 0; i < 4; ++i) {
         const auto line = whole_number(f[8 + 2 * i], 0, 2 * max_players), column = whole_number(f[9 + 2 * i], 1, 32);
         if (!line || !column) return false;

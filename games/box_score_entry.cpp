@@ -263,7 +263,7 @@ void show_page_number(Ctx& ctx, std::size_t first_line, std::size_t count) {
 // The team's players by their number under the grid, those with a line
 // already dimmed; a roster longer than the rows says how many more there are.
 void show_roster(Ctx& ctx, const std::vector<int>& roster, const std::vector<BoxLine>& lines) {
-    const std::size_t shown = static_cast<std::size_t>(box_roster_rows * box_roster_columns);
+    const std::size_t shown = static_cast<std::size_t>(box_roster_rows) * static_cast<std::size_t>(box_roster_columns);
     for (int r = 0; r < box_roster_rows; ++r) clear_row(ctx, box_roster_row + r);
     for (std::size_t i = 0; i < std::min(shown, roster.size()); ++i) {
         const PlayerRecord* record = player_numbered(ctx.league, roster[i]);
