@@ -83,12 +83,16 @@ struct Fields {
     const Table& table;
     const Table::Row& row;
     std::string problem{};
+    // The row as a refusal names it: its file, line and game.
+    std::string at() const {
+        return table.file.name + " line " + std::to_string(row.line) + " (game \"" + std::string(text(0)) + "\")";
+    }
     std::string_view text(std::size_t column) const {
         const auto& place = table.places[column];
         return place && *place < row.fields.size() ? trimmed(row.fields[*place]) : std::string_view{};
     }
     void fail(const std::string& what) {
-        if (problem.empty()) problem = table.file.name + " line " + std::to_string(row.line) + ": " + what;
+        if (problem.empty()) problem = at() + ": " + what;
     }
     std::optional<int> number(std::size_t column, const NumberForm& form, std::string_view name) {
         const auto value = field_int(text(column), form);
@@ -116,7 +120,7 @@ ImportedGame read_result(const Table& table, const Table::Row& row) {
     Fields f{table, row};
     ImportedGame game;
     game.key = std::string(f.text(0));
-    game.line = row.line;
+    game.at = f.at();
     GameResult& r = game.result;
     r.kind = std::string(result_game_kind);
     if (width_ok(f)) {
@@ -142,7 +146,7 @@ ImportedGame read_result(const Table& table, const Table::Row& row) {
 ImportedLine read_line(Fields& f) {
     using namespace box_figure;
     ImportedLine line;
-    line.line = f.row.line;
+    line.at = f.at();
     line.team = f.number(1, team_form, "team").value_or(0);
     line.order = f.optional_number(2, order_form, "order");
     line.position = std::string(f.text(3));
@@ -177,7 +181,7 @@ ImportedLine read_line(Fields& f) {
 
 ImportedPitcher read_pitcher(Fields& f) {
     ImportedPitcher p;
-    p.line = f.row.line;
+    p.at = f.at();
     p.team = f.number(1, team_form, "team").value_or(0);
     p.last_name = std::string(f.text(2));
     p.initial = std::string(f.text(3));
@@ -205,16 +209,15 @@ ImportedPitcher read_pitcher(Fields& f) {
 
 // Each row of the file, read by `read`, given to the game its key names.
 template <class Read>
-void deal_rows(const Table& table, std::unordered_map<std::string, std::size_t>& by_key, ImportedGames& out,
-               Read read) {
+void deal_rows(const Table& table, const std::string& results_name,
+               std::unordered_map<std::string, std::size_t>& by_key, ImportedGames& out, Read read) {
     if (!table.problem.empty()) return;
     for (const Table::Row& row : table.rows) {
         Fields f{table, row};
         const std::string key(f.text(0));
         const auto game = by_key.find(key);
         if (game == by_key.end()) {
-            out.problems.push_back(table.file.name + " line " + std::to_string(row.line) + ": game \"" + key +
-                                   "\" is not in " + "the results");
+            out.problems.push_back(f.at() + ": the game is not in " + results_name);
             continue;
         }
         ImportedGame& g = out.games[game->second];
@@ -235,17 +238,18 @@ ImportedGames read_imported_games(const ImportFile& results, const ImportFile& l
         for (const Table::Row& row : result_rows.rows) {
             ImportedGame game = read_result(result_rows, row);
             if (!by_key.emplace(game.key, out.games.size()).second) {
-                out.problems.push_back(results.name + " line " + std::to_string(row.line) + ": game \"" + game.key +
-                                       "\" is on an earlier line already");
+                out.problems.push_back(game.at + ": the game is on an earlier line already");
                 continue;
             }
             out.games.push_back(std::move(game));
         }
-    deal_rows(line_rows, by_key, out, [](Fields& f, ImportedGame& g) { g.lines.push_back(read_line(f)); });
+    deal_rows(line_rows, results.name, by_key, out,
+              [](Fields& f, ImportedGame& g) { g.lines.push_back(read_line(f)); });
     if (pitching) {
         const Table pitcher_rows =
             read_table(*pitching, box_pitching_columns, box_pitching_columns.size(), out.problems);
-        deal_rows(pitcher_rows, by_key, out, [](Fields& f, ImportedGame& g) { g.pitchers.push_back(read_pitcher(f)); });
+        deal_rows(pitcher_rows, results.name, by_key, out,
+                  [](Fields& f, ImportedGame& g) { g.pitchers.push_back(read_pitcher(f)); });
     }
     return out;
 }

@@ -22,7 +22,7 @@ struct ImportFile {
 };
 
 struct ImportedLine {
-    int line = 0;  // of the lines file, from 1
+    std::string at;  // "LINES.csv line 7 (game \"G1\")", as a refusal names the row
     int team = 0;
     std::optional<int> order{};
     std::string position, last_name, initial;
@@ -31,7 +31,7 @@ struct ImportedLine {
 };
 
 struct ImportedPitcher {
-    int line = 0;  // of the pitching file, from 1
+    std::string at;  // as the lines' row
     int team = 0;
     std::string last_name, initial;
     PitchingLine figures{};  // its pitcher found later; the first of a team is the starter
@@ -39,12 +39,12 @@ struct ImportedPitcher {
 
 struct ImportedGame {
     std::string key;      // the `game` field
-    int line = 0;         // of the results file, from 1
+    std::string at;       // its row of the results file, as the lines' row
     GameResult result{};  // numbered when stored; kind game
     std::vector<ImportedLine> lines;
     std::vector<ImportedPitcher> pitchers;
-    // What is wrong with the game's rows, each "FILE line N: ..."; a game
-    // with any is refused.
+    // What is wrong with the game's rows, each "FILE line N (game \"KEY\"):
+    // ..."; a game with any is refused.
     std::vector<std::string> problems{};
 };
 

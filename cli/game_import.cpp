@@ -117,10 +117,6 @@ std::vector<PlayerRecord> add_missing(Roster& roster) {
     return plan.records;
 }
 
-std::string where(const ImportedGame& game, int line_of_file, const char* file_kind) {
-    return std::string(file_kind) + " line " + std::to_string(line_of_file) + " (game \"" + game.key + "\")";
-}
-
 std::optional<std::string> game_field_refusal(const League& league, const GameResult& r, const std::string& today) {
     if (iso_date(today) < r.date) return "the date " + r.date + " is after today";
     for (int team : {r.visitors, r.home})
@@ -173,8 +169,8 @@ std::optional<std::string> team_pitching_refusal(const ImportedGame& game, int t
             of_line.push_back(&p);
         }
     if (lines.size() > most_pitchers)
-        return where(game, of_line[most_pitchers]->line, "pitching") + ": more than " + std::to_string(most_pitchers) +
-               " pitchers for team " + std::to_string(team);
+        return of_line[most_pitchers]->at + ": more than " + std::to_string(most_pitchers) + " pitchers for team " +
+               std::to_string(team);
     const bool batted =
         std::any_of(game.lines.begin(), game.lines.end(), [&](const ImportedLine& l) { return l.team == team; });
     const GameResult& r = game.result;
@@ -183,10 +179,10 @@ std::optional<std::string> team_pitching_refusal(const ImportedGame& game, int t
         lines, batted, outcome_of(visitors ? r.visitors_runs : r.home_runs, visitors ? r.home_runs : r.visitors_runs)};
     const auto broken = pitching_refusal(pitching);
     if (!broken) return std::nullopt;
-    if (!broken->line) return "team " + std::to_string(team) + " batted but has no pitcher";
+    if (!broken->line) return game.at + ": team " + std::to_string(team) + " batted but has no pitcher";
     for (const RuleText& t : pitching_rule_texts)
-        if (t.rule == broken->rule) return where(game, of_line[*broken->line]->line, "pitching") + ": " + t.text;
-    return "a pitching rule is broken";
+        if (t.rule == broken->rule) return of_line[*broken->line]->at + ": " + t.text;
+    return game.at + ": a pitching rule is broken";
 }
 
 // The lines' rows, the visitors' first, each team's in the file's order.
@@ -230,30 +226,29 @@ std::vector<PitchingRow> pitcher_rows(const League& league, const ImportedGame& 
 std::optional<std::string> plan(Roster& roster, const ImportedGame& game, const std::string& today, GameImport& out) {
     League& league = roster.league;
     const GameResult& r = game.result;
-    if (const auto refusal = game_field_refusal(league, r, today))
-        return where(game, game.line, "results") + ": " + *refusal;
+    if (const auto refusal = game_field_refusal(league, r, today)) return game.at + ": " + *refusal;
     if (!roster.options.allow_duplicates)
         for (const GameResult* stored : games_that_stand(league.results))
             if (same_game(*stored, r))
-                return where(game, game.line, "results") + ": the league holds this game already (game " +
-                       std::to_string(stored->game) + "; --allow-duplicates stores it again)";
-    std::map<PlayerKey, int> lines_of;  // the file's line of each player's batting line
+                return game.at + ": the league holds this game already (game " + std::to_string(stored->game) +
+                       "; --allow-duplicates stores it again)";
+    std::map<PlayerKey, std::string> lines_of;  // the row of each player's batting line
     for (const ImportedLine& line : game.lines) {
-        const std::string at = where(game, line.line, "lines");
+        const std::string& at = line.at;
         if (line.team != r.visitors && line.team != r.home)
             return at + ": team " + std::to_string(line.team) + " is neither of the game's two";
         if (const auto refusal = batting_refusal(line)) return at + ": " + *refusal;
         const PlayerKey key = key_of(line.last_name, line.initial, line.team);
-        if (const auto [earlier, added] = lines_of.emplace(key, line.line); !added)
-            return at + ": " + named(key) + " has a line already (line " + std::to_string(earlier->second) + ")";
+        if (const auto [earlier, added] = lines_of.emplace(key, line.at); !added)
+            return at + ": " + named(key) + " has a line already (" + earlier->second + ")";
         roster.record_of(at, line.last_name, line.initial, line.team);
         if (!roster.refusal.empty()) return roster.refusal;
     }
     for (int team : {r.visitors, r.home})
         if (const auto refusal = runs_refusal(game, team, team == r.visitors ? r.visitors_runs : r.home_runs))
-            return where(game, game.line, "results") + ": " + *refusal;
+            return game.at + ": " + *refusal;
     for (const ImportedPitcher& p : game.pitchers) {
-        const std::string at = where(game, p.line, "pitching");
+        const std::string& at = p.at;
         if (p.team != r.visitors && p.team != r.home)
             return at + ": team " + std::to_string(p.team) + " is neither of the game's two";
         roster.record_of(at, p.last_name, p.initial, p.team);
@@ -270,7 +265,7 @@ std::optional<std::string> plan(Roster& roster, const ImportedGame& game, const 
     change.results = {r};
     change.results.front().game = number;
     change.pitching = pitcher_rows(league, game, roster, number);
-    if (const auto refusal = change_refusal(league, change)) return where(game, game.line, "results") + ": " + *refusal;
+    if (const auto refusal = change_refusal(league, change)) return game.at + ": " + *refusal;
     change.records = records_after(league, change.rows);
     return std::nullopt;
 }

@@ -63,9 +63,10 @@ int import_games(const ToolIo& io, const std::string& base, const std::vector<st
     Tally tally;
     bool unusable = false;
     try {
+        const ImportFile results = import_file(io, paths[0]), lines = import_file(io, paths[1]);
         std::optional<ImportFile> pitching;
         if (paths.size() > 2) pitching = import_file(io, paths[2]);
-        const ImportedGames games = read_imported_games(import_file(io, paths[0]), import_file(io, paths[1]), pitching);
+        const ImportedGames games = read_imported_games(results, lines, pitching);
         options.pitching_given = pitching.has_value();
         League league;
         league.base_name = base;
@@ -114,16 +115,20 @@ int import_games(const ToolIo& io, const std::string& base, const std::vector<st
 int run_import_games(const std::vector<std::string>& args, const ToolIo& io) {
     GameImportOptions options;
     std::vector<std::string> names;
+    bool twice = false;  // an option given twice makes no command
     for (const std::string& arg : args) {
-        if (arg == "--add-players" && !options.add_players)
-            options.add_players = true;
-        else if (arg == "--allow-duplicates" && !options.allow_duplicates)
-            options.allow_duplicates = true;
-        else
+        bool* option = arg == "--add-players"        ? &options.add_players
+                       : arg == "--allow-duplicates" ? &options.allow_duplicates
+                                                     : nullptr;
+        if (option == nullptr) {
             names.push_back(arg);
+            continue;
+        }
+        twice = twice || *option;
+        *option = true;
     }
     const bool files_named = std::all_of(names.begin(), names.end(), [](const std::string& n) { return !n.empty(); });
-    if (names.size() < 3 || names.size() > 4 || !files_named) {
+    if (twice || names.size() < 3 || names.size() > 4 || !files_named) {
         io.err << import_games_usage << "\n";
         return tool_usage;
     }

@@ -55,7 +55,7 @@ struct GameResults {
 // The largest game number a row can hold, as the log's entries.
 inline constexpr int largest_game_number = 999999999;
 // A results file longer than this is refused when the league is loaded, as a
-// log too long is: some 30,000 games.
+// log too long is: some 30,000 games, some 13,000 with line scores.
 inline constexpr long long max_results_bytes = 1LL << 20;
 
 std::string results_name(std::string_view base_name);

@@ -43,11 +43,15 @@ struct Dice {
 };
 
 // One player's line of a box score: the eleven figures of the game form and
-// R, RBI and SB, each a whole number.
+// R, RBI and SB, each a whole number; then the scoresheet's details: the
+// place in the batting order, the position, HBP, SF, SH and CS.
 struct BoxLine {
     int player = 0;  // the record number
     std::array<int, 11> figures{};
     int runs = 0, runs_batted_in = 0, stolen_bases = 0;
+    int order = 0;
+    const char* position = "";
+    int hit_by_pitch = 0, sacrifice_flies = 0, sacrifice_hits = 0, caught_stealing = 0;
 };
 
 // One team's side of a game.
@@ -66,6 +70,7 @@ struct SampleGame {
     int number = 0;
     const char* date = "";
     TeamGame visitors, home;
+    LineScore visitors_innings{}, home_innings{};
 };
 
 // The batting of one player's game, plate appearance by plate appearance:
@@ -183,6 +188,38 @@ std::vector<std::array<int, 2>> round_pairs(int round) {
     return pairs;
 }
 
+// A team of five: each player's place in the field, by his place in the order.
+constexpr std::array<const char*, 5> positions = {"CF", "SS", "1B", "C", "P"};
+
+// The team's runs spread over its innings; the home team ahead after the
+// visitors' ninth leaves out its last half (X).
+LineScore innings_of(Dice& d, int runs, bool last_half_left_out) {
+    const int batted = last_half_left_out ? 8 : 9;
+    LineScore innings(static_cast<std::size_t>(batted), 0);
+    for (int run = 0; run < runs; ++run) ++*innings[static_cast<std::size_t>(d.roll(batted))];
+    if (last_half_left_out) innings.emplace_back();
+    return innings;
+}
+
+// What a scoresheet keeps beside the figures, drawn from dice of their own so
+// that every figure of the season stays what it was.
+void add_scoresheet_details(Dice& d, SampleGame& game) {
+    for (TeamGame* side : {&game.visitors, &game.home}) {
+        int order = 0;
+        for (BoxLine& l : side->lines) {
+            l.order = ++order;
+            l.position = positions[static_cast<std::size_t>(order - 1) % positions.size()];
+            l.hit_by_pitch = d.chance(6);
+            l.sacrifice_flies = l.runs_batted_in > 0 && d.chance(15);
+            l.sacrifice_hits = d.chance(5);
+            l.caught_stealing = d.chance(7);
+        }
+    }
+    const bool home_ahead = game.home.runs() > game.visitors.runs();
+    game.visitors_innings = innings_of(d, game.visitors.runs(), false);
+    game.home_innings = innings_of(d, game.home.runs(), home_ahead);
+}
+
 std::vector<SampleGame> play_season(Dice& d, const League& league, const std::vector<int>& skills) {
     std::vector<SampleGame> season;
     for (int round = 0; round < sample_rounds; ++round)
@@ -199,8 +236,8 @@ GameFigures game_figures(const BoxLine& line) {
 }
 
 // The game's rows of the log, visitors first, each player in league-file
-// order, as a box score stores them: the game's date and number and the
-// line's R, RBI and SB.
+// order, as a box score stores them: the game's date and number, the line's
+// box figures (A its chances less its putouts and errors), order and position.
 void log_lines(const League& league, const SampleGame& game, std::vector<GameLogRow>& rows) {
     for (const TeamGame* side : {&game.visitors, &game.home})
         for (const BoxLine& line : side->lines) {
@@ -209,8 +246,18 @@ void log_lines(const League& league, const SampleGame& game, std::vector<GameLog
             row.entry = static_cast<int>(rows.size()) + 1;
             row.date = game.date;
             row.game = game.number;
-            row.box = {static_cast<float>(line.runs), static_cast<float>(line.runs_batted_in),
-                       static_cast<float>(line.stolen_bases)};
+            const int assists =
+                line.figures[figure::chances] - line.figures[figure::putouts] - line.figures[figure::errors];
+            row.box = {static_cast<float>(line.runs),
+                       static_cast<float>(line.runs_batted_in),
+                       static_cast<float>(line.stolen_bases),
+                       static_cast<float>(line.hit_by_pitch),
+                       static_cast<float>(line.sacrifice_flies),
+                       static_cast<float>(line.sacrifice_hits),
+                       static_cast<float>(line.caught_stealing),
+                       static_cast<float>(assists)};
+            row.order = line.order;
+            row.position = line.position;
             rows.push_back(row);
         }
 }
@@ -223,7 +270,9 @@ GameResult result_of(const SampleGame& game) {
             game.visitors.runs(),
             game.home.runs(),
             std::string(result_game_kind),
-            0};
+            0,
+            game.visitors_innings,
+            game.home_innings};
 }
 
 // A file's lines as the program writes them, without their line ends.
@@ -308,7 +357,10 @@ void write_sample_league(Ctx& ctx) {
     write_teams(ctx);
     Dice dice{20261223u};
     const std::vector<int> skills = enrol_players(league, dice);
-    write_season(ctx, play_season(dice, league, skills));
+    std::vector<SampleGame> season = play_season(dice, league, skills);
+    Dice details{20270104u};
+    for (SampleGame& game : season) add_scoresheet_details(details, game);
+    write_season(ctx, season);
     write_sample_pitching(ctx);  // the pitchers of the season's box scores
     league.sort_status = 0;
 }

@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "game_log_fixture.h"
+#include "league/box_score_change.h"
 #include "league/game_log.h"
 #include "league/game_results.h"
 #include "league/line_score.h"
 #include "league/pitching_file.h"
 #include "pitching_fixture.h"
+#include "platform/failure.h"
 
 namespace dugout::testing {
 namespace {
@@ -152,6 +154,24 @@ TEST(FileForms, EarlierFormsAreBroughtForwardOnceWithNothingLost) {
     EXPECT_FALSE(replaced(again));
     EXPECT_EQ(again.tp.folder.read("EAST.res"), current_results);
     EXPECT_EQ(again.tp.folder.read("EAST.pit"), current_pitching);
+}
+
+// The change of the box scores writes a game's line scores, and refuses,
+// before its first byte, line scores that do not fit the game's runs.
+TEST(FileForms, TheChangeWritesLineScoresAndRefusesThemWhenTheyDoNotFit) {
+    EastPitchingLeague east;
+    Ctx& ctx = east.h.ctx;
+    const std::string before = *east.h.tp.folder.read("EAST.res");
+    const int number = next_game_number(ctx.league);
+    BoxScoreChange wrong;
+    wrong.results = {{number, "2026-06-20", 1, 2, 3, 1, "game", 0, {1, 2, 0}, {0, 0, 0}}};  // the home run missing
+    EXPECT_THROW(write_box_score_change(ctx, wrong), Failure);
+    EXPECT_EQ(east.h.tp.folder.read("EAST.res"), before);
+    BoxScoreChange right = wrong;
+    right.results[0].home_innings = {0, 1, X};
+    write_box_score_change(ctx, right);
+    EXPECT_EQ(east.h.tp.folder.read("EAST.res"),
+              before + std::to_string(number) + ",2026-06-20,1,2,3,1,game,,1 2 0,0 1 X\r\n");
 }
 
 }  // namespace

@@ -95,8 +95,18 @@ TEST(SampleLeague, ASeasonOfBoxScoresEveryTeamSeveralGamesRunsAddingUp) {
     ASSERT_EQ(league.results.rows.size(), games.size()) << "nothing undone yet";
     const auto lines = lines_by_game(league.game_log);
     std::map<int, int> played;  // by team
-    int ties = 0;
+    int ties = 0, left_out = 0;
+    std::array<float, 8> details{};  // the season's sums of each box figure
     for (const GameResult* g : games) {
+        // A line score that fits the runs, the home team's last half left
+        // out only when it was ahead.
+        EXPECT_FALSE(g->visitors_innings.empty()) << g->game;
+        EXPECT_EQ(line_score_refusal(g->visitors_innings, g->home_innings, g->visitors_runs, g->home_runs),
+                  std::nullopt)
+            << g->game;
+        const bool no_last_half = !g->home_innings.empty() && !g->home_innings.back();
+        EXPECT_EQ(no_last_half, g->home_runs > g->visitors_runs) << g->game;
+        left_out += no_last_half;
         ++played[g->visitors];
         ++played[g->home];
         ties += g->visitors_runs == g->home_runs;
@@ -108,13 +118,16 @@ TEST(SampleLeague, ASeasonOfBoxScoresEveryTeamSeveralGamesRunsAddingUp) {
             const GameLogRow& row = league.game_log.rows[i];
             EXPECT_EQ(row.date, g->date);
             EXPECT_FALSE(broken_rule(row.figures)) << row.entry;
-            for (std::size_t k = 0; k < box_figure::first_count; ++k)
-                ASSERT_TRUE(row.box[k]) << row.entry << ": R, RBI and SB typed";
+            for (const auto& figure : row.box) ASSERT_TRUE(figure) << row.entry << ": every box figure typed";
+            ASSERT_TRUE(row.order) << row.entry;
+            EXPECT_FALSE(row.position.empty()) << row.entry;
+            EXPECT_EQ(*row.box[box_figure::assists], assists_of(row)) << row.entry;
             const GameFigures& f = row.figures;
             const float runs = *row.box[box_figure::runs];
             EXPECT_LE(runs, f[figure::hits] + f[figure::walks]) << row.entry << ": a run needs a time on base";
             EXPECT_GE(runs, f[figure::home_runs]) << row.entry;
             EXPECT_GE(*row.box[box_figure::runs_batted_in], f[figure::home_runs]) << row.entry;
+            for (std::size_t k = 0; k < details.size(); ++k) details[k] += *row.box[k];
             auto& sum = side[team_of_row(row)];
             sum[0] += runs;
             sum[1] += *row.box[box_figure::runs_batted_in];
@@ -134,6 +147,13 @@ TEST(SampleLeague, ASeasonOfBoxScoresEveryTeamSeveralGamesRunsAddingUp) {
         EXPECT_LE(count, 10) << team;
     }
     EXPECT_LT(ties, 3);
+    EXPECT_GT(left_out, 0);
+    // A few of each: HBP, SF, SH, CS.
+    for (std::size_t k : {box_figure::hit_by_pitch, box_figure::sacrifice_flies, box_figure::sacrifice_hits,
+                          box_figure::caught_stealing}) {
+        EXPECT_GT(details[k], 0.0f) << k;
+        EXPECT_LT(details[k], 40.0f) << k;
+    }
     // A standings table to look at: not every team level.
     const std::vector<Standing> table = league_standings(league);
     EXPECT_GT(table.front().wins, table.back().wins);

@@ -120,8 +120,9 @@ class CsvExport(LeagueFolder):
 
     def test_players_and_teams_files_hold_the_figures_of_the_records(self):
         # CITY's totals are in no log: its games file holds the rows a load carries them in.
+        box = ["SAMPLE-box-lines.csv", "SAMPLE-box-pitching.csv"]
         for base, games, pitching in (("CITY", ["CITY-games.csv"], []),
-                                      ("SAMPLE", ["SAMPLE-games.csv"], ["SAMPLE-pitching.csv"])):
+                                      ("SAMPLE", ["SAMPLE-games.csv"], box + ["SAMPLE-pitching.csv"])):
             with self.subTest(base):
                 self.assertEqual(self.export(base, "--format=csv"),
                                  [f"{base}-players.csv", f"{base}-teams.csv"] + games +
@@ -146,7 +147,8 @@ class CsvExport(LeagueFolder):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.decode().splitlines(),
                          ["SAMPLE-players.csv", "SAMPLE-teams.csv", "SAMPLE-games.csv", "SAMPLE-standings.csv",
-                          "SAMPLE-results.csv", "SAMPLE-pitching.csv"])
+                          "SAMPLE-results.csv", "SAMPLE-box-lines.csv", "SAMPLE-box-pitching.csv",
+                          "SAMPLE-pitching.csv"])
         self.assertTrue(os.path.exists(os.path.join(self.folder, "SAMPLE-players.csv")))
         self.assertEqual(os.listdir(elsewhere), [])
 
@@ -170,10 +172,18 @@ class CsvExport(LeagueFolder):
         self.assertEqual(table[1:], lg.standings(standing, len(teams), teams))
         results = self.rows("SAMPLE-results.csv")
         self.assertEqual(results[0], ["game", "date", "visitors", "visitors_name", "visitors_runs", "home",
-                                      "home_name", "home_runs"])
+                                      "home_name", "home_runs", "visitors_innings", "home_innings"])
         name = {str(n): lb.text(t) for n, t in enumerate(teams, 1)}
         self.assertEqual(results[1:], [[g["game"], g["date"], g["visitors"], name[g["visitors"]], g["visitors_runs"],
-                                        g["home"], name[g["home"]], g["home_runs"]] for g in standing])
+                                        g["home"], name[g["home"]], g["home_runs"], g["visitors_innings"],
+                                        g["home_innings"]] for g in standing])
+        for r in results[1:]:  # each line score adds up to its team's runs
+            for innings, runs in ((r[8], r[4]), (r[9], r[7])):
+                self.assertEqual(sum(int(i) for i in innings.split() if i != "X"), int(runs), r)
+        # The box score lines: every line of the games that stand, their R the score.
+        box = self.rows("SAMPLE-box-lines.csv")
+        self.assertEqual(box[0][:7], ["game", "team", "order", "position", "last_name", "initial", "AB"])
+        self.assertEqual(len(box) - 1, sum(len(games.lines(g["game"])) for g in standing))
         for g in standing:  # the players' runs make the score
             lines = games.lines(g["game"])
             for side in ("visitors", "home"):
