@@ -701,6 +701,15 @@ bool edit_stored_game(Ctx& ctx, const GameResult& game) {
                    " has pitching lines a box score can't hold. Not edited. Strike a key.");
         return false;
     }
+    // The screen holds 12 innings; an edit would cut a longer line score short.
+    const auto most = static_cast<std::size_t>(line_score_innings);
+    if (game.visitors_innings.size() > most || game.home_innings.size() > most) {
+        error_tone(ctx);
+        notify(ctx, message_row,
+               "Game " + std::to_string(game.game) +
+                   " has more innings than a box score holds. Not edited. Strike a key.");
+        return false;
+    }
     for (;;) {
         if (!type_box_score(ctx, box)) return false;
         const BoxScoreChange change = edit_game_change(ctx.league, game, box);

@@ -260,6 +260,18 @@ TEST(ResultsScreen, AGameWhoseLinesABoxScoreCantHoldIsNotEdited) {
     EXPECT_EQ(l.pitching(), pitching);
 }
 
+// A stored game of more innings than the box score's 12 is not edited: its
+// line score would be cut short.
+TEST(ResultsScreen, AGameOfMoreInningsThanTheBoxScoreHoldsIsNotEdited) {
+    const std::string thirteen = "0 0 0 0 0 0 0 0 0 0 0 0 ";
+    const std::string results = results_head + "1,2026-12-10,1,2,7,5,game,,,\r\n" + "2,2026-12-12,2,1,3,3,game,," +
+                                thirteen + "3," + thirteen + "3\r\n";
+    East l({adams, smith, baker, jones}, season_log, results);
+    l.keys("R").key(key::up).key(key::down).keys("e").play();
+    EXPECT_EQ(l.message(), centred("Game 2 has more innings than a box score holds. Not edited. Strike a key."));
+    EXPECT_EQ(l.results(), results);
+}
+
 // The keys of a game's box score shown: Down and Up turn its pages as PgDn
 // and PgUp do, M goes back as Esc does, any other key rings.
 TEST(ResultsScreen, TheBoxScoreShownTakesItsKeysFromOneTable) {
