@@ -341,8 +341,9 @@ std::optional<std::string> resolve_player(Ctx& ctx, const std::vector<int>& rost
             offer += std::to_string(i + 1) + " " + line_name(*player_numbered(ctx.league, found[i])) + "  ";
             allowed += static_cast<char>('1' + i);
         }
-        const char c = ask_question(ctx, message_row, offer + "Which? ", allowed);
+        const char c = ask_question(ctx, message_row, offer + "Which? ", allowed + "\x1b");
         show_message(ctx, message_row, "");
+        if (c == '\x1b') return "No player chosen. Please re-enter.";  // Esc: the field again
         chosen = found[static_cast<std::size_t>(c - '1')];
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -639,9 +640,10 @@ std::optional<BoxScore> box_score_to_type(Ctx& ctx) {
     if (!draft) return fresh;
     clear_screen(ctx);
     show_message(ctx, 10, draft_line(ctx, *draft));
-    const char answer = ask_question(ctx, 12, "Go on with it? (Y/N/D)", "YyNnDd");
+    // Esc leaves it for later, as N does.
+    const char answer = ask_question(ctx, 12, "Go on with it? (Y/N/D)", "YyNnDd\x1b");
     if (answer == 'Y') return draft;
-    if (answer == 'N') return std::nullopt;
+    if (answer != 'D') return std::nullopt;
     remove_draft(ctx, *draft);
     return fresh;
 }

@@ -104,6 +104,11 @@ TEST(BoxScoreDraft, NLeavesItForLaterAndDDiscardsIt) {
     EXPECT_EQ(later.file("EAST.box"), draft);                                 // kept as it was
     EXPECT_EQ(later.row(17), centred("File: EAST.ply Players: 3 Teams: 2"));  // the main menu
 
+    Session escaped(&cut);
+    escaped.keys("B\x1b");  // Esc as N
+    EXPECT_EQ(escaped.file("EAST.box"), draft);
+    EXPECT_EQ(escaped.row(17), centred("File: EAST.ply Players: 3 Teams: 2"));
+
     Session discarded(&cut);
     discarded.keys("Bd");
     EXPECT_FALSE(discarded.file("EAST.box").has_value());

@@ -51,6 +51,7 @@ TEST(BoxScoreLines, ThePlayerByHisNumberOrTheFirstLettersOfHisName) {
         {"the first letters of one name", "AD\r", "ADAMS B    ", ""},
         {"several names: the choice offered", "SM\r", "SM         ", "1 SMITH A  2 SMITH J  Which?"},
         {"several names: the second chosen", "SM\r2", "SMITH J    ", ""},
+        {"several names: Esc chooses none", "SM\r\x1b", "SM         ", "No player chosen."},
         {"the whole name of one of them", "SMITH J\r", "SMITH J    ", ""},
         {"no such number", "9\r", "9          ", "No player of the team has that number or a name beginning so."},
         {"no such name", "ZZ\r", "ZZ         ", "No player of the team has that number or a name beginning so."},
