@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs the core, the terminal and the export benchmarks of a bench build and
+# Runs the core, the terminal, the export, the box score and the import benchmarks of a bench build and
 # prints their figures as one table under the machine's CPU model.
 #   bench/run_bench.sh [BUILD-FOLDER]     (default build-bench, as `make bench` uses)
 set -eu
@@ -13,6 +13,7 @@ echo "Running the core benchmarks, then the terminal and the export benchmarks (
 "$build/bench/dugout_core_bench" >>"$rows"
 "$build/bench/dugout_terminal_bench" "$program" >>"$rows"
 "$build/bench/dugout_export_bench" "$program" >>"$rows"
+"$build/bench/dugout_box_score_bench" "$program" "$(dirname "$0")/../tests/data/box-1956-05-16" >>"$rows"
 "$build/bench/dugout_import_bench" "$program" >>"$rows"
 awk -F '\t' -v cpu="$cpu" -v cpus="$(nproc)" '
     { what[NR] = $1; measured[NR] = $2; goal[NR] = $3

@@ -11,7 +11,7 @@
 
 namespace dugout {
 
-inline constexpr int max_fields = 15;
+inline constexpr int max_fields = 32;  // a box score's game fields, its line score included
 
 // Field values 1..field_count (entry 0 unused), as the user sees them.
 using FieldValues = std::array<std::string, max_fields + 1>;

@@ -1,6 +1,7 @@
 #include "forms/grid_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/field_editor.h"
 #include "forms/field_validation.h"
@@ -31,6 +32,7 @@ struct Grid {
     const GridSteps& steps;
     GridPlace at;
     std::size_t shown_page = SIZE_MAX;
+    bool fresh = false;  // no key in the field since it was taken up
 };
 
 void show_page(Grid& g) {
@@ -49,6 +51,7 @@ void go_to(Grid& g, GridPlace place) {
     g.run.current_field = g.at.column;
     g.run.leave_field = false;
     take_up_field(g.run);
+    g.fresh = true;
 }
 
 std::size_t last_line(const Grid& g) { return g.values.size() - 1; }
@@ -141,6 +144,48 @@ std::optional<std::pair<GridPlace, std::string>> first_problem(const Grid& g) {
     return std::nullopt;
 }
 
+// A line's fields written again, after the command changed its values.
+void show_line(Grid& g, std::size_t line) {
+    const int offset = static_cast<int>(line % static_cast<std::size_t>(g.layout.lines_per_page));
+    for (std::size_t k = 0; k < g.layout.columns.size(); ++k) {
+        const FieldDef& f = g.layout.columns[k];
+        write_at(g.run.ctx, f.row + offset, f.column, ColourPair{f.fg, f.bg}, g.values[line][k + 1]);
+    }
+}
+
+// The command's own check of the field being left; false (the refusal
+// shown, the cursor back in the field) when it refuses.
+bool field_checked(Grid& g) {
+    if (!g.steps.check_field) return true;
+    std::string& value = g.values[g.at.line][static_cast<std::size_t>(g.at.column)];
+    value = g.run.field_values[g.at.column];
+    const auto problem = g.steps.check_field(g.at.line, g.at.column, value);
+    g.run.field_values[g.at.column] = value;
+    show_line(g, g.at.line);
+    if (!problem) return true;
+    g.run.current_field = g.at.column;
+    show_field_error(g.run, *problem);
+    take_up_field(g.run);
+    return false;
+}
+
+// The line ended where editing stands: the command fills it and makes the
+// next one; editing goes on there, or stays when there is none.
+void end_line(Grid& g) {
+    const std::size_t line = g.at.line;
+    g.values[line] = g.run.field_values;
+    const int column = g.steps.line_ended ? g.steps.line_ended(line, g.at.column) : 1;
+    show_line(g, line);
+    if (g.steps.values_changed) g.steps.values_changed();
+    if (column > 0 && line + 1 < g.values.size()) {
+        go_to(g, {line + 1, column});
+        show_line(g, line + 1);  // a line the command just made is on no page shown yet
+        take_up_field(g.run);
+    } else {
+        go_to(g, g.at);
+    }
+}
+
 // The cursor back where editing stands, after the command wrote elsewhere.
 void back_to_field(FormRun& run) {
     const FieldDef& f = run.fields[run.current_field];
@@ -179,6 +224,15 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
             back_to_field(run);
             continue;
         }
+        if (steps.ends_line && steps.ends_line(k, g.at.column)) {
+            clear_field_error(run);
+            if (!validate_field(run)) {
+                take_up_field(run);
+                continue;
+            }
+            if (field_checked(g)) end_line(g);
+            continue;
+        }
         if (left_leaves_field(run, k)) k = key::shift_tab;
         if (moves_in_grid(k)) {
             clear_field_error(run);
@@ -186,6 +240,7 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
                 take_up_field(run);
                 continue;
             }
+            if (!field_checked(g)) continue;
             const std::optional<GridPlace> to = moved(g, k);
             if (!to) {
                 at = g.at;
@@ -193,6 +248,12 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
             }
             go_to(g, *to);
             continue;
+        }
+        const bool fresh = std::exchange(g.fresh, false);
+        if (fresh && steps.typed_afresh && k.size() == 1 && k[0] > ' ' && k[0] < 0x7f &&
+            steps.typed_afresh(g.at.column)) {
+            const FieldDef& f = run.fields[run.current_field];
+            run.field_values[run.current_field] = std::string(static_cast<std::size_t>(f.length), ' ');
         }
         edit_key(run, k);
         values[g.at.line] = run.field_values;
@@ -219,7 +280,17 @@ GridEnd edit_grid(Ctx& ctx, const GridLayout& layout, std::vector<FieldValues>& 
             at = g.at;
             return GridEnd::done;
         }
-        if (run.leave_field) go_to(g, after_leave(g));
+        if (!run.leave_field) continue;
+        if (!field_checked(g)) continue;
+        const GridPlace to = after_leave(g);
+        const bool forward = k == key::enter || k == key::down;
+        const bool past_last = run.last_field == column_count(layout) && run.current_field == 1;
+        if ((past_last && steps.line_ended) ||
+            (forward && steps.line_done && steps.line_done(g.at.line, g.at.column))) {
+            end_line(g);
+            continue;
+        }
+        go_to(g, to);
     }
 }
 

@@ -11,7 +11,9 @@
 // field runs its check first, as in a form.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "forms/field_def.h"
@@ -44,6 +46,22 @@ struct GridSteps {
     // A key the command takes before the grid (true when it did): the grid
     // then puts the cursor back in its field.
     std::function<bool(const Key&)> own_key;
+    // A field's own check beyond its limits, when it is left: it may rewrite
+    // the value (a player's number becomes his name); a refusal keeps the
+    // cursor in the field. Without it, the limits alone.
+    std::function<std::optional<std::string>(std::size_t line, int column, std::string& value)> check_field;
+    // The key that ends a line where it stands (the command fills the rest),
+    // and the field Enter leaves after which the line is done (its last
+    // typed one, the rest 0): both go on to the next line.
+    std::function<bool(const Key&, int column)> ends_line;
+    std::function<bool(std::size_t line, int column)> line_done;
+    // A line ended: the command fills its rest and makes the next line (it
+    // may add one to the values); the field of the next line to take up, 0
+    // when there is none.
+    std::function<int(std::size_t line, int column)> line_ended;
+    // The text fields that a first character typed empties before it, as a
+    // number's first digit replaces it (a player's name, a position).
+    std::function<bool(int column)> typed_afresh;
 };
 
 enum class GridEnd {

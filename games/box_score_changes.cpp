@@ -1,5 +1,7 @@
 #include "games/box_score_changes.h"
 
+#include "common/numbers.h"
+#include "games/box_score_lines.h"
 #include "games/box_score_pitching.h"
 #include "league/box_scores.h"
 #include "league/game_changes.h"
@@ -21,6 +23,8 @@ GameLogRow line_row(const League& league, const BoxLine& line, int game, const s
     row.kind = std::string(game_kind);
     row.figures = line_figures(line);
     row.box = line_box_figures(line);
+    row.order = line_order(line);
+    row.position = line_position(line);
     row.game = game;
     row.date = date;
     return row;
@@ -62,10 +66,29 @@ std::vector<GameLogRow> undo_rows(const League& league, int game, int undo, int 
     return rows;
 }
 
+// A team's innings as the results keep them: each inning the game had, a
+// blank 0, the home team's X none; nothing when the game has no line score.
+LineScore innings_of(const BoxScore& box, std::size_t side) {
+    LineScore innings;
+    if (!has_line_score(box)) return innings;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(innings_played(box)); ++i) {
+        std::string cell = trim_right(box.innings[side][i]);
+        cell.erase(0, std::min(cell.find_first_not_of(' '), cell.size()));
+        if (cell == "X")
+            innings.emplace_back(std::nullopt);
+        else
+            innings.emplace_back(static_cast<int>(text_number(cell)));
+    }
+    return innings;
+}
+
 GameResult result_of(const BoxScore& box, int game, int of) {
-    return {
+    GameResult result{
         game, iso_of(box.date), box.visitors, box.home, box.visitors_runs, box.home_runs, std::string(result_game_kind),
         of};
+    result.visitors_innings = innings_of(box, 0);
+    result.home_innings = innings_of(box, 1);
+    return result;
 }
 
 GameResult undo_result(const GameResult& game, int undo, const std::string& today) {
@@ -109,12 +132,6 @@ std::optional<std::string> totals_refusal(const League& league, const std::vecto
     return std::nullopt;
 }
 
-int column_of_caption(const std::string& caption) {
-    for (std::size_t k = 0; k < box_columns.size(); ++k)
-        if (box_columns[k].caption == caption) return static_cast<int>(k) + 1;
-    return 1;
-}
-
 }  // namespace
 
 BoxScoreChange new_game_change(const League& league, const BoxScore& box) {
@@ -153,10 +170,12 @@ std::optional<LineRefusal> line_refusal(const League& league, const BoxScore& bo
     const PlayerRecord* record = player_numbered(league, line.record);
     const std::string name = record ? player_name(*record) : "A player";
     const GameFigures figures = line_figures(line);
+    if (figures[figure::singles] < 0)
+        return LineRefusal{name + ": 2B + 3B + HR can't be more than H. Strike a key.", column_of_caption("H")};
     if (const auto rule = broken_rule(figures)) {
         switch (*rule) {
             case GameRule::hits_above_at_bats:
-                return LineRefusal{name + ": HIT can't be more than AB. Strike a key.", column_of_figure(figure::hits)};
+                return LineRefusal{name + ": H can't be more than AB. Strike a key.", column_of_figure(figure::hits)};
             case GameRule::hit_types_add_up:
                 return LineRefusal{name + ": HR + 1B + 2B + 3B don't add up to HIT. Strike a key.",
                                    column_of_figure(figure::hits)};

@@ -10,6 +10,8 @@
 #include "forms/form_run.h"
 #include "forms/grid_run.h"
 #include "games/box_score_changes.h"
+#include "games/box_score_draft.h"
+#include "games/box_score_lines.h"
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
 #include "games/key_map.h"
@@ -23,6 +25,7 @@ namespace dugout {
 namespace {
 
 constexpr int page_column = 68;
+constexpr int box_team_name_column = 15;  // beside the team numbers
 constexpr std::size_t page_width = 12;
 // The box score's own keys, each screen's one table.
 enum class OfferKey { discard, dismiss };
@@ -92,19 +95,54 @@ bool discard_offered(Ctx& ctx) {
 // --- the game's fields -------------------------------------------------------
 
 void show_team_name(Ctx& ctx, int row, int team) {
-    write_at(ctx, row, box_team_name_column, colours::bright, blank_filled(team_name(ctx.league, team), 21));
+    write_at(ctx, row, box_team_name_column, colours::bright, blank_filled(team_name(ctx.league, team), 13));
+}
+
+// The game's values as its fields hold them, from 1.
+FieldValues game_values(const BoxScore& box) {
+    FieldValues v{};
+    v[date_field] = box.date;
+    v[visitors_field] = number_field(box.visitors, true);
+    v[visitors_runs_field] = number_field(box.visitors_runs, false);
+    v[home_field] = number_field(box.home, true);
+    v[home_runs_field] = number_field(box.home_runs, false);
+    for (std::size_t side = 0; side < 2; ++side)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(line_score_innings); ++i) {
+            const std::string& inning = box.innings[side][i];
+            v[static_cast<std::size_t>(first_inning_field) + side * line_score_innings + i] =
+                inning.empty() ? "  " : inning;
+        }
+    return v;
+}
+
+// A team's H and E beside its runs, from its lines; blank before it has any.
+void show_hits_and_errors(Ctx& ctx, const BoxScore& box) {
+    const int teams[] = {box.visitors, box.home};
+    for (int side = 0; side < 2; ++side) {
+        const int team = teams[side];
+        const bool any = !played_lines(box, team).empty();
+        const int row = box_game_fields[visitors_field - 1].row + side;
+        std::string hits, errors;
+        if (any) {
+            const std::vector<BoxLine>& lines = *box.lines[static_cast<std::size_t>(team)];
+            hits = figure_text_of(team_sum(lines, "H"));
+            errors = figure_text_of(team_sum(lines, "E"));
+        }
+        write_at(ctx, row, box_hits_column - 1, colours::bright, right_aligned(hits, 3));
+        write_at(ctx, row, box_errors_column - 1, colours::bright, right_aligned(errors, 3));
+    }
+    ctx.io.console.set_colour(colours::resting);
 }
 
 void show_game(Ctx& ctx, const BoxScore& box) {
-    const std::string values[] = {box.date, number_field(box.visitors, true), number_field(box.visitors_runs, false),
-                                  number_field(box.home, true), number_field(box.home_runs, false)};
+    const FieldValues values = game_values(box);
     for (std::size_t k = 0; k < box_game_fields.size(); ++k) {
         const FieldDef& f = box_game_fields[k];
-        write_at(ctx, f.row, f.column, ColourPair{f.fg, f.bg}, values[k]);
+        write_at(ctx, f.row, f.column, ColourPair{f.fg, f.bg}, values[k + 1]);
     }
     show_team_name(ctx, box_game_fields[visitors_field - 1].row, box.visitors);
     show_team_name(ctx, box_game_fields[home_field - 1].row, box.home);
-    ctx.io.console.set_colour(colours::resting);
+    show_hits_and_errors(ctx, box);
 }
 
 void copy_out_game(const FieldValues& v, BoxScore& box) {
@@ -113,9 +151,19 @@ void copy_out_game(const FieldValues& v, BoxScore& box) {
     box.visitors_runs = static_cast<int>(text_number(v[visitors_runs_field]));
     box.home = static_cast<int>(text_number(v[home_field]));
     box.home_runs = static_cast<int>(text_number(v[home_runs_field]));
+    for (std::size_t side = 0; side < 2; ++side)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(line_score_innings); ++i) {
+            const std::string& cell = v[static_cast<std::size_t>(first_inning_field) + side * line_score_innings + i];
+            box.innings[side][i] = trim_right(cell).empty() ? "" : cell;
+        }
 }
 
-// What refuses a game field beyond its own limits: the date, the teams.
+bool is_inning_field(int field) {
+    return field >= first_inning_field && field < first_inning_field + 2 * line_score_innings;
+}
+bool is_home_inning(int field) { return field >= first_inning_field + line_score_innings; }
+
+// What refuses a game field beyond its own limits: the date, the teams, an inning.
 std::optional<std::string> game_problem(Ctx& ctx, const FieldValues& v, int field) {
     if (field == date_field) {
         if (!is_clock_date(v[date_field])) return std::string(unreal_date_message);
@@ -127,6 +175,7 @@ std::optional<std::string> game_problem(Ctx& ctx, const FieldValues& v, int fiel
         const float visitors = text_number(v[visitors_field]), home = text_number(v[home_field]);
         if (visitors >= 1 && visitors == home) return std::string(same_teams_message);
     }
+    if (is_inning_field(field)) return inning_problem(v[static_cast<std::size_t>(field)], is_home_inning(field));
     return std::nullopt;
 }
 
@@ -148,18 +197,24 @@ bool refuse_field(FormRun& run, int field, const std::string& message, bool at_e
     return discard_offered(run.ctx);
 }
 
+// An inning typed stands right-aligned, as the figures do.
+void align_inning(FormRun& run, int field) {
+    if (!is_inning_field(field)) return;
+    std::string& v = run.field_values[field];
+    const std::string t = trim_right(v);
+    const std::size_t lead = std::min(t.find_first_not_of(' '), t.size());
+    v = right_aligned(t.substr(lead), 2);
+    const FieldDef& f = run.fields[field];
+    write_at(run.ctx, f.row, f.column, ColourPair{f.fg, f.bg}, v);
+}
+
 // Edits the game's fields until Esc and every field passes; Tab and
 // Shift-Tab move as Enter and Up do. False when the box score is discarded.
 bool edit_game_fields(Ctx& ctx, BoxScore& box) {
-    FormRun run{.ctx = ctx, .exit_keys = esc_only, .field_count = static_cast<int>(box_game_fields.size())};
+    FormRun run{.ctx = ctx, .exit_keys = esc_only, .field_count = game_field_count};
     for (int k = 1; k <= run.field_count; ++k) run.fields[k] = box_game_fields[static_cast<std::size_t>(k - 1)];
     run.fields[visitors_field].maximum = run.fields[home_field].maximum = static_cast<float>(ctx.league.team_count);
-    run.field_values = {"",
-                        box.date,
-                        number_field(box.visitors, true),
-                        number_field(box.visitors_runs, false),
-                        number_field(box.home, true),
-                        number_field(box.home_runs, false)};
+    run.field_values = game_values(box);
     ctx.io.console.video_on();
     ctx.io.console.block_cursor();
     run.current_field = date_field;
@@ -169,6 +224,7 @@ bool edit_game_fields(Ctx& ctx, BoxScore& box) {
             const Key k = ctx.io.keyboard.wait();
             edit_key(run, action_of<Key>(game_field_keys, k, k));
         }
+        align_inning(run, run.last_field);
         copy_out_game(run.field_values, box);
         show_team_name(ctx, box_game_fields[visitors_field - 1].row, box.visitors);
         show_team_name(ctx, box_game_fields[home_field - 1].row, box.home);
@@ -182,6 +238,11 @@ bool edit_game_fields(Ctx& ctx, BoxScore& box) {
         for (int k = 1; k <= run.field_count && clean; ++k)
             if (const auto problem = any_problem(ctx, run, k)) {
                 if (refuse_field(run, k, *problem, true)) return false;
+                clean = false;
+            }
+        if (clean)
+            if (const auto refusal = line_score_refusal(ctx.league, box)) {
+                if (refuse_field(run, refusal->field, refusal->message, true)) return false;
                 clean = false;
             }
         if (clean) return true;
@@ -200,39 +261,55 @@ void show_page_number(Ctx& ctx, std::size_t first_line, std::size_t count) {
     write_at(ctx, box_team_row, page_column, colours::resting, right_aligned(text, page_width));
 }
 
-// The page's rows blanked, each line's player named beside its fields.
+// The team's players by their number under the grid, those with a line
+// already dimmed; a roster longer than the rows says how many more there are.
+void show_roster(Ctx& ctx, const std::vector<int>& roster, const std::vector<BoxLine>& lines) {
+    const std::size_t shown = static_cast<std::size_t>(box_roster_rows) * static_cast<std::size_t>(box_roster_columns);
+    for (int r = 0; r < box_roster_rows; ++r) clear_row(ctx, box_roster_row + r);
+    for (std::size_t i = 0; i < std::min(shown, roster.size()); ++i) {
+        const PlayerRecord* record = player_numbered(ctx.league, roster[i]);
+        if (!record) continue;
+        const bool used = std::any_of(lines.begin(), lines.end(),
+                                      [&](const BoxLine& l) { return l.record == roster[i] && played(l); });
+        const std::string name =
+            trim_right(typed_last_name(*record)).substr(0, 10) + " " + trim_right(column_text(*record, Col::initial));
+        const int row = box_roster_row + static_cast<int>(i % box_roster_rows);
+        const int column = 2 + box_roster_width * static_cast<int>(i / box_roster_rows);
+        const std::string text = right_aligned(std::to_string(i + 1), 2) + " " + name;
+        if (i + 1 == shown && roster.size() > shown)
+            write_at(ctx, row, column, colours::resting, "+" + std::to_string(roster.size() - shown + 1) + " by name");
+        else
+            write_at(ctx, row, column, used ? colours::resting : colours::bright,
+                     blank_filled(text, box_roster_width - 1));
+    }
+    ctx.io.console.set_colour(colours::resting);
+}
+
+// The page's rows blanked (the grid writes the fields).
 void show_lines_page(Ctx& ctx, const std::vector<BoxLine>& lines, std::size_t first, std::string_view side, int team,
-                     std::string_view when_none = "No player on this team.") {
+                     std::string_view when_none = "") {
     show_batting_captions(ctx);  // where a team's pitching lines showed theirs
     clear_row(ctx, box_team_row);
     write_at(ctx, box_team_row, 3, colours::bright, side_line(ctx, side, team));
     show_page_number(ctx, first, lines.size());
-    for (int r = 0; r < box_lines_per_page; ++r) {
-        const int row = box_first_line_row + r;
-        clear_row(ctx, row);
-        const std::size_t i = first + static_cast<std::size_t>(r);
-        if (i >= lines.size()) continue;
-        const PlayerRecord* record = player_numbered(ctx.league, lines[i].record);
-        if (!record) continue;
-        write_at(ctx, row, box_name_column, colours::bright, typed_last_name(*record));
-        write_at(ctx, row, box_initial_column, colours::bright, column_text(*record, Col::initial));
-    }
-    if (lines.empty()) write_at(ctx, box_first_line_row, box_name_column, colours::resting, when_none);
+    for (int r = 0; r < box_lines_per_page; ++r) clear_row(ctx, box_first_line_row + r);
+    if (lines.empty() && !when_none.empty())
+        write_at(ctx, box_first_line_row, box_name_column, colours::resting, when_none);
     ctx.io.console.set_colour(colours::resting);
 }
 
-// The team's totals under the grid: each column's sum, blank where nothing
+// The team's totals under the grid: each figure's sum, blank where nothing
 // of the column was typed.
 void show_totals(Ctx& ctx, const std::vector<FieldValues>& values) {
-    for (int k = 1; k <= box_column_count; ++k) {
+    for (int k = first_figure_field; k <= box_column_count; ++k) {
         float sum = 0;
         bool typed = false;
         for (const FieldValues& v : values) {
             typed = typed || !trim_right(v[static_cast<std::size_t>(k)]).empty();
             sum += text_number(v[static_cast<std::size_t>(k)]);
         }
-        write_at(ctx, box_totals_row, box_field_column(k) - 2, colours::bright,
-                 right_aligned(typed ? figure_text_of(sum) : "", 4));
+        write_at(ctx, box_totals_row, box_field_column(k) - 1, colours::bright,
+                 right_aligned(typed ? figure_text_of(sum) : "", 3));
     }
     ctx.io.console.set_colour(colours::resting);
 }
@@ -243,18 +320,119 @@ std::vector<BoxLine>& lines_of(Ctx& ctx, BoxScore& box, int team) {
     return *lines;
 }
 
+// The player a line's typed text names: his name in the field, or a refusal.
+// When several names begin so, a choice of them is offered.
+std::optional<std::string> resolve_player(Ctx& ctx, const std::vector<int>& roster, std::vector<BoxLine>& lines,
+                                          std::size_t line, std::string& value) {
+    BoxLine& l = lines[line];
+    if (trim_right(value).empty()) {
+        l.record = 0;
+        return std::nullopt;
+    }
+    if (l.record != 0)
+        if (const PlayerRecord* r = player_numbered(ctx.league, l.record); r && trim_right(value) == line_name(*r))
+            return std::nullopt;  // his name as the line shows it
+    std::vector<int> found = players_named(ctx.league, roster, value);
+    if (found.empty()) return "No player of the team has that number or a name beginning so. Please re-enter.";
+    if (found.size() > 9) return "More than nine names begin so: type more letters. Please re-enter.";
+    int chosen = found.front();
+    if (found.size() > 1) {
+        std::string offer, allowed;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            offer += std::to_string(i + 1) + " " + line_name(*player_numbered(ctx.league, found[i])) + "  ";
+            allowed += static_cast<char>('1' + i);
+        }
+        const char c = ask_question(ctx, message_row, offer + "Which? ", allowed + "\x1b");
+        show_message(ctx, message_row, "");
+        if (c == '\x1b') return "No player chosen. Please re-enter.";  // Esc: the field again
+        chosen = found[static_cast<std::size_t>(c - '1')];
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i != line && lines[i].record == chosen && played(lines[i]))
+            return line_name(*player_numbered(ctx.league, chosen)) + " has a line already. Please re-enter.";
+    l.record = chosen;
+    value = blank_filled(line_name(*player_numbered(ctx.league, chosen)), static_cast<std::size_t>(box_name_width));
+    return std::nullopt;
+}
+
+// The way lines are typed: a field's own check, the key that ends a line
+// and the next line offered.
+constexpr std::string_view order_message = "The batting-order place is 1 or more, or blank. Please re-enter.";
+
 GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at) {
     std::vector<BoxLine>& lines = lines_of(ctx, box, team);
+    const std::vector<int> roster = team_roster(ctx.league, team, box.edited_game);
+    // The line offered last, kept apart from the typed ones until a key reaches it.
+    auto offer_next = [&] {
+        if (lines.size() >= roster.size() && std::all_of(lines.begin(), lines.end(), played)) return false;
+        if (!lines.empty() && lines.back().offered && !played(lines.back())) return true;
+        const BoxLine next = offered_line(ctx.league, roster, lines);
+        if (next.record == 0) return false;
+        lines.push_back(next);
+        return true;
+    };
+    if (lines.empty() || !lines.back().offered) offer_next();
     std::vector<FieldValues> values;
     values.reserve(lines.size());
     for (const BoxLine& line : lines) values.push_back(line.cells);
+    if (!lines.empty() && at.line == 0 && at.column == 1 && lines[0].offered) at.column = offered_start(lines[0]);
     const GridLayout layout{box_line_fields, box_lines_per_page};
-    const GridSteps steps{[&](std::size_t first) { show_lines_page(ctx, lines, first, side, team); },
-                          [&] { show_totals(ctx, values); }, [&] { return discard_offered(ctx); }, nullptr};
+    auto sync = [&] {
+        for (std::size_t i = 0; i < lines.size() && i < values.size(); ++i) {
+            lines[i].cells = values[i];
+            lines[i].offered = lines[i].offered && !played(lines[i]);  // reached: a line of the team
+        }
+    };
+    GridSteps steps{.show_page =
+                        [&](std::size_t first) {
+                            show_lines_page(ctx, lines, first, side, team, "No player on this team.");
+                            show_roster(ctx, roster, lines);
+                        },
+                    .values_changed =
+                        [&] {
+                            sync();
+                            show_totals(ctx, values);
+                        },
+                    .refused_at_end = [&] { return discard_offered(ctx); },
+                    .own_key = nullptr,
+                    .check_field = nullptr,
+                    .ends_line = nullptr,
+                    .line_done = nullptr,
+                    .line_ended = nullptr,
+                    .typed_afresh = nullptr};
+    steps.check_field = [&](std::size_t line, int column, std::string& value) -> std::optional<std::string> {
+        if (column == line_position_field && !is_position(value))
+            return "Positions: 1-9 P C 1B 2B 3B SS LF CF RF DH PH PR EH, CF-LF. Please re-enter.";
+        if (column == line_order_field && !trim_right(value).empty() && text_number(value) < 1)
+            return std::string(order_message);
+        if (column != line_player_field) return std::nullopt;
+        auto problem = resolve_player(ctx, roster, lines, line, value);
+        show_roster(ctx, roster, lines);
+        return problem;
+    };
+    steps.ends_line = [](const Key& k, int) { return k == line_end_key; };
+    steps.typed_afresh = [](int column) { return column == line_player_field || column == line_position_field; };
+    steps.line_done = [&](std::size_t line, int column) { return done_after(values[line], column); };
+    steps.line_ended = [&](std::size_t line, int column) {
+        fill_rest(values[line]);
+        sync();
+        int next = line_player_field;
+        if (line + 1 >= values.size()) {
+            next = offer_next() && lines.size() > values.size() ? offered_start(lines.back()) : 0;
+            if (next > 0) values.push_back(lines.back().cells);
+            show_roster(ctx, roster, lines);
+        }
+        at = next > 0 ? GridPlace{line + 1, next} : GridPlace{line, column};
+        keep_draft(ctx, box);
+        return next;
+    };
     show_totals(ctx, values);
     if (lines.empty()) show_grid_page(ctx, layout, values, 0, steps);
     const GridEnd end = edit_grid(ctx, layout, values, at, steps);
-    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].cells = values[i];
+    sync();
+    // The line offered and never reached is no line.
+    while (!lines.empty() && lines.back().offered && !played(lines.back())) lines.pop_back();
+    show_hits_and_errors(ctx, box);
     return end;
 }
 
@@ -274,7 +452,17 @@ std::optional<Resume> team_refusal(Ctx& ctx, const BoxScore& box, int team, int 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!played(lines[i])) continue;
         if (first_played < 0) first_played = static_cast<int>(i);
-        if (const auto refusal = line_refusal(ctx.league, box, lines[i])) {
+        std::optional<LineRefusal> refusal;
+        if (lines[i].record == 0)
+            refusal =
+                LineRefusal{"Line " + std::to_string(i + 1) + " needs its player. Strike a key.", line_player_field};
+        else if (!is_position(lines[i].cells[line_position_field]))
+            refusal = LineRefusal{player_name(*player_numbered(ctx.league, lines[i].record)) +
+                                      ": POS is 1-9 or P C 1B 2B 3B SS LF CF RF DH PH PR EH. Strike a key.",
+                                  line_position_field};
+        else
+            refusal = line_refusal(ctx.league, box, lines[i]);
+        if (refusal) {
             attention_tone(ctx);
             show_message(ctx, message_row, refusal->message);
             return Resume{{i, refusal->column}, discard_offered(ctx)};
@@ -381,10 +569,15 @@ Stage after_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side, Grid
 }  // namespace
 
 bool type_box_score(Ctx& ctx, BoxScore& box) {
-    Stage stage = Stage::game;
-    std::array<GridPlace, 2> at{}, pitching_at{};
+    auto stage = static_cast<Stage>(std::clamp(box.stage, 0, static_cast<int>(Stage::home_pitching)));
+    std::array<GridPlace, 2>&at = box.at, &pitching_at = box.pitching_at;
     paint_box_score(ctx, box);
     for (;;) {
+        // Each part of the box score left is kept in the draft, and where it goes on.
+        if (stage <= Stage::home_pitching && static_cast<int>(stage) != box.stage) {
+            box.stage = static_cast<int>(stage);
+            keep_draft(ctx, box);
+        }
         switch (stage) {
             case Stage::game: stage = edit_game_fields(ctx, box) ? Stage::visitors : Stage::discarded; break;
             case Stage::visitors:
@@ -418,6 +611,46 @@ bool type_box_score(Ctx& ctx, BoxScore& box) {
     }
 }
 
+namespace {
+
+// "A box score of 05-16-1956, YANKEES at INDIANS, is not stored yet.", the
+// names cut short when it would not fit its row.
+std::string draft_line(Ctx& ctx, const BoxScore& box) {
+    std::string visitors = box.visitors ? team_name(ctx.league, box.visitors) : "no team yet";
+    std::string home = box.home ? team_name(ctx.league, box.home) : "no team yet";
+    auto line = [&] { return "A box score of " + box.date + ", " + visitors + " at " + home + ", is not stored yet."; };
+    while (line().size() > 76 && (visitors.size() > 1 || home.size() > 1)) {
+        std::string& longer = visitors.size() >= home.size() ? visitors : home;
+        longer.pop_back();
+    }
+    return line();
+}
+
+// The box score to type: a draft left by a box score never stored (Y goes
+// on with it where it stood, N leaves it for later and goes back to the
+// menu, D discards it and starts a new one), or a new one. Nothing for N.
+std::optional<BoxScore> box_score_to_type(Ctx& ctx) {
+    BoxScore fresh{.date = ctx.io.clock.date_text(), .drafted = true};
+    std::string damaged;
+    std::optional<BoxScore> draft = read_draft(ctx, damaged);
+    if (!damaged.empty()) {
+        clear_screen(ctx);
+        error_tone(ctx);
+        notify(ctx, 10, damaged + " Strike any key.");
+    }
+    if (!draft) return fresh;
+    clear_screen(ctx);
+    show_message(ctx, 10, draft_line(ctx, *draft));
+    // Esc leaves it for later, as N does.
+    const char answer = ask_question(ctx, 12, "Go on with it? (Y/N/D)", "YyNnDd\x1b");
+    if (answer == 'Y') return draft;
+    if (answer != 'D') return std::nullopt;
+    remove_draft(ctx, *draft);
+    return fresh;
+}
+
+}  // namespace
+
 void enter_box_scores(Ctx& ctx) {
     if (ctx.league.team_count < 2) {
         clear_screen(ctx);
@@ -425,15 +658,24 @@ void enter_box_scores(Ctx& ctx) {
         return;
     }
     for (;;) {
-        BoxScore box{.date = ctx.io.clock.date_text()};
-        if (offer_scheduled_game(ctx, box) == Offer::leave) return;
+        std::optional<BoxScore> typed = box_score_to_type(ctx);
+        if (!typed) return;
+        BoxScore& box = *typed;
+        // A box score begun afresh may start from a game of the schedule; a draft goes on as it was.
+        if (box.visitors == 0 && box.home == 0 && offer_scheduled_game(ctx, box) == Offer::leave) return;
         bool stored = false;
         while (!stored) {
-            if (!type_box_score(ctx, box)) return;
+            if (!type_box_score(ctx, box)) {
+                remove_draft(ctx, box);
+                return;
+            }
             const BoxScoreChange change = new_game_change(ctx.league, box);
             if (refused(ctx, change)) continue;
             schedule_unscheduled_game(ctx, box);
+            box.storing_game = change.results.front().game;
+            keep_draft(ctx, box);
             write_box_score_change(ctx, change);
+            remove_draft(ctx, box);
             stored = true;
             const int game = change.results.front().game;
             if (!ask_yes_no(ctx, message_row,
@@ -463,6 +705,15 @@ bool edit_stored_game(Ctx& ctx, const GameResult& game) {
         notify(ctx, message_row,
                "Game " + std::to_string(game.game) +
                    " has pitching lines a box score can't hold. Not edited. Strike a key.");
+        return false;
+    }
+    // The screen holds 12 innings; an edit would cut a longer line score short.
+    const auto most = static_cast<std::size_t>(line_score_innings);
+    if (game.visitors_innings.size() > most || game.home_innings.size() > most) {
+        error_tone(ctx);
+        notify(ctx, message_row,
+               "Game " + std::to_string(game.game) +
+                   " has more innings than a box score holds. Not edited. Strike a key.");
         return false;
     }
     for (;;) {

@@ -31,6 +31,8 @@ FieldValues stored_line(int number, const PitchingRow& row) {
     line[innings_field] = right_aligned(innings_text(row.figures.outs), 4);
     for (std::size_t k = 0; k < count_fields.size(); ++k)
         line[first_count_field + k] = right_aligned(std::to_string(row.figures.*count_fields[k]), 2);
+    if (row.batters_faced) line[batters_field] = right_aligned(std::to_string(*row.batters_faced), 3);
+    if (row.pitches) line[pitches_field] = right_aligned(std::to_string(*row.pitches), 3);
     line[decision_field] = std::string(decision_text(row.decision)).append(1, ' ').substr(0, 1);
     return line;
 }
@@ -54,6 +56,12 @@ std::optional<int> outs_of(const std::string& ip) {
     return outs_of_innings(ip);
 }
 
+// A count kept only where the scoresheet has it: none when blank.
+std::optional<int> count_or_none(const std::string& cell) {
+    if (trim_right(cell).empty()) return std::nullopt;
+    return static_cast<int>(text_number(cell));
+}
+
 std::optional<PitchingLine> line_from(const BoxScore& box, int team, const FieldValues& v) {
     const BoxLine* batting = named_line(box, team, v[pitcher_field]);
     const auto outs = outs_of(v[innings_field]);
@@ -62,6 +70,8 @@ std::optional<PitchingLine> line_from(const BoxScore& box, int team, const Field
     PitchingLine line{batting->record, {*outs}, *decision, false};
     for (std::size_t k = 0; k < count_fields.size(); ++k)
         line.figures.*count_fields[k] = static_cast<int>(text_number(v[first_count_field + k]));
+    line.batters_faced = count_or_none(v[batters_field]);
+    line.pitches = count_or_none(v[pitches_field]);
     return line;
 }
 
@@ -191,6 +201,8 @@ std::vector<PitchingRow> box_pitching_rows(const League& league, const BoxScore&
             row.figures = t.line.figures;
             row.decision = t.line.decision;
             row.starter = t.line.starter;
+            row.batters_faced = t.line.batters_faced;
+            row.pitches = t.line.pitches;
             row.kind = std::string(pitching_game_kind);
             row.date = date;
             rows.push_back(std::move(row));

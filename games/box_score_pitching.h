@@ -3,7 +3,7 @@
 // lines, up to six lines in the order its pitchers pitched, the first the
 // starter. Each line: NO (the number of the pitcher's batting line in the
 // team's lines), IP as innings and outs ("5.2"), H, R, ER, BB, SO, HR (two
-// places each) and DEC (W, L, S or blank). A line of blanks is no pitcher.
+// places each), BF and pitches (three, blank for none) and DEC (W, L, S or blank). A line of blanks is no pitcher.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -22,18 +22,18 @@ namespace dugout {
 struct League;
 
 inline constexpr int pitching_lines_per_team = 6;
-inline constexpr int pitching_field_count = 9;
+inline constexpr int pitching_field_count = 11;
 // The fields of a line, from 1.
-inline constexpr int pitcher_field = 1, innings_field = 2, decision_field = 9;
+inline constexpr int pitcher_field = 1, innings_field = 2, batters_field = 9, pitches_field = 10, decision_field = 11;
 
-// The screen while a team's pitching is typed: the lines on rows 7 to 12
-// under the captions of row 6, the team's batting lines by their numbers on
-// rows 14 to 20 (four columns of seven a page), the totals on row 22. NO has
+// The screen while a team's pitching is typed: the lines on rows 8 to 13
+// under the captions of row 7, the team's batting lines by their numbers on
+// rows 15 to 18 (four columns of four a page), the totals on row 19. NO has
 // three places: a team can have as many lines as the league has players.
-inline constexpr int pitching_first_row = 7;
-inline constexpr int pitching_roster_title_row = 13;
-inline constexpr int pitching_roster_first_row = 14;
-inline constexpr int pitching_roster_rows = 7, pitching_roster_columns = 4;
+inline constexpr int pitching_first_row = 8;
+inline constexpr int pitching_roster_title_row = 14;
+inline constexpr int pitching_roster_first_row = 15;
+inline constexpr int pitching_roster_rows = 4, pitching_roster_columns = 4;
 inline constexpr int pitching_name_column = 6;  // the pitcher's last name, 13 places
 inline constexpr int pitching_name_width = 13;
 inline constexpr int pitching_initial_column = 20;
@@ -47,13 +47,16 @@ inline constexpr std::array<FieldDef, pitching_field_count> pitching_fields = {{
     {41, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // BB
     {45, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // SO
     {49, pitching_first_row, 2, 'N', "##", 0, 99, 0, 7, 0},           // HR
-    {54, pitching_first_row, 1, 'C', "U", 0, 0, 0, 7, 0},             // DEC
+    {52, pitching_first_row, 3, 'N', "###", 0, 999, 0, 7, 0},         // BF, none when blank
+    {56, pitching_first_row, 3, 'N', "###", 0, 999, 0, 7, 0},         // pitches, none when blank
+    {62, pitching_first_row, 1, 'C', "U", 0, 0, 0, 7, 0},             // DEC
 }};
 static_assert(fits_screen(pitching_fields[0]) && fits_screen(pitching_fields[1]) &&
               fits_screen(pitching_fields[pitching_field_count - 1]));
 
 // The captions over the lines, row 6 from column 2.
-inline constexpr std::string_view pitching_captions_row = " NO LAST NAME    FI    IP   H   R  ER  BB  SO  HR DEC";
+inline constexpr std::string_view pitching_captions_row =
+    " NO LAST NAME    FI    IP   H   R  ER  BB  SO  HR  BF PIT DEC";
 
 // Six lines of blanks.
 std::vector<FieldValues> blank_pitching();

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "forms/form_run.h"
+#include "games/box_score_draft.h"
 #include "games/box_score_pitching.h"
 #include "games/key_map.h"
 #include "league/league.h"
@@ -17,7 +18,7 @@
 namespace dugout {
 namespace {
 
-constexpr int captions_row = 6;
+constexpr int captions_row = box_captions_row;
 constexpr int page_column = 68;
 constexpr std::size_t page_width = 12;
 constexpr int roster_width = 19;
@@ -101,7 +102,8 @@ void show_pitching_totals(Ctx& ctx, const std::vector<FieldValues>& values) {
         }
         const FieldDef& f = pitching_fields[static_cast<std::size_t>(k - 1)];
         const std::string text = !typed ? "" : k == innings_field ? innings_text(sum) : std::to_string(sum);
-        const int width = f.length + 2;
+        // Every sum keeps a blank before it, and never reaches into the column before.
+        const int width = k == innings_field ? f.length + 2 : std::max(f.length + 1, 4);
         write_at(ctx, box_totals_row, f.column + f.length - width, colours::bright,
                  right_aligned(text, static_cast<std::size_t>(width)));
     }
@@ -114,7 +116,9 @@ void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_vie
     write_at(ctx, box_team_row, 3, colours::bright, std::string(side) + "  " + team_name(ctx.league, team));
     write_at(ctx, box_team_row, page_column, colours::resting, right_aligned("pitching", page_width));
     write_at(ctx, captions_row, 2, painted_text, blank_filled(pitching_captions_row, 78));
-    for (int row = pitching_first_row; row < box_totals_row - 1; ++row) clear_row(ctx, row);
+    // The batting lines' rows and the players by number under them, the
+    // totals' row apart from its caption.
+    for (int row = pitching_first_row; row < box_help_row; ++row) clear_row(ctx, row, row == box_totals_row ? 8 : 2);
     if (roster_page) show_roster(ctx, batting_of(box, team), *roster_page);
     ctx.io.console.set_colour(colours::resting);
 }
@@ -157,15 +161,32 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
     const std::array<FieldDef, pitching_field_count> fields = fields_for(lines);
     const GridLayout layout{fields, pitching_lines_per_team};
     std::size_t page = 0;  // of the batting lines shown by their NO
-    const GridSteps steps{[&](std::size_t) {
-                              show_pitching_page(ctx, box, team, side, page);
-                              show_names(ctx, lines, values);
-                          },
-                          [&] {
-                              show_names(ctx, lines, values);
-                              show_pitching_totals(ctx, values);
-                          },
-                          refused_at_end, [&](const Key& k) { return turn_roster(ctx, lines, page, k); }};
+    const GridSteps steps{
+        .show_page =
+            [&](std::size_t) {
+                show_pitching_page(ctx, box, team, side, page);
+                show_names(ctx, lines, values);
+            },
+        .values_changed =
+            [&] {
+                show_names(ctx, lines, values);
+                show_pitching_totals(ctx, values);
+            },
+        .refused_at_end = refused_at_end,
+        .own_key = [&](const Key& k) { return turn_roster(ctx, lines, page, k); },
+        .check_field = nullptr,
+        // "." ends a line (the rest 0, no decision), but in IP
+        // it stands between the innings and the outs.
+        .ends_line = [](const Key& k, int column) { return column != innings_field && k == line_end_key; },
+        .line_done = nullptr,
+        .line_ended =
+            [&](std::size_t line, int column) {
+                const bool next = line + 1 < static_cast<std::size_t>(pitching_lines_per_team);
+                at = next ? GridPlace{line + 1, pitcher_field} : GridPlace{line, column};
+                keep_draft(ctx, box);
+                return next ? pitcher_field : 0;
+            },
+        .typed_afresh = nullptr};
     show_pitching_page(ctx, box, team, side, page);
     show_names(ctx, lines, values);
     show_pitching_totals(ctx, values);

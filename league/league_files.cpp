@@ -34,7 +34,8 @@ std::vector<std::string> files_in_use(const League& league) {
                              (name == results_name(base) && league.results.rows.empty()) ||
                              (name == pitching_name(base) && league.pitching.rows.empty()) ||
                              (name == settings_name(base) && league.settings.lines.empty()) ||
-                             (name == schedule_name(base) && league.schedule.rows.empty());
+                             (name == schedule_name(base) && league.schedule.rows.empty()) ||
+                             name == base + std::string(box_draft_extension);
         if (!no_rows) names.push_back(name);
     }
     return names;

@@ -16,14 +16,19 @@ namespace dugout {
 
 struct League;
 
+// The draft of a box score being typed (games/box_score_draft.h): a file of
+// the league while it is there, though it holds nothing the league stands on.
+inline constexpr std::string_view box_draft_extension = ".box";
+
 inline constexpr std::string_view league_file_extensions[] = {
-    ".ply",  // the player records
-    ".tms",  // the league's name and its teams
-    ".gms",  // the game log
-    ".res",  // the results of the box scores
-    ".pit",  // the box scores' pitching lines
-    ".set",  // the league's own rules
-    ".sch",  // the schedule
+    ".ply",               // the player records
+    ".tms",               // the league's name and its teams
+    ".gms",               // the game log
+    ".res",               // the results of the box scores
+    ".pit",               // the box scores' pitching lines
+    ".set",               // the league's own rules
+    ".sch",               // the schedule
+    box_draft_extension,  // the draft of a box score being typed, until it is stored or discarded
 };
 
 // A new league is made of the first files of the list, its records and its
@@ -63,7 +68,7 @@ inline constexpr std::string_view new_name_needed = "a new league needs a new na
 std::string name_taken_text(const std::string& file_name);
 
 // The files of the list the league holds anything in: its records and teams,
-// and each file of rows when the load read rows from it.
+// and each file of rows when the load read rows from it (never the draft).
 std::vector<std::string> files_in_use(const League& league);
 
 }  // namespace dugout

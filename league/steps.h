@@ -37,6 +37,11 @@ inline constexpr int store_settings = 251;
 // The schedule.
 inline constexpr int read_schedule = 260;
 inline constexpr int store_schedule = 261;
+// The draft of a box score being typed.
+inline constexpr int write_box_draft = 270;
+inline constexpr int read_box_draft = 271;
+inline constexpr int remove_box_draft = 272;
+inline constexpr int set_aside_box_draft = 273;
 // A player's record stored and a game's log rows keep the numbers they had
 // when the player commands wrote them, which notices have shown since.
 inline constexpr int store_player_record = 401;

@@ -90,29 +90,29 @@ const std::vector<Step> session = {
     {"y", "TEAMS FOR CRASH TEST LEAGU STORED. HIT ANY KEY FOR MENU", "\r\nPANTHERS   "},
     {"x", "File: CRASH.ply Players: 3 Teams: 3", ""},
     // A box score: PANTHERS 3 at LIONS 2, SMITH's line (Shift-Tab back and
-    // Tab on through it) and his pitching, the win; JONES's line and his
-    // pitching, the loss; BROWNE does not play.
+    // Tab on through it, ended by its key) and his pitching, the win; JONES's
+    // line and his pitching, the loss; BROWNE, offered next, does not play.
     {"B", "BOX SCORE", ""},
     {"\r1\r3\r2\r2\x1b"
-     "4\r3\r2\033[Z\t\r\r\r2\r\x1b"
-     "1\r9\r5\r2\r2\r1\r4\r0\rW\x1b"
-     "3\r2\r1\r\r\r1\r\x1b"
-     "1\r8\r2\r3\r3\r0\r5\r0\rL\x1b",
+     "\r\r4\r3\r2\033[Z\t.\x1b"
+     "1\r9\r5\r2\r2\r1\r4\r0\r\r\rW\x1b"
+     "\r\r3\r2\r1.\x1b"
+     "1\r8\r2\r3\r3\r0\r5\r0\r\r\rL\x1b",
      "Store this game? (Y/N/D)", ""},
     {"y", "Game 1 stored. Enter another box score? (Y/N)", "1,2,3,2,game,", true},
     {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
     // LIONS 1 at BEARS 0, JONES's line of no at-bat and his shutout; the
     // BEARS have no player, so no pitcher either.
     {"B\r2\r1\r3\r0\x1b"
-     "0\r1\r\x1b"
-     "1\r9\r0\r0\r0\r0\r9\r0\rW\x1b",
+     "\r\r0\r1.\x1b"
+     "1\r9\r0\r0\r0\r0\r9\r0\r\r\rW\x1b",
      "Store this game? (Y/N/D)", ""},
     {"y", "Game 2 stored. Enter another box score? (Y/N)", "2,3,1,0,game,", true},
     {"n", "File: CRASH.ply Players: 3 Teams: 3", ""},
     {"R", "RESULTS", ""},
     // The newest game edited (JONES's RBI typed, his pitching kept), then the
     // first undone whole.
-    {"e\x1b\t\t\t1\x1b\x1b", "Store this game? (Y/N/D)", ""},
+    {"e\x1b\t\t\t\t\t\t1\x1b\x1b", "Store this game? (Y/N/D)", ""},
     {"y", "RESULTS", "2,3,1,0,game,2", true},
     {"\033[Au", "Undo this game? (Y/N)", ""},
     {"y", "PANTHERS                 0   0   0   0", ",undo,1", true},

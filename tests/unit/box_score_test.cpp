@@ -34,15 +34,19 @@ const std::string east_log = header + log_row(1, adams_row, "3,1,0,1,0,0,0,0,0,0
 
 // The keys of a game's fields: today's date kept, the TIGERS 7 at the LIONS 5.
 const std::string tigers_at_lions = "B\r1\r7\r2\r5\x1b";
-// ADAMS's line, every field typed (the cursor then on BAKER's first field):
-// AB 4, R 1, HIT 2, RBI 1, HR 0, 1B 2, 2B 0, 3B 0, BB 1, SO 0, SB 0, CH 3, PO 2, ER 1.
-const std::string adams_line = "4\r1\r2\r1\r0\r2\r0\r0\r1\r0\r0\r3\r2\r1\r";
-// SMITH's line, the first six fields typed: AB 3, R 2, HIT 1, RBI 2, HR 0, 1B 1.
-const std::string smith_line = "3\r2\r1\r2\r0\r1\r";
+// ADAMS's line, the first offered, every field passed with Enter (the cursor
+// then on BAKER's, the next offered, at its order): no order or position;
+// AB 4, R 1, H 2, RBI 1, 2B 0, 3B 0, HR 0, BB 1, HBP 0, SO 0, SB 0, CS 0,
+// SF 0, SH 0, PO 2, A 0, E 1, so 1B 2 and CH 3.
+const std::string adams_line = "\r\r4\r1\r2\r1\r\r\r\r1\r\r\r\r\r\r\r2\r\r1\r";
+// SMITH's line, the first four figures typed and the line ended there:
+// AB 3, R 2, H 1, RBI 2, the rest 0.
+const std::string smith_line = "\r\r3\r2\r1\r2.";
 // The TIGERS' pitcher, ADAMS (the first of their lines), and the LIONS',
-// SMITH: NO, IP, H, R, ER, BB, SO, HR and DEC, the team then ended.
-const std::string tigers_pitching = "1\r9\r5\r5\r4\r1\r6\r0\rW\x1b";
-const std::string lions_pitching = "1\r8\r7\r7\r7\r2\r3\r1\rL\x1b";
+// SMITH: NO, IP, H, R, ER, BB, SO, HR, no BF or pitches, and DEC, the team then ended.
+const std::string tigers_pitching = "1\r9\r5\r5\r4\r1\r6\r0\r\r\rW\x1b";
+const std::string lions_pitching = "1\r8\r7\r7\r7\r2\r3\r1\r\r\rL\x1b";
+const std::string help_row = "║ Enter → next  ← back  ↑ ↓ line  .  line done  PgUp PgDn page  Esc team done  ║";
 const std::string pitching_head =
     "entry,date,game,record,last_name,initial,team,outs,H,R,ER,BB,SO,HR,decision,starter,kind,of,BF,pitches\r\n";
 
@@ -90,9 +94,11 @@ TEST(BoxScore, AGameIsStoredInTheRecordsTheLogAndTheResultsByteForByte) {
     // Each played player's record gets the game as UPDATE A PLAYER would add it.
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {7, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) +
                            player("SMITH", "J", "02", {7, 3, 0, 3}, 2) + baker + jones);
-    EXPECT_EQ(l.log(), east_log +
-                           box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-23", 1, "1,1,0") +
-                           box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-23", 1, "2,2,"));
+    EXPECT_EQ(
+        l.log(),
+        east_log +
+            box_log_row(3, adams_row, "4,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-23", 1, "1,1,0", ",,0,0,0,0,0") +
+            box_log_row(4, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-23", 1, "2,2,0", ",,0,0,0,0,0"));
     EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n");
     EXPECT_EQ(l.pitching(), pitching_head + "1,2026-12-23,1,1,ADAMS,A,1,27,5,5,4,1,6,0,W,1,game,,,\r\n" +
                                 "2,2026-12-23,1,2,SMITH,J,2,24,7,7,7,2,3,1,L,1,game,,,\r\n");
@@ -119,9 +125,9 @@ TEST(BoxScoreSchedule, TheGamesToPlayAreOfferedAndOneKeyFillsInItsDateAndTeams) 
     East chosen;
     chosen.h.tp.folder.write("EAST.sch", east_schedule);
     chosen.keys("B2").play();
-    EXPECT_EQ(chosen.at(2, 9, 10), "12-20-2026");
-    EXPECT_EQ(chosen.at(2, 34, 2), " 1");
-    EXPECT_EQ(chosen.at(3, 34, 2), " 2");
+    EXPECT_EQ(chosen.at(2, box_game_fields[date_field - 1].column, 10), "12-20-2026");
+    EXPECT_EQ(chosen.at(box_game_fields[visitors_field - 1].row, box_game_fields[visitors_field - 1].column, 2), " 1");
+    EXPECT_EQ(chosen.at(box_game_fields[home_field - 1].row, box_game_fields[home_field - 1].column, 2), " 2");
 
     // Stored (its runs typed over), it plays game 1 of the schedule, which is left as it was.
     East played;
@@ -163,8 +169,8 @@ TEST(BoxScore, OnTheMainMenuAndTheScreensOnTheWay) {
     East form;
     form.keys(tigers_at_lions + adams_line + "1\r").play();
     EXPECT_TRUE(matches_expected_screen(form.h.tp.console, "box_score_lines", ScreenLayers::text_and_colours));
-    // The cursor on BAKER's R, the totals kept up to date.
-    EXPECT_EQ(form.cursor(), std::make_pair(8, 26));
+    // BAKER's order typed, the cursor on his position, the totals kept up to date.
+    EXPECT_EQ(form.cursor(), std::make_pair(9, 17));
 
     East question;
     question.keys(stored_game.substr(0, stored_game.size() - 2)).play();
@@ -179,12 +185,12 @@ TEST(BoxScore, TheGameFieldsRefuseWhatNoGameCanBe) {
         std::pair<int, int> cursor;
     };
     const std::vector<Case> cases = {
-        {"a date after today", "B12242026", "The DATE can't be after today, 12-23-2026. Please re-enter.", {2, 9}},
-        {"no such day", "B02292026", "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.", {2, 9}},
-        {"no such month", "B13012026", "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.", {2, 9}},
-        {"a team the league lacks", "B\r3\r", " The maximum value allowed in this field is  2", {2, 35}},
-        {"the same team twice", "B\r1\r7\r1\r", "VISITORS and HOME must be two teams. Please re-enter.", {3, 35}},
-        {"no team at Esc", "B\r\x1b", " The minimum value allowed in this field is  1", {2, 35}},
+        {"a date after today", "B12242026", "The DATE can't be after today, 12-23-2026. Please re-enter.", {2, 8}},
+        {"no such day", "B02292026", "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.", {2, 8}},
+        {"no such month", "B13012026", "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.", {2, 8}},
+        {"a team the league lacks", "B\r3\r", " The maximum value allowed in this field is  2", {3, 13}},
+        {"the same team twice", "B\r1\r7\r1\r", "VISITORS and HOME must be two teams. Please re-enter.", {4, 13}},
+        {"no team at Esc", "B\r\x1b", " The minimum value allowed in this field is  1", {3, 13}},
     };
     for (const Case& c : cases) {
         East l;
@@ -199,8 +205,8 @@ TEST(BoxScore, TheGameFieldsRefuseWhatNoGameCanBe) {
     East leap;
     leap.keys("B022920241\r7\r2\r").play();
     EXPECT_EQ(leap.message(), "");
-    EXPECT_EQ(leap.at(2, 34, 16), " 1  TIGERS      ");
-    EXPECT_EQ(leap.at(3, 34, 16), " 2  LIONS       ");
+    EXPECT_EQ(leap.at(3, 12, 16), " 1 TIGERS       ");
+    EXPECT_EQ(leap.at(4, 12, 16), " 2 LIONS        ");
 }
 
 TEST(BoxScore, APlayedLineIsCheckedByTheGameRulesAndTheSeasonTotals) {
@@ -214,24 +220,25 @@ TEST(BoxScore, APlayedLineIsCheckedByTheGameRulesAndTheSeasonTotals) {
     const std::vector<Case> cases = {
         {"hits above at-bats",
          {adams, smith},
-         "1\r\r2\r",
-         "A ADAMS: HIT can't be more than AB. Strike a key.",
-         {7, 30}},
-        {"hit types that don't add up",
+         "\r\r1\r\r2\r",
+         "A ADAMS: H can't be more than AB. Strike a key.",
+         {8, 30}},
+        // The singles are what the hits leave: never fewer than none.
+        {"extra-base hits above the hits",
          {adams, smith},
-         "3\r\r2\r\r1\r",
-         "A ADAMS: HR + 1B + 2B + 3B don't add up to HIT. Strike a key.",
-         {7, 30}},
-        {"putouts and errors above the chances",
+         "\r\r3\r\r1\r\r1\r\r1\r",
+         "A ADAMS: 2B + 3B + HR can't be more than H. Strike a key.",
+         {8, 30}},
+        {"no such position",
          {adams, smith},
-         "\r\r\r\r\r\r\r\r\r\r\r2\r2\r1\r",
-         "A ADAMS: PO + ER can't be more than CH. Strike a key.",
-         {7, 66}},
+         "\rZZ",
+         "A ADAMS: POS is 1-9 or P C 1B 2B 3B SS LF CF RF DH PH PR EH. Strike a key.",
+         {8, 17}},
         {"a season total past its column",
          {player("ADAMS", "A", "01", {990, 1, 0, 1}, 1), smith},
-         "10\r",
+         "\r\r10",
          "A ADAMS: the AB season total would not fit its column. Strike a key.",
-         {7, 22}},
+         {8, 24}},
     };
     for (const Case& c : cases) {
         East refused(c.players, "");
@@ -265,36 +272,34 @@ TEST(BoxScore, TheKeysMoveThroughTheLinesAndTheirPages) {
         const char* name;
         std::vector<Key> keys;
         std::pair<int, int> cursor;
-        std::string page;  // row 5 from column 68
+        std::string page;  // row 6 from column 68
     };
     const Key tab = key::tab, back = key::shift_tab, down = key::down, up = key::up, right = key::right,
-              left = key::left, pgdn = extended_key(key::scan_page_down), pgup = extended_key(key::scan_page_up);
-    std::vector<Key> enter14(14, key::enter), down13(13, down), down14(14, down), tab13(13, tab);
+              left = key::left, pgup = extended_key(key::scan_page_up), end = Key(line_end_key);
+    const std::vector<Key> enter19(19, key::enter), ten(10, end), eleven(11, end);
     auto then = [](std::vector<Key> a, const std::vector<Key>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
     const std::vector<Case> cases = {
-        {"the first line's first field", {}, {7, 22}, "    page 1/2"},
-        {"Tab to the next field", {tab}, {7, 26}, "    page 1/2"},
-        {"Shift-Tab back", {tab, back}, {7, 22}, "    page 1/2"},
-        {"nothing before the first field", {back}, {7, 22}, "    page 1/2"},
-        {"Right from a blank field", {right}, {7, 26}, "    page 1/2"},
-        {"Left from a blank field", {right, left}, {7, 22}, "    page 1/2"},
-        {"Left within a typed figure first", {Key("5"), left}, {7, 21}, "    page 1/2"},
-        {"Down to the same field below", {tab, down}, {8, 26}, "    page 1/2"},
-        {"the page's last line", down13, {20, 22}, "    page 1/2"},
-        {"Down onto the next page", down14, {7, 22}, "    page 2/2"},
-        {"PgDn", {pgdn}, {7, 22}, "    page 2/2"},
-        {"PgDn on the last page: its last line", {pgdn, pgdn}, {8, 22}, "    page 2/2"},
-        {"PgUp back", {pgdn, pgup}, {7, 22}, "    page 1/2"},
-        {"Enter from the last field to the next line", enter14, {8, 22}, "    page 1/2"},
+        {"the player offered, the cursor on his order", {}, {8, 15}, "            "},
+        {"Tab to the position", {tab}, {8, 17}, "            "},
+        {"Shift-Tab back to the player", {back}, {8, 2}, "            "},
+        {"Right from a blank field", {right}, {8, 17}, "            "},
+        {"Left from a blank field", {right, left}, {8, 15}, "            "},
+        {"Left within a typed figure first", {Key("5"), left}, {8, 14}, "            "},
+        {"the line ended by its key: the next line offered", {end}, {9, 15}, "            "},
+        {"Down from the last line stays", {down}, {8, 15}, "            "},
+        {"Down to the same field below", {end, up, down}, {9, 15}, "            "},
+        {"Enter from the last field to the next line", enter19, {9, 15}, "            "},
+        {"the page's last line", ten, {18, 15}, "            "},
+        {"the twelfth line on the next page", eleven, {8, 15}, "    page 2/2"},
+        {"PgUp back", then(eleven, {pgup}), {8, 15}, "    page 1/2"},
         {"Shift-Tab from a line's first field to the last of the line above",
-         then(enter14, {back}),
-         {7, 74},
-         "    page 1/2"},
-        {"nothing after the last field", then(then({pgdn, pgdn}, tab13), {key::enter}), {8, 74}, "    page 2/2"},
-        {"Up on the first line: the game's fields", {up}, {2, 9}, "    page 1/2"},
+         then({end, back}, {back}),
+         {8, 74},
+         "            "},
+        {"Up on the first line: the game's fields", {up}, {2, 8}, "            "},
     };
     for (const Case& c : cases) {
         East l(two_pages(), "");
@@ -302,64 +307,64 @@ TEST(BoxScore, TheKeysMoveThroughTheLinesAndTheirPages) {
         for (const Key& k : c.keys) l.key(k);
         l.play();
         EXPECT_EQ(l.cursor(), c.cursor) << c.name;
-        EXPECT_EQ(l.at(5, 68, 12), c.page) << c.name;
+        EXPECT_EQ(l.at(6, 68, 12), c.page) << c.name;
         EXPECT_EQ(l.message(), "") << c.name;
     }
     East second(two_pages(), "");
-    second.keys(tigers_at_lions + "1").key(pgdn).keys("2\r3").play();
+    second.keys(tigers_at_lions + std::string(11, '.') + "1\r\r2\r3").play();
     EXPECT_TRUE(matches_expected_screen(second.h.tp.console, "box_score_second_page"));
 }
 
-// Every line of a team can pitch: the TIGERS of 105 players, their NO of
-// three places, the lines by their NO 28 a page, PgUp and PgDn turning them.
+// Every line of a team can pitch: the TIGERS of 105 players, each with a
+// line (every figure 0, so the runs question follows), their NO of three
+// places, the lines by their NO 16 a page, PgUp and PgDn turning them.
 TEST(BoxScore, EveryLineOfALargeTeamCanPitch) {
     std::vector<PlayerRecord> players = numbered_players(105, "01");
     players.push_back(player("P106", "A", "02", {}, 106));
     const Key pgdn = extended_key(key::scan_page_down), pgup = extended_key(key::scan_page_up);
-    const std::string to_pitching = tigers_at_lions + "1\x1b";
+    const std::string to_pitching = tigers_at_lions + std::string(105, '.') + "\x1by";
     East first(players, "");
     first.keys(to_pitching).play();
-    EXPECT_EQ(first.at(13, 68, 12), "    page 1/4");
-    EXPECT_EQ(first.at(20, 59, 8), " 28 P028");
+    EXPECT_EQ(first.at(14, 68, 12), "    page 1/7");
+    EXPECT_EQ(first.at(18, 59, 8), " 16 P016");
     East last(players, "");
-    last.keys(to_pitching).key(pgdn, 4).play();  // past the last page it stays
-    EXPECT_EQ(last.at(13, 68, 12), "    page 4/4");
-    EXPECT_EQ(last.at(14, 2, 8), " 85 P085");
-    EXPECT_EQ(last.at(20, 40, 8), "105 P105");
-    EXPECT_EQ(last.at(14, 59, 8), "        ");       // the page's fourth column is empty
-    EXPECT_EQ(last.cursor(), std::make_pair(7, 4));  // still in the NO field
+    last.keys(to_pitching).key(pgdn, 7).play();  // past the last page it stays
+    EXPECT_EQ(last.at(14, 68, 12), "    page 7/7");
+    EXPECT_EQ(last.at(15, 2, 8), " 97 P097");
+    EXPECT_EQ(last.at(15, 40, 8), "105 P105");
+    EXPECT_EQ(last.at(15, 59, 8), "        ");       // the page's fourth column is empty
+    EXPECT_EQ(last.cursor(), std::make_pair(8, 4));  // still in the NO field
     East back(players, "");
     back.keys(to_pitching).key(pgdn, 2).key(pgup).play();
-    EXPECT_EQ(back.at(13, 68, 12), "    page 2/4");
-    EXPECT_EQ(back.at(14, 2, 8), " 29 P029");
+    EXPECT_EQ(back.at(14, 68, 12), "    page 2/7");
+    EXPECT_EQ(back.at(15, 2, 8), " 17 P017");
 
     East chosen(players, "");
     chosen.keys(to_pitching + "105\r9\r").play();
-    EXPECT_EQ(chosen.at(7, 2, 19), "105 P105          A");
+    EXPECT_EQ(chosen.at(8, 2, 19), "105 P105          A");
     East ended(players, "");
     ended.keys(to_pitching + "105\r9\r\x1b").play();
     EXPECT_EQ(ended.message(), "");
-    EXPECT_EQ(ended.at(5, 3, 11), "HOME  LIONS");
+    EXPECT_EQ(ended.at(6, 3, 11), "HOME  LIONS");
 }
 
 TEST(BoxScore, AFieldOutOfItsLimitsIsRefusedWhenTheTeamIsEnded) {
     East l;
     // "-5" fills the field and is refused on its way out (a key goes on);
     // Esc leaves it unchecked, and the check of every field finds it.
-    l.keys(tigers_at_lions + "-5x\x1b").play();
+    l.keys(tigers_at_lions + "\r\r-5x\x1b").play();
     EXPECT_NE(l.message().find(" The minimum value allowed in this field is  0"), std::string::npos) << l.message();
     EXPECT_EQ(l.h.tp.tone_count(500, 1), 2);
-    EXPECT_EQ(l.cursor(), std::make_pair(7, 22));
+    EXPECT_EQ(l.cursor(), std::make_pair(8, 24));
 }
 
 TEST(BoxScore, TheQuestionStoresGoesBackOrDiscards) {
     const std::string to_question = stored_game.substr(0, stored_game.size() - 2);
     East back;
     back.keys(to_question + "n").play();
-    EXPECT_EQ(back.at(5, 3, 16), "VISITORS  TIGERS");
-    EXPECT_EQ(back.cursor(), std::make_pair(7, 22));
-    EXPECT_EQ(cp437_to_utf8(back.row(23)),
-              "║ Enter Tab → next   ← Shift-Tab back   ↑ ↓ line   PgUp PgDn page   Esc done   ║");
+    EXPECT_EQ(back.at(6, 3, 16), "VISITORS  TIGERS");
+    EXPECT_EQ(back.cursor(), std::make_pair(8, 2));  // the first line's player
+    EXPECT_EQ(cp437_to_utf8(back.row(23)), help_row);
     EXPECT_FALSE(back.results().has_value());
 
     East asked;
@@ -380,9 +385,9 @@ TEST(BoxScore, TheQuestionStoresGoesBackOrDiscards) {
     EXPECT_EQ(another.message(), centred("Game 1 stored. Enter another box score? (Y/N)"));
     East next;
     next.keys(stored_game.substr(0, stored_game.size() - 1) + "y").play();
-    EXPECT_EQ(next.at(2, 9, 10), "12-23-2026");
-    EXPECT_EQ(next.at(2, 34, 2), "  ");
-    EXPECT_EQ(next.cursor(), std::make_pair(2, 9));
+    EXPECT_EQ(next.at(2, 8, 10), "12-23-2026");
+    EXPECT_EQ(next.at(3, 12, 2), "  ");
+    EXPECT_EQ(next.cursor(), std::make_pair(2, 8));
 }
 
 // From wherever the box score stands, Esc reaches a way out within two keys:
@@ -395,10 +400,10 @@ TEST(BoxScore, EscReachesAWayOutFromEveryRefusal) {
     };
     const std::vector<Case> cases = {
         {"a game field", "B\r\x1b"},
-        {"a line's field out of its limits", tigers_at_lions + "-5x\x1b"},
-        {"a line's rule", tigers_at_lions + "1\r\r2\r\x1b"},
-        {"a pitching line without its NO", tigers_at_lions + "\x1b" + "\r9\r\x1b"},
-        {"a pitching line's NO past the lines", tigers_at_lions + "\x1b" + "9\x1b"},
+        {"a line's field out of its limits", tigers_at_lions + "\r\r-5x\x1b"},
+        {"a line's rule", tigers_at_lions + "\r\r1\r\r2\r\x1b"},
+        {"a pitching line without its NO", tigers_at_lions + ".\x1by" + "\r9\r\x1b"},
+        {"a pitching line's NO past the lines", tigers_at_lions + ".\x1by" + "9\x1b"},
     };
     for (const Case& c : cases) {
         East offered;
@@ -416,9 +421,7 @@ TEST(BoxScore, EscReachesAWayOutFromEveryRefusal) {
         East kept;
         kept.keys(c.keys + "dn").play();
         EXPECT_EQ(kept.message(), "") << c.name;
-        EXPECT_EQ(cp437_to_utf8(kept.row(23)),
-                  "║ Enter Tab → next   ← Shift-Tab back   ↑ ↓ line   PgUp PgDn page   Esc done   ║")
-            << c.name;
+        EXPECT_EQ(cp437_to_utf8(kept.row(23)), help_row) << c.name;
     }
     // The key that takes the refusal away is no input: "5" dismisses, "1" is the team.
     East dismissed;
@@ -428,7 +431,7 @@ TEST(BoxScore, EscReachesAWayOutFromEveryRefusal) {
             "5"
             "1\r")
         .play();
-    EXPECT_EQ(dismissed.at(2, 34, 2), " 1");
+    EXPECT_EQ(dismissed.at(3, 12, 2), " 1");
 }
 
 // The date typed as it is written, with its dashes or slashes, and after a
@@ -442,15 +445,16 @@ TEST(BoxScore, TheDateTypedWithItsSeparators) {
     for (const auto& [typed, date] : cases) {
         East l;
         l.keys(typed).play();
-        EXPECT_EQ(l.at(2, 9, 10), date) << typed;
+        EXPECT_EQ(l.at(2, 8, 10), date) << typed;
         EXPECT_EQ(l.message(), "") << typed;
     }
 }
 
 TEST(BoxScore, TheGamesAreNumberedInTurn) {
     East l;
-    // Two games, the second with no line typed at all: a score alone.
-    l.keys(stored_game.substr(0, stored_game.size() - 1) + "y" + "\r2\r3\r1\r3\x1b\x1b\x1b\x1b\x1b" + "yn").play();
+    // Two games, the second with no line typed at all: a score alone (a team
+    // without a line has no pitching to type).
+    l.keys(stored_game.substr(0, stored_game.size() - 1) + "y" + "\r2\r3\r1\r3\x1b\x1b\x1b" + "yn").play();
     EXPECT_EQ(l.results(), results_head + "1,2026-12-23,1,2,7,5,game,,,\r\n" + "2,2026-12-23,2,1,3,3,game,,,\r\n");
     EXPECT_EQ(log_lines(l.log()).size(), 4u);  // the second game has no row
 }
@@ -474,18 +478,32 @@ namespace {
 TEST(BoxScoreScreens, CaptionsStandOverTheirFields) {
     const std::vector<std::string> box = screen_rows_of("BOXSCORE");
     ASSERT_EQ(box.size(), 25u);
+    const std::string& captions = box[static_cast<std::size_t>(box_captions_row - 1)];
     for (std::size_t k = 0; k < box_columns.size(); ++k) {
         const std::string caption(box_columns[k].caption);
-        const int last = box_line_fields[k].column + box_line_fields[k].length - 1;
-        EXPECT_EQ(box[5].substr(static_cast<std::size_t>(last) - caption.size(), caption.size()), caption);
-        EXPECT_EQ(box[5][static_cast<std::size_t>(last)], ' ') << caption;
+        const FieldDef& f = box_line_fields[static_cast<std::size_t>(first_figure_field - 1) + k];
+        const int last = f.column + f.length - 1;
+        EXPECT_EQ(captions.substr(static_cast<std::size_t>(last) - caption.size(), caption.size()), caption);
+        EXPECT_EQ(captions[static_cast<std::size_t>(last)], ' ') << caption;
+        // A blank before every caption, so no two run together.
+        EXPECT_EQ(captions[static_cast<std::size_t>(last) - caption.size() - 1], ' ') << caption;
     }
-    EXPECT_EQ(box[5].substr(1, 9), "LAST NAME");
+    EXPECT_EQ(captions.substr(1, 6), "PLAYER");
+    EXPECT_EQ(captions.substr(13, 2), "BO");
+    EXPECT_EQ(captions.substr(16, 3), "POS");
+    // Each inning's number over its two fields, R over the runs, H and E beside.
+    for (int i = 1; i <= line_score_innings; ++i) {
+        const std::string n = std::to_string(i);
+        const auto last = static_cast<std::size_t>(inning_column(i));  // the field's second place, from 0
+        EXPECT_EQ(box[1].substr(last - n.size() + 1, n.size()), n);
+    }
     EXPECT_EQ(box[1].substr(2, 4), "DATE");
-    EXPECT_EQ(box[1].substr(23, 8), "VISITORS");
-    EXPECT_EQ(box[2].substr(23, 4), "HOME");
-    EXPECT_EQ(box[1].substr(61, 4), "RUNS");
-    EXPECT_EQ(box[21].substr(1, 6), "TOTALS");
+    EXPECT_EQ(box[2].substr(2, 8), "VISITORS");
+    EXPECT_EQ(box[3].substr(2, 4), "HOME");
+    EXPECT_EQ(box[1][static_cast<std::size_t>(box_game_fields[visitors_runs_field - 1].column)], 'R');
+    EXPECT_EQ(box[1][static_cast<std::size_t>(box_hits_column)], 'H');
+    EXPECT_EQ(box[1][static_cast<std::size_t>(box_errors_column)], 'E');
+    EXPECT_EQ(box[static_cast<std::size_t>(box_totals_row - 1)].substr(1, 6), "TOTALS");
 }
 
 }  // namespace

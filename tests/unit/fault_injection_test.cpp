@@ -336,17 +336,19 @@ const Scenario file_scenarios[] = {
      "y"
      "m",
      ""},
-    // The game's fields, ADAMS's line (the runs question answered) and his
-    // pitching, SMITH's line and his pitching, the question, and no other
-    // box score.
+    // The game's fields, ADAMS's line (AB 4, R 1, H 2, RBI 1, the rest 0;
+    // the runs question answered) and his pitching, SMITH's line (AB 3, H 1,
+    // the rest 0; the runs question again) and his pitching, the question,
+    // and no other box score.
     {"StoreABoxScore", east,
      "4EAST\r"
      "B\r1\r7\r2\r5\x1b"
-     "4\r1\r2\r1\r0\r2\r\x1b"
+     "\r\r4\r1\r2\r1.\x1b"
      "y"
-     "1\r9\r5\r5\r4\r1\r6\r0\rW\x1b"
-     "3\r\r1\r\r\r1\r\x1b"
-     "1\r8\r7\r7\r7\r2\r3\r1\rL\x1b"
+     "1\r9\r5\r5\r4\r1\r6\r0\r\r\rW\x1b"
+     "\r\r3\r\r1.\x1b"
+     "y"
+     "1\r8\r7\r7\r7\r2\r3\r1\r\r\rL\x1b"
      "y"
      "n",
      "", true},
@@ -358,7 +360,7 @@ const Scenario file_scenarios[] = {
     {"EditAGame", east_with_a_game(),
      "4EAST\r"
      "Re\x1b"
-     "5\x1by"
+     "\r\r\r5\x1by"
      "\x1b"
      "\x1b"
      "\x1b"
@@ -414,8 +416,14 @@ std::string problems_after_loading(const FolderState& files, const FolderState* 
         }
         FolderState after = folder_state(load.tp.folder);
         if (before && next) {
-            // A box score's change settled: there whole, or not at all.
-            if (without_logs(after) != without_logs(*before) && without_logs(after) != without_logs(*next))
+            // A box score's change settled: there whole, or not at all. Its
+            // draft may outlive a store stopped after the commit point; the
+            // next B finds its game stored and removes it (box_score_draft_test).
+            auto settled = [](FolderState state) {
+                state.erase("EAST.box");
+                return without_logs(state);
+            };
+            if (settled(after) != settled(*before) && settled(after) != settled(*next))
                 problems += base + ": after loading, a box score's change is there in part; ";
         } else if (without_logs(after) != without_logs(files)) {
             problems += base + ": loading changed its files; ";

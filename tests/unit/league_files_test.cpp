@@ -107,6 +107,7 @@ TEST(SelectLeague, TheHandlingInForceAtEachStep) {
                                     {FileOp::open_for_reading, Handling::none},
                                     {FileOp::open_for_reading, Handling::none},
                                     {FileOp::open_for_reading, Handling::none},
+                                    {FileOp::open_for_reading, Handling::none},
                                     {FileOp::length, Handling::none}}));
     EXPECT_EQ(h.ctx.handling, Handling::none);
 }

@@ -97,19 +97,22 @@ struct Change {
 inline void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 inline const Change box_score_changes[] = {
-    // A new game: the LIONS 2 at the TIGERS 4, a line each.
-    // JONES lost it for the LIONS, ADAMS won it.
+    // A new game: the LIONS 2 at the TIGERS 4. SMITH's line (AB 3, both
+    // runs, H 1) and JONES's (every figure 0) for the LIONS, JONES losing it;
+    // ADAMS's (AB 2, every run, H 1 a home run) for the TIGERS, ADAMS winning it.
     {"AStoredGame", keys_of({"4EAST\rB\r2\r2\r1\r4\x1b"
-                             "3\r\r1\r\r\r1\r\x1b"
-                             "2\r8\r6\r4\r3\r1\r5\r0\rL\x1b"
-                             "2\r\r1\r\r1\r\x1b"
-                             "1\r9\r2\r2\r2\r1\r7\r0\rW\x1b"
+                             "\r\r3\r2\r1.."
+                             "\x1b"
+                             "2\r8\r6\r4\r3\r1\r5\r0\r\r\rL\x1b"
+                             "\r\r2\r4\r1\r\r\r\r1."
+                             "\x1b"
+                             "1\r9\r2\r2\r2\r1\r7\r0\r\r\rW\x1b"
                              "y"})},
     // Game 1 undone whole; edited.
     {"AWholeGameUndone", keys_of({"4EAST\rR", key::up, "uy"})},
     {"AnEditedGame", keys_of({"4EAST\rR", key::up,
                               "e\x1b"
-                              "5\x1by\x1b\x1by\x1by"})},
+                              "\r\r\r5\x1by\x1b\x1by\x1by"})},
 };
 
 }  // namespace dugout::testing

@@ -139,14 +139,14 @@ TEST(ResultsScreen, EnterShowsTheGamesBoxScoreATeamAPage) {
     EXPECT_TRUE(matches_expected_screen(pitchers.h.tp.console, "results_box_score_pitching"));
     East home;
     home.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).play();
-    EXPECT_EQ(home.row(5), "║ HOME  LIONS                                                                  ║");
-    EXPECT_EQ(home.row(7), "║SMITH          J    3   2   1   2   0   1   0   0   0   0       0   0   0     ║");
-    EXPECT_EQ(home.row(22), "║TOTALS              3   2   1   2   0   1   0   0   0   0       0   0   0     ║");
+    EXPECT_EQ(home.row(6), "║ HOME  LIONS                                                                  ║");
+    EXPECT_EQ(home.row(8), "║SMITH J               3  2  1   2  0  0  0  0      0              0  0  0     ║");
+    EXPECT_EQ(home.row(19), "║TOTALS                3  2  1   2  0  0  0  0      0              0  0  0     ║");
     East home_pitchers;
     home_pitchers.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).key(page_down).play();
-    EXPECT_EQ(home_pitchers.row(5), "║ HOME  LIONS                                                          pitching║");
-    EXPECT_EQ(home_pitchers.row(7), "║  1 SMITH         J   8.0   7   7   7   2   3   1   L                         ║");
-    EXPECT_EQ(home_pitchers.row(8), "║                                                                              ║");
+    EXPECT_EQ(home_pitchers.row(6), "║ HOME  LIONS                                                          pitching║");
+    EXPECT_EQ(home_pitchers.row(8), "║  1 SMITH         J   8.0   7   7   7   2   3   1           L                 ║");
+    EXPECT_EQ(home_pitchers.row(9), "║                                                                              ║");
     East back;
     back.keys("R").key(key::enter).keys("\x1b").play();
     EXPECT_EQ(back.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
@@ -190,18 +190,22 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
         .key(key::up)
         .keys(
             "e\x1b"
-            "5\x1by\x1b\x1by\x1b"
+            "\r\r\r5\x1by\x1b\x1by\x1b"
             "y")
         .play();
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+    // One result row takes the game back and stores the corrected one. A
+    // line written before the assists were kept shows them as CH - PO - ER,
+    // and the corrected line keeps them so (none of order to A typed else).
+    const std::string assists_0 = ",,,,,,0";
     // One result row takes the game back and stores the corrected one.
     EXPECT_EQ(l.results(), season_results + "3,2026-12-10,1,2,7,5,game,1,,\r\n");
     EXPECT_EQ(l.log(),
               season_log +
                   box_log_row(6, adams_row, "-4,-2,0,-2,0,0,-1,0,-3,-2,-1", "undo", "3", "2026-12-23", 3, "-1,-1,0") +
                   box_log_row(7, smith_row, "-3,-1,0,-1,0,0,0,0,0,0,0", "undo", "4", "2026-12-23", 3, "-2,-2,") +
-                  box_log_row(8, adams_row, "5,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 3, "1,1,0") +
-                  box_log_row(9, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 3, "2,2,"));
+                  box_log_row(8, adams_row, "5,2,0,2,0,0,1,0,3,2,1", "game", "", "2026-12-10", 3, "1,1,0", assists_0) +
+                  box_log_row(9, smith_row, "3,1,0,1,0,0,0,0,0,0,0", "game", "", "2026-12-10", 3, "2,2,", assists_0));
     EXPECT_EQ(l.ply(), player("ADAMS", "A", "01", {8, 3, 0, 3, 0, 0, 1, 0, 3, 2, 1}, 1) + smith + baker + jones);
     // The pitchers' lines too: taken back and written again, as the edit numbers them.
     EXPECT_EQ(l.pitching(), season_pitching + "5,2026-12-23,3,1,ADAMS,A,1,-27,-5,-5,-4,-1,-6,0,W,1,undo,1,,\r\n" +
@@ -231,8 +235,9 @@ TEST(ResultsScreen, APitcherOnAnotherTeamNowKeepsHisLineInTheGame) {
     const Key page_down = extended_key(key::scan_page_down);
     East shown({adams, smith, moved, jones});
     shown.keys("R").key(key::enter).key(page_down).key(page_down).key(page_down).play();
-    EXPECT_EQ(shown.row(5), "║ HOME  TIGERS                                                         pitching║");
-    EXPECT_EQ(shown.row(7), "║  2 BAKER         B   9.0   3   3   2   1   4   0                             ║");
+    EXPECT_EQ(shown.row(6), "║ HOME  TIGERS                                                         pitching║");
+    // His NO is his line's among the team's lines: the only one.
+    EXPECT_EQ(shown.row(8), "║  1 BAKER         B   9.0   3   3   2   1   4   0                             ║");
 
     East edited({adams, smith, moved, jones});
     edited.keys("Re\x1b\x1by\x1b\x1b\x1by").play();
@@ -256,6 +261,18 @@ TEST(ResultsScreen, AGameWhoseLinesABoxScoreCantHoldIsNotEdited) {
     EXPECT_EQ(l.pitching(), pitching);
 }
 
+// A stored game of more innings than the box score's 12 is not edited: its
+// line score would be cut short.
+TEST(ResultsScreen, AGameOfMoreInningsThanTheBoxScoreHoldsIsNotEdited) {
+    const std::string thirteen = "0 0 0 0 0 0 0 0 0 0 0 0 ";
+    const std::string results = results_head + "1,2026-12-10,1,2,7,5,game,,,\r\n" + "2,2026-12-12,2,1,3,3,game,," +
+                                thirteen + "3," + thirteen + "3\r\n";
+    East l({adams, smith, baker, jones}, season_log, results);
+    l.keys("R").key(key::up).key(key::down).keys("e").play();
+    EXPECT_EQ(l.message(), centred("Game 2 has more innings than a box score holds. Not edited. Strike a key."));
+    EXPECT_EQ(l.results(), results);
+}
+
 // The keys of a game's box score shown: Down and Up turn its pages as PgDn
 // and PgUp do, M goes back as Esc does, any other key rings.
 TEST(ResultsScreen, TheBoxScoreShownTakesItsKeysFromOneTable) {
@@ -264,7 +281,7 @@ TEST(ResultsScreen, TheBoxScoreShownTakesItsKeysFromOneTable) {
     struct Case {
         const char* name;
         std::vector<Key> keys;  // after Enter on game 1
-        std::string row5;
+        std::string row6;
         int bells;
     };
     const std::vector<Case> cases = {
@@ -289,7 +306,7 @@ TEST(ResultsScreen, TheBoxScoreShownTakesItsKeysFromOneTable) {
         l.keys("R").key(key::up).key(key::enter);
         for (const Key& k : c.keys) l.key(k);
         l.play();
-        EXPECT_EQ(l.row(5), c.row5) << c.name;
+        EXPECT_EQ(l.row(6), c.row6) << c.name;
         EXPECT_EQ(l.h.tp.bell_count(), c.bells) << c.name;
         const bool back = std::string(c.name) == "M";
         EXPECT_EQ(l.row(1) == "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗", back)
@@ -346,8 +363,9 @@ TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesT
     // The game stands, its score too; JONES is no line of it any more.
     East results({adams, smith, baker, player("JONES", "K", "02", {}, 4)}, undone.log());
     results.keys("R\r").key(extended_key(key::scan_page_down)).key(extended_key(key::scan_page_down)).play();
-    EXPECT_EQ(results.row(7), "║No line of this team in the log.                                              ║");
-    EXPECT_EQ(results.row(2), "║ DATE  12-12-2026     VISITORS   2  LIONS                   RUNS   3          ║");
+    EXPECT_EQ(results.row(8), "║No line of this team in the log.                                              ║");
+    EXPECT_EQ(results.row(2).substr(0, 19), "║ DATE 12-12-2026");
+    EXPECT_EQ(results.row(3), "║ VISITORS  2 LIONS                                               3            ║");
 }
 
 }  // namespace

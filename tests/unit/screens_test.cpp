@@ -243,15 +243,19 @@ const Region written_regions[] = {
     {"PSEARCH", 9, 9, 28, 41, "field 1: last name"},
     {"PSEARCH", 9, 9, 43, 43, "field 2: initial"},
     {"PSEARCH", 25, 25, 1, 79, "message row"},
-    // a box score: the game's fields and team names, the team line, the
-    // lines' names and fields, the totals, the summary over the help row
-    {"BOXSCORE", 2, 2, 9, 18, "DATE"},
-    {"BOXSCORE", 2, 3, 34, 35, "VISITORS and HOME"},
-    {"BOXSCORE", 2, 3, 38, 58, "team names"},
-    {"BOXSCORE", 2, 3, 68, 69, "runs"},
-    {"BOXSCORE", 5, 5, 2, 79, "team line and page"},
-    {"BOXSCORE", 7, 20, 2, 79, "14 lines of a page"},
-    {"BOXSCORE", 22, 22, 19, 79, "totals"},
+    // a box score: the game's fields, team names, line score, runs, H and
+    // E, the team line, the lines' fields, the totals, the team's players by
+    // number, the summary over the help row
+    {"BOXSCORE", 2, 2, 8, 17, "DATE"},
+    {"BOXSCORE", 3, 4, 12, 13, "VISITORS and HOME"},
+    {"BOXSCORE", 3, 4, 15, 27, "team names"},
+    {"BOXSCORE", 3, 4, 29, 64, "twelve innings"},
+    {"BOXSCORE", 3, 4, 66, 67, "runs"},
+    {"BOXSCORE", 3, 4, 69, 75, "H and E"},
+    {"BOXSCORE", 6, 6, 2, 79, "team line and page"},
+    {"BOXSCORE", 8, 18, 2, 79, "11 lines of a page"},
+    {"BOXSCORE", 19, 19, 21, 79, "totals"},
+    {"BOXSCORE", 20, 22, 2, 79, "the team's players by number"},
     {"BOXSCORE", 25, 25, 1, 79, "message row"},
     // the results: standings, games, their page
     {"RESULTS", 3, 14, 2, 79, "12 standings lines"},

@@ -274,12 +274,14 @@ TEST(WidestFigures, ABoxScoreCellOfALoggedFigure) {
     struct Cell {
         std::string_view caption, text;
     };
-    for (const Cell c : {Cell{"AB", "**"}, Cell{"R", "**"}, Cell{"HIT", "99"}, Cell{"RBI", "  "}, Cell{"HR", "-3"},
-                         Cell{"1B", "**"}, Cell{"SB", " 7"}, Cell{"ER", "**"}}) {
+    // The singles are not shown on a line (H - 2B - 3B - HR); the assists,
+    // which a line of this form holds in its chances (CH - PO - E), are.
+    for (const Cell c : {Cell{"AB", "**"}, Cell{"R", "**"}, Cell{"H", "99"}, Cell{"RBI", "  "}, Cell{"HR", "-3"},
+                         Cell{"SB", " 7"}, Cell{"E", "**"}, Cell{"A", "**"}}) {
         const auto column = std::find_if(box_columns.begin(), box_columns.end(),
                                          [&](const BoxColumn& b) { return b.caption == c.caption; });
         ASSERT_NE(column, box_columns.end()) << c.caption;
-        EXPECT_EQ(line.cells[static_cast<std::size_t>(column - box_columns.begin()) + 1], c.text) << c.caption;
+        EXPECT_EQ(line.cells[static_cast<std::size_t>(column_of_caption(c.caption))], c.text) << c.caption;
     }
 }
 
