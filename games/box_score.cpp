@@ -204,6 +204,7 @@ std::string player_name(const PlayerRecord& record) {
 
 BoxScore stored_box_score(const League& league, int game) {
     BoxScore box;
+    box.regulation_innings = league.settings.innings_per_game;
     if (const GameResult* result = result_numbered(league.results, game)) {
         box.date = clock_date(result->date);
         box.visitors = result->visitors;

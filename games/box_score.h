@@ -113,9 +113,9 @@ inline constexpr std::array<FieldDef, box_column_count> box_line_fields = make_b
 // their RUNS, then the line score: each team's runs inning by inning. A
 // team's largest number is the league's team count.
 inline constexpr int date_field = 1, visitors_field = 2, visitors_runs_field = 3, home_field = 4, home_runs_field = 5;
-// The innings a game has unless the league says otherwise, and the most the
-// line score holds.
-inline constexpr int regulation_innings = 9;
+// The innings a game has unless the league's settings say otherwise, and the
+// most the line score holds.
+inline constexpr int default_regulation_innings = 9;
 inline constexpr int line_score_innings = 12;
 inline constexpr int first_inning_field = 6;  // the visitors' first; the home team's follow theirs
 inline constexpr int game_field_count = first_inning_field - 1 + 2 * line_score_innings;
@@ -177,6 +177,8 @@ struct BoxScore {
     // way (games/box_score_pitching.h).
     std::array<std::optional<std::vector<FieldValues>>, max_teams + 1> pitching{};
     int edited_game = 0;  // the game an edit replaces; 0 for a new game
+    // The league's innings a game (its settings): the line score's fields to start with.
+    int regulation_innings = default_regulation_innings;
     // Where typing stands, kept in the draft so that it goes on there: the
     // part of the box score (0 the game, 1 the visitors' lines, 2 their
     // pitching, 3 the home team's lines, 4 theirs) and each team's place in

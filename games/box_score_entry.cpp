@@ -631,6 +631,7 @@ std::string draft_line(Ctx& ctx, const BoxScore& box) {
 // menu, D discards it and starts a new one), or a new one. Nothing for N.
 std::optional<BoxScore> box_score_to_type(Ctx& ctx) {
     BoxScore fresh{.date = ctx.io.clock.date_text(), .drafted = true};
+    fresh.regulation_innings = ctx.league.settings.innings_per_game;
     std::string damaged;
     std::optional<BoxScore> draft = read_draft(ctx, damaged);
     if (!damaged.empty()) {
@@ -643,6 +644,7 @@ std::optional<BoxScore> box_score_to_type(Ctx& ctx) {
     show_message(ctx, 10, draft_line(ctx, *draft));
     // Esc leaves it for later, as N does.
     const char answer = ask_question(ctx, 12, "Go on with it? (Y/N/D)", "YyNnDd\x1b");
+    draft->regulation_innings = ctx.league.settings.innings_per_game;
     if (answer == 'Y') return draft;
     if (answer != 'D') return std::nullopt;
     remove_draft(ctx, *draft);

@@ -96,7 +96,7 @@ bool has_line_score(const BoxScore& box) {
 }
 
 int innings_played(const BoxScore& box) {
-    int last = regulation_innings;
+    int last = box.regulation_innings;
     for (const auto& side : box.innings)
         for (int i = 0; i < line_score_innings; ++i)
             if (!blank(side[static_cast<std::size_t>(i)])) last = std::max(last, i + 1);

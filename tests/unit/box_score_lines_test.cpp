@@ -165,5 +165,28 @@ TEST(BoxScoreLines, TheLineScoreIsStoredAndMustAddUpToTheRuns) {
     }
 }
 
+// The league's innings a game: a seven-inning game's home half of the
+// seventh may be X where the league plays seven, never where it plays nine.
+TEST(BoxScoreLines, TheLineScoresRegulationInningsAreTheLeagues) {
+    East east;
+    BoxScore box;
+    box.visitors = 1;
+    box.home = 2;
+    box.visitors_runs = 2;
+    box.home_runs = 3;
+    for (std::size_t i = 0; i < 7; ++i) {
+        box.innings[0][i] = i == 0 ? " 2" : " 0";
+        box.innings[1][i] = i == 6 ? " X" : i == 1 ? " 3" : " 0";
+    }
+    box.regulation_innings = 7;
+    EXPECT_EQ(innings_played(box), 7);
+    EXPECT_FALSE(line_score_refusal(east.league(), box).has_value());
+    box.regulation_innings = 9;
+    EXPECT_EQ(innings_played(box), 9);
+    ASSERT_TRUE(line_score_refusal(east.league(), box).has_value());
+    EXPECT_EQ(line_score_refusal(east.league(), box)->message,
+              "Only the home team's last inning can be X. Please re-enter.");
+}
+
 }  // namespace
 }  // namespace dugout::testing
