@@ -188,5 +188,17 @@ TEST(BoxScoreLines, TheLineScoresRegulationInningsAreTheLeagues) {
               "Only the home team's last inning can be X. Please re-enter.");
 }
 
+// After the ninth place the next line is offered the tenth only where the
+// league bats more places (its settings' box_batting_places).
+TEST(BoxScoreLines, TheOrderOfferedGoesAsFarAsTheLeaguesBattingPlaces) {
+    East east;
+    BoxLine ninth = blank_line(1, &east.h.league);
+    ninth.cells[line_order_field] = " 9";
+    const std::vector<int> roster = {1, 2};
+    EXPECT_EQ(offered_line(east.league(), roster, {ninth}).cells[line_order_field], "  ");
+    east.h.league.settings.box_batting_places = 10;
+    EXPECT_EQ(offered_line(east.league(), roster, {ninth}).cells[line_order_field], "10");
+}
+
 }  // namespace
 }  // namespace dugout::testing
