@@ -54,7 +54,7 @@ BoxLine offered_line(const League& league, const std::vector<int>& roster, const
     line.offered = true;
     if (!lines.empty()) {
         const float order = text_number(lines.back().cells[line_order_field]);
-        if (order >= 1 && order < league.settings.box_batting_places)
+        if (order >= 1 && order < static_cast<float>(league.settings.box_batting_places))
             line.cells[line_order_field] = right_aligned(std::to_string(static_cast<int>(order) + 1), 2);
     }
     return line;
