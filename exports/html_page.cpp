@@ -330,19 +330,6 @@ std::string team_part(const BoxScoreText::Team& team, const std::string& id) {
     return html;
 }
 
-// One side of a game: its name and its lines and pitchers that stand.
-BoxScoreSide box_side(const League& league, const std::vector<std::size_t>* lines,
-                      const std::vector<std::size_t>& pitchers, int team, std::string name) {
-    BoxScoreSide side{std::move(name), {}, {}};
-    if (lines)
-        for (std::size_t i : *lines)
-            if (team_of_row(league.game_log.rows[i]) == team) side.lines.push_back(&league.game_log.rows[i]);
-    for (std::size_t i : pitchers)
-        if (const PitchingRow& row = league.pitching.rows[i]; text_number(row.team) == static_cast<float>(team))
-            side.pitchers.push_back(&row);
-    return side;
-}
-
 void write_box_scores(std::ostringstream& out, const League& league, const std::vector<ResultRow>& results) {
     if (results.empty()) return;
     open_section(out, "box-scores", "box-scores", "Box scores",
@@ -358,7 +345,7 @@ void write_box_scores(std::ostringstream& out, const League& league, const std::
             << html_escaped(visitors) << " " << r.visitors_runs << " at " << html_escaped(home) << " " << r.home_runs
             << "</summary>\n<div class=\"box-teams\">\n";
         const auto found = lines.find(r.game);
-        const std::vector<std::size_t>* game_lines = found == lines.end() ? nullptr : &found->second;
+        const std::vector<std::size_t> no_lines, &game_lines = found == lines.end() ? no_lines : found->second;
         const auto pitched = pitching.find(r.game);
         const std::vector<std::size_t> no_pitchers,
             &pitchers = pitched == pitching.end() ? no_pitchers : pitched->second;
@@ -367,8 +354,9 @@ void write_box_scores(std::ostringstream& out, const League& league, const std::
         result.home_runs = r.home_runs;
         result.visitors_innings = r.visitors_innings;
         result.home_innings = r.home_innings;
-        const BoxScoreText box = box_score_text(result, box_side(league, game_lines, pitchers, r.visitors, visitors),
-                                                box_side(league, game_lines, pitchers, r.home, home));
+        const BoxScoreText box =
+            box_score_text(result, box_score_side(league, game_lines, pitchers, r.visitors, visitors),
+                           box_score_side(league, game_lines, pitchers, r.home, home));
         const std::string id = "box-" + std::to_string(r.game);
         out << box_part(box.line_score, id + "-line") << team_part(box.visitors, id + "-visitors")
             << team_part(box.home, id + "-home");

@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "common/numbers.h"
+#include "league/box_scores.h"
+#include "league/league.h"
 #include "stats/pitching.h"
 #include "stats/player_totals.h"
 
@@ -183,6 +187,17 @@ std::vector<std::string> line_score_of(const GameResult& result, const BoxScoreS
 }
 
 }  // namespace
+
+BoxScoreSide box_score_side(const League& league, const std::vector<std::size_t>& log_rows,
+                            const std::vector<std::size_t>& pitching_rows, int team, std::string name) {
+    BoxScoreSide side{std::move(name), {}, {}};
+    for (std::size_t i : log_rows)
+        if (team_of_row(league.game_log.rows[i]) == team) side.lines.push_back(&league.game_log.rows[i]);
+    for (std::size_t i : pitching_rows)
+        if (const PitchingRow& row = league.pitching.rows[i]; text_number(row.team) == static_cast<float>(team))
+            side.pitchers.push_back(&row);
+    return side;
+}
 
 std::vector<const GameLogRow*> in_batting_order(std::vector<const GameLogRow*> lines) {
     std::stable_sort(lines.begin(), lines.end(), [](const GameLogRow* a, const GameLogRow* b) {

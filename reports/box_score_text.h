@@ -5,6 +5,7 @@
 // took), the totals, the notes (2B, 3B, HR, SB, CS, SF, SH, HBP with the
 // names) and the pitchers in the order they pitched with their decisions.
 // The screen, the printout, NAME.pdf and the web page all show these lines.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct BoxScoreSide {
     std::vector<const GameLogRow*> lines;
     std::vector<const PitchingRow*> pitchers;
 };
+
+struct League;
+
+// A team's side of a game from the league's rows: of the game's log rows and
+// pitching rows that stand (league/box_scores.h's lines_by_game,
+// league/pitching_file.h's pitching_by_game), those of the team.
+BoxScoreSide box_score_side(const League& league, const std::vector<std::size_t>& log_rows,
+                            const std::vector<std::size_t>& pitching_rows, int team, std::string name);
 
 struct BoxScoreText {
     std::vector<std::string> line_score;  // a head, then the visitors' row and the home team's
