@@ -453,10 +453,22 @@ TEST(ResultsPrintout, TheLeaguesDocumentHoldsItBeforeTheSeasonTables) {
     ASSERT_GT(printer.out.size(), standings.size());
     const std::size_t at = printer.out.find(standings);
     ASSERT_NE(at, std::string::npos);
-    // The league has no pitcher: the season's batting follows at once.
-    const std::string next = printer.out.substr(at + standings.size(), 60);
-    EXPECT_EQ(next.substr(0, 9), " \r\n \r\n \r\n") << next;
-    EXPECT_EQ(trimmed(next.substr(9, next.find('\r', 9) - 9)), "Batting: CITY LEAGUE") << next;
+    // Then each game's box score in the order played, each from a page of
+    // its own; the league has no pitcher: the season's batting follows them.
+    const std::size_t box_2 = printer.out.find("OWLS, THE 2 at <B&B> 4\r\n", at + standings.size()),
+                      box_1 = printer.out.find("RAMS 7 at OWLS, THE 5\r\n", at + standings.size());
+    EXPECT_EQ(printer.out.substr(at + standings.size(), 9), " \r\n \r\n \r\n");
+    ASSERT_NE(box_2, std::string::npos);
+    ASSERT_NE(box_1, std::string::npos);
+    EXPECT_LT(box_2, box_1);
+    EXPECT_NE(printer.out.find("HR: ADAMS.", box_1), std::string::npos);
+    const std::size_t batting = printer.out.find("Batting: CITY LEAGUE");
+    EXPECT_LT(box_1, batting);
+    // The last box score's page ends right before the batting's heading.
+    const std::size_t last_end = printer.out.rfind("\f\r\n", batting);
+    EXPECT_GT(last_end, box_1);
+    EXPECT_EQ(printer.out.substr(last_end + 3, 9), " \r\n \r\n \r\n");
+    EXPECT_EQ(trimmed(printer.out.substr(last_end + 12, batting + 20 - last_end - 12)), "Batting: CITY LEAGUE");
 }
 
 TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {
