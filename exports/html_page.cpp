@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "common/numbers.h"
 #include "common/version.h"
 #include "exports/html_text.h"
 #include "exports/league_rows.h"
@@ -17,6 +18,7 @@
 #include "league/league_files.h"
 #include "league/pitching_file.h"
 #include "platform/cp437.h"
+#include "reports/box_score_text.h"
 
 namespace dugout {
 namespace {
@@ -95,8 +97,7 @@ details.box summary{cursor:pointer;font-weight:600}
 details.box summary time{font-weight:400;color:var(--muted);margin-right:.5rem;font-variant-numeric:tabular-nums}
 .box-teams{display:grid;grid-template-columns:minmax(0,1fr);gap:.6rem;margin:.5rem 0;max-width:48rem}
 tfoot th,tfoot td{font-weight:600;border-top:2px solid var(--line);border-bottom:0}
-.boxscore th.name,.box-pitching th.name{width:12rem}
-.boxscore th[scope=row],.box-pitching th[scope=row]{text-align:left}
+.box-text{font:13px/1.35 ui-monospace,SFMono-Regular,Menlo,Consolas,monospace;margin:0;overflow-x:auto;white-space:pre}
 .spark .grid{stroke:var(--line);stroke-width:1}
 footer{color:var(--muted);font-size:.85rem;padding:0 1rem 1.5rem}
 @media (max-width:40rem){
@@ -117,6 +118,8 @@ main{padding:0}
 section{border:0;border-radius:0;padding:0;margin:10pt 0 0}
 .standings,.team-statistics,.chart-section,.leaders-section,.games li,details.box{break-inside:avoid}
 .scroll{overflow:visible}
+details.box::details-content{content-visibility:visible;display:block}
+.box-text{font-size:8pt;overflow:visible}
 th,td{padding:1pt 4pt}
 tr{break-inside:avoid}
 .sticky .rowhead{position:static;box-shadow:none}
@@ -128,7 +131,8 @@ footer{padding:8pt 0 0}
 
 // Each sortable column heading becomes a button; a click sorts the body's rows
 // by that column (numbers high first, names from A), a second click reverses.
-// A link to a game's box score opens it.
+// A link to a game's box score opens it; printing opens them all (a browser
+// that knows ::details-content shows them in print without the script too).
 constexpr const char* sort_script = R"js(
 (function(){
 document.querySelectorAll("table.sortable").forEach(function(table){
@@ -150,6 +154,7 @@ document.querySelectorAll(".script-note").forEach(function(n){n.hidden=false;});
 function openTarget(){var t=location.hash&&document.getElementById(location.hash.slice(1));
 if(t&&t.tagName==="DETAILS"){t.open=true;t.scrollIntoView();}}
 window.addEventListener("hashchange",openTarget);openTarget();
+window.addEventListener("beforeprint",function(){document.querySelectorAll("details.box").forEach(function(d){d.open=true;});});
 })();
 )js";
 
@@ -309,122 +314,52 @@ void write_results(std::ostringstream& out, const std::vector<ResultRow>& result
     out << "</tbody>\n</table></div>\n</section>\n";
 }
 
-// A box score's columns, in the order of the box score form: the eleven
-// figures of a game (their place in GameFigures) and R, RBI and SB (their
-// place in BoxFigures, marked box).
-struct BoxColumn {
-    std::string_view caption, words;
-    bool box;
-    std::size_t index;
-};
-constexpr BoxColumn box_columns[] = {
-    {"AB", "at-bats", false, figure::at_bats},
-    {"R", "runs", true, box_figure::runs},
-    {"HIT", "hits", false, figure::hits},
-    {"RBI", "runs batted in", true, box_figure::runs_batted_in},
-    {"HR", "home runs", false, figure::home_runs},
-    {"1B", "singles", false, figure::singles},
-    {"2B", "doubles", false, figure::doubles},
-    {"3B", "triples", false, figure::triples},
-    {"BB", "walks", false, figure::walks},
-    {"SO", "strikeouts", false, figure::strikeouts},
-    {"SB", "stolen bases", true, box_figure::stolen_bases},
-    {"CH", "fielding chances", false, figure::chances},
-    {"PO", "putouts", false, figure::putouts},
-    {"ER", "errors", false, figure::errors},
-};
-constexpr std::size_t box_column_count = std::size(box_columns);
-
-// A column's figure of a line; absent where R, RBI or SB was not typed.
-std::optional<float> box_value(const GameLogRow& row, const BoxColumn& c) {
-    return c.box ? row.box[c.index] : std::optional<float>(row.figures[c.index]);
+// A part of a game's box score: its lines as the newspaper's text, in a
+// fixed-width face that keeps the columns.
+std::string box_part(const std::vector<std::string>& lines, const std::string& id) {
+    std::string html = "<pre class=\"box-text\" id=\"" + id + "\">";
+    for (std::size_t i = 0; i < lines.size(); ++i) html += (i ? "\n" : "") + html_escaped(lines[i]);
+    return html + "</pre>\n";
 }
 
-// The head of every box score table: the captions alone, which the
-// section's note spells out once (a page of 2,000 games holds 4,000 of them).
-std::string box_head() {
-    std::string head = "<thead><tr><th scope=\"col\" class=\"name\">Player</th>";
-    for (const BoxColumn& c : box_columns) head += "<th scope=\"col\">" + std::string(c.caption) + "</th>";
-    return head + "</tr></thead>\n";
-}
-
-std::string box_legend() {
-    std::string legend;
-    for (const BoxColumn& c : box_columns)
-        legend += (legend.empty() ? "" : ", ") + std::string(c.caption) + " " + std::string(c.words);
-    return legend;
-}
-
-// One team's table of a game, built as one text: the page's longest part.
-std::string team_box(const GameLog& log, const std::vector<std::size_t>& lines, int game, std::string_view side,
-                     const std::string& team, int runs, const std::string& head) {
-    std::string html = "<div class=\"scroll\"><table class=\"boxscore\" id=\"box-" + std::to_string(game) + "-" +
-                       std::string(side) + "\">\n<caption>" + html_escaped(team) + " <span class=\"note\">" +
-                       std::string(side) + ", " + counted(static_cast<std::size_t>(runs), "run", "runs") +
-                       "</span></caption>\n" + head + "<tbody>\n";
-    std::array<double, box_column_count> totals{};
-    std::array<bool, box_column_count> typed{};
-    for (std::size_t i : lines) {
-        const GameLogRow& row = log.rows[i];
-        html += "<tr><th scope=\"row\">";
-        html += html_escaped(player_shown(row.last_name, row.initial));
-        html += "</th>";
-        for (std::size_t k = 0; k < box_column_count; ++k) {
-            const std::optional<float> value = box_value(row, box_columns[k]);
-            if (value) {
-                totals[k] += *value;
-                typed[k] = true;
-            }
-            html += "<td>";
-            if (value) html += count_text(*value);
-            html += "</td>";
-        }
-        html += "</tr>\n";
-    }
-    if (lines.empty())
-        html += "<tr><td colspan=\"" + std::to_string(box_column_count + 1) +
-                "\" class=\"name note\">No line kept.</td></tr>\n";
-    html += "</tbody>\n<tfoot><tr><th scope=\"row\">Totals</th>";
-    for (std::size_t k = 0; k < box_column_count; ++k)
-        html += "<td>" + (typed[k] || !box_columns[k].box ? count_text(totals[k]) : "") + "</td>";
-    return html + "</tr></tfoot>\n</table></div>\n";
-}
-
-// A table that may be wider than a phone's screen, in a box of its own that scrolls.
-std::string scrolled(const std::string& table) {
-    return table.empty() ? table : "<div class=\"scroll\">" + table + "</div>\n";
+std::string team_part(const BoxScoreText::Team& team, const std::string& id) {
+    std::vector<std::string> lines = team.batting;
+    if (!team.notes.empty()) lines.push_back(team.notes);
+    std::string html = box_part(lines, id);
+    if (!team.pitching.empty()) html += box_part(team.pitching, id + "-pitching");
+    return html;
 }
 
 void write_box_scores(std::ostringstream& out, const League& league, const std::vector<ResultRow>& results) {
     if (results.empty()) return;
     open_section(out, "box-scores", "box-scores", "Box scores",
-                 "Each game's lines of both teams as the game log keeps them, with the totals; select a game to "
-                 "open it. " +
-                     box_legend() + ".");
-    // One pass over the log for every game's lines.
+                 "Each game as a newspaper prints it: the line score, each team's lines in batting order with the "
+                 "totals and the notes, and its pitchers in the order they pitched; select a game to open it.");
+    // One pass over the log and the pitching lines for every game.
     const std::unordered_map<int, std::vector<std::size_t>> lines = lines_by_game(league.game_log);
     const std::unordered_map<int, std::vector<std::size_t>> pitching = pitching_by_game(league.pitching.rows);
-    const std::string head = box_head();
     out << "<div class=\"boxes\">\n";
     for (const ResultRow& r : results) {
         const std::string visitors = team_shown(r.visitors_name, r.visitors), home = team_shown(r.home_name, r.home);
-        std::vector<std::size_t> visitor_lines, home_lines;
-        if (const auto found = lines.find(r.game); found != lines.end())
-            for (std::size_t i : found->second) {
-                const int team = team_of_row(league.game_log.rows[i]);
-                if (team == r.visitors) visitor_lines.push_back(i);
-                if (team == r.home) home_lines.push_back(i);
-            }
         out << "<details class=\"box\" id=\"" << game_anchor(r.game) << "\"><summary>" << time_element(r.date) << " "
             << html_escaped(visitors) << " " << r.visitors_runs << " at " << html_escaped(home) << " " << r.home_runs
             << "</summary>\n<div class=\"box-teams\">\n";
+        const auto found = lines.find(r.game);
+        const std::vector<std::size_t> no_lines, &game_lines = found == lines.end() ? no_lines : found->second;
         const auto pitched = pitching.find(r.game);
         const std::vector<std::size_t> no_pitchers,
             &pitchers = pitched == pitching.end() ? no_pitchers : pitched->second;
-        out << team_box(league.game_log, visitor_lines, r.game, "visitors", visitors, r.visitors_runs, head)
-            << scrolled(box_score_pitching(league, pitchers, r.visitors))
-            << team_box(league.game_log, home_lines, r.game, "home", home, r.home_runs, head)
-            << scrolled(box_score_pitching(league, pitchers, r.home));
+        GameResult result;
+        result.visitors_runs = r.visitors_runs;
+        result.home_runs = r.home_runs;
+        result.visitors_innings = r.visitors_innings;
+        result.home_innings = r.home_innings;
+        const BoxScoreText box =
+            box_score_text(result, box_score_side(league, game_lines, pitchers, r.visitors, visitors),
+                           box_score_side(league, game_lines, pitchers, r.home, home));
+        const std::string id = "box-" + std::to_string(r.game);
+        out << box_part(box.line_score, id + "-line") << team_part(box.visitors, id + "-visitors")
+            << team_part(box.home, id + "-home");
         out << "</div>\n</details>\n";
     }
     out << "</div>\n</section>\n";

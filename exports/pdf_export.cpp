@@ -1,6 +1,7 @@
 #include "exports/pdf_export.h"
 
 #include "exports/league_rows.h"
+#include "games/box_score_printout.h"
 #include "games/results_printout.h"
 #include "games/schedule_printout.h"
 #include "league/pitchers.h"
@@ -33,6 +34,8 @@ void print_reports(Ctx& ctx) {
     print_batting_summary(ctx, totals);
     print_fielding_summary(ctx, totals);
     print_results(ctx);
+    // Each game that stands as a newspaper prints it, in the order played.
+    for (const GameResult* game : games_that_stand(ctx.league.results)) print_box_score(ctx, *game);
     if (!league_pitchers(ctx.league).empty()) print_pitching_list(ctx);
     print_season_tables(ctx);
     print_season_leaders(ctx);

@@ -14,6 +14,7 @@
 #include "games/box_score_lines.h"
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
+#include "games/box_score_printout.h"
 #include "games/key_map.h"
 #include "games/schedule_offer.h"
 #include "league/box_scores.h"
@@ -35,7 +36,8 @@ const KeyAction<OfferKey> offer_keys[] = {{"D", OfferKey::discard}, {"d", OfferK
 // key is the field editor's.
 const KeyAction<Key> game_field_keys[] = {{key::tab, key::enter}, {key::shift_tab, key::up}};
 
-enum class ViewKey { back, next_page, previous_page, none };
+constexpr std::string_view view_help = "PgUp PgDn page   P print   Esc M back";
+enum class ViewKey { back, next_page, previous_page, print, none };
 const KeyAction<ViewKey> view_keys[] = {
     {key::esc, ViewKey::back},
     {"m", ViewKey::back},
@@ -44,6 +46,8 @@ const KeyAction<ViewKey> view_keys[] = {
     {key::down, ViewKey::next_page},
     {extended_key(key::scan_page_up), ViewKey::previous_page},
     {key::up, ViewKey::previous_page},
+    {"p", ViewKey::print},
+    {"P", ViewKey::print},
 };
 
 constexpr std::string_view discard_offer =
@@ -753,7 +757,7 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
     }
     std::size_t page = 0;
     paint_box_score(ctx, box);
-    show_message(ctx, box_help_row, "PgUp PgDn page   Esc M back");
+    show_message(ctx, box_help_row, view_help);
     for (;;) {
         const ViewPage& p = pages[page];
         const std::vector<BoxLine>& lines = played[p.team == box.visitors ? 0 : 1];
@@ -774,6 +778,11 @@ void show_box_score(Ctx& ctx, const GameResult& game) {
             case ViewKey::back: return;
             case ViewKey::next_page: page = std::min(page + 1, pages.size() - 1); break;
             case ViewKey::previous_page: page = page > 0 ? page - 1 : 0; break;
+            case ViewKey::print:
+                print_box_score(ctx, game);
+                notify(ctx, box_help_row, "Printout Complete. Strike any key.");
+                show_message(ctx, box_help_row, view_help);
+                break;
             case ViewKey::none: ctx.io.speaker.bell(); break;
         }
     }

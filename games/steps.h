@@ -13,4 +13,10 @@ inline constexpr int schedule_game_line = 909;
 inline constexpr int schedule_page_end = 910;
 inline constexpr int schedule_end = 911;
 inline constexpr int schedule_printout_end = 912;
+inline constexpr int box_top_blanks = 913;
+inline constexpr int box_heading = 914;
+inline constexpr int box_line = 915;
+inline constexpr int box_page_end = 916;
+inline constexpr int box_end = 917;
+inline constexpr int box_printout_end = 918;
 }  // namespace dugout::step

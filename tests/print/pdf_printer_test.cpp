@@ -11,6 +11,8 @@
 
 #include "cli/pdf_file.h"
 #include "exports/pdf_export.h"
+#include "games/box_score_printout.h"
+#include "league/game_results.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "printed_reports.h"
@@ -344,6 +346,12 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
                                          [&](const PrintedReport& r) { return std::string(r.title) == title; });
         CapturePrinter capture;
         stream += print_report(*report, capture).stream;
+        if (std::string(title) != "results") continue;
+        // Each game's box score follows the standings and results.
+        Harness games;
+        load_print_league(games.league);
+        for (const GameResult* game : games_that_stand(games.league.results)) print_box_score(games.ctx, *game);
+        stream += games.tp.printer.out;
     }
     {
         Harness season;
@@ -360,10 +368,11 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     write_pdf_export(h.league, h.tp.clock, folder.path(), test_pdf_helper);
     ASSERT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
     const auto expected = printed_pages(stream);
-    // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results, 2 of pitchers; the season's
+    // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results, a sheet for each of the 50
+    // games' box scores, 2 of pitchers; the season's
     // pitching in two parts of 2 sheets (the league has no game log: no batting), 2 of leaders (every pitcher
     // has 2 strikeouts: all tie with the fifth).
-    EXPECT_EQ(expected.size(), 17u);
+    EXPECT_EQ(expected.size(), 67u);
     EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
 
     // Written again over the first: replaced whole, no scratch folder left.

@@ -246,6 +246,14 @@ std::string text_of_markup(std::string_view html) {
 }
 
 // The rows of the table with the id, each as its cells' texts.
+// The text of the <pre> of the id, as the page holds it (escaped).
+std::string pre_text(const std::string& page, const std::string& id) {
+    const std::size_t start = page.find("<pre class=\"box-text\" id=\"" + id + "\">");
+    if (start == std::string::npos) return "(none)";
+    const std::size_t from = page.find('>', start) + 1;
+    return page.substr(from, page.find("</pre>", from) - from);
+}
+
 std::vector<std::vector<std::string>> table_rows(const std::string& page, const std::string& id) {
     std::vector<std::vector<std::string>> rows;
     const std::size_t start = page.find("id=\"" + id + "\"");
@@ -300,20 +308,29 @@ TEST(WebPage, EachGameHasItsBoxScoreWithBothTeamsLinesAndTotals) {
     EXPECT_NE(
         page.find("<summary><time datetime=\"2026-06-14\">06-14-2026</time> RAMS 7 at OWLS, THE 5</summary>", game_1),
         std::string::npos);
-    const std::vector<std::string> head = {"Player", "AB", "R",  "HIT", "RBI", "HR", "1B", "2B",
-                                           "3B",     "BB", "SO", "SB",  "CH",  "PO", "ER"};
-    // The visitors: COLE's line without R, RBI and SB, ADAMS's as corrected.
-    EXPECT_EQ(table_rows(page, "box-1-visitors"),
-              (Rows{head,
-                    {"COLE, C.", "3", "", "1", "", "0", "1", "0", "0", "0", "0", "", "0", "0", "0"},
-                    {"ADAMS, A.", "4", "1", "1", "2", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                    {"Totals", "7", "1", "2", "2", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0"}}));
-    EXPECT_EQ(table_rows(page, "box-1-home"),
-              (Rows{head,
-                    {"BAKER, B.", "4", "0", "1", "0", "0", "1", "0", "0", "1", "0", "0", "5", "4", "1"},
-                    {"Totals", "4", "0", "1", "0", "0", "1", "0", "0", "1", "0", "0", "5", "4", "1"}}));
-    EXPECT_NE(page.find("<caption>&lt;B&amp;B&gt; <span class=\"note\">home, 4 runs</span></caption>"),
+    // The visitors: COLE's line without R and RBI, ADAMS's as corrected; the
+    // home team's name escaped.
+    EXPECT_EQ(pre_text(page, "box-1-line"),
+              "                         R   H   E\n"
+              "RAMS                     7   2   0\n"
+              "OWLS, THE                5   1   1");
+    EXPECT_EQ(pre_text(page, "box-1-visitors"),
+              "RAMS                        AB   R   H RBI  BB  SO  PO   A   E\n"
+              "COLE, C                      3       1       0   0   0   0   0\n"
+              "ADAMS, A                     4   1   1   2   0   0   0   0   0\n"
+              "Totals                       7   1   2   2   0   0   0   0   0\n"
+              "HR: ADAMS.");
+    EXPECT_EQ(pre_text(page, "box-1-home"),
+              "OWLS, THE                   AB   R   H RBI  BB  SO  PO   A   E\n"
+              "BAKER, B                     4   0   1   0   1   0   4   0   1\n"
+              "Totals                       4   0   1   0   1   0   4   0   1");
+    EXPECT_EQ(pre_text(page, "box-2-home").rfind("&lt;B&amp;B&gt; ", 0), 0u);
+    // Closed on the screen; printing opens every one.
+    EXPECT_EQ(page.find("<details open"), std::string::npos);
+    EXPECT_NE(page.find("window.addEventListener(\"beforeprint\",function(){document.querySelectorAll(\"details.box\")"
+                        ".forEach(function(d){d.open=true;});});"),
               std::string::npos);
+    EXPECT_EQ(page.find("<B&B>"), std::string::npos);
 }
 
 TEST(WebPage, ThePlayerTableHoldsGamesRunsRunsBattedInStolenBasesSluggingAndOps) {
@@ -436,10 +453,22 @@ TEST(ResultsPrintout, TheLeaguesDocumentHoldsItBeforeTheSeasonTables) {
     ASSERT_GT(printer.out.size(), standings.size());
     const std::size_t at = printer.out.find(standings);
     ASSERT_NE(at, std::string::npos);
-    // The league has no pitcher: the season's batting follows at once.
-    const std::string next = printer.out.substr(at + standings.size(), 60);
-    EXPECT_EQ(next.substr(0, 9), " \r\n \r\n \r\n") << next;
-    EXPECT_EQ(trimmed(next.substr(9, next.find('\r', 9) - 9)), "Batting: CITY LEAGUE") << next;
+    // Then each game's box score in the order played, each from a page of
+    // its own; the league has no pitcher: the season's batting follows them.
+    const std::size_t box_2 = printer.out.find("OWLS, THE 2 at <B&B> 4\r\n", at + standings.size()),
+                      box_1 = printer.out.find("RAMS 7 at OWLS, THE 5\r\n", at + standings.size());
+    EXPECT_EQ(printer.out.substr(at + standings.size(), 9), " \r\n \r\n \r\n");
+    ASSERT_NE(box_2, std::string::npos);
+    ASSERT_NE(box_1, std::string::npos);
+    EXPECT_LT(box_2, box_1);
+    EXPECT_NE(printer.out.find("HR: ADAMS.", box_1), std::string::npos);
+    const std::size_t batting = printer.out.find("Batting: CITY LEAGUE");
+    EXPECT_LT(box_1, batting);
+    // The last box score's page ends right before the batting's heading.
+    const std::size_t last_end = printer.out.rfind("\f\r\n", batting);
+    EXPECT_GT(last_end, box_1);
+    EXPECT_EQ(printer.out.substr(last_end + 3, 9), " \r\n \r\n \r\n");
+    EXPECT_EQ(trimmed(printer.out.substr(last_end + 12, batting + 20 - last_end - 12)), "Batting: CITY LEAGUE");
 }
 
 TEST(ExportCommand, WritesTheStandingsAndTheResultsFromTheLeaguesFiles) {

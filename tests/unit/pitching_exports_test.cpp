@@ -191,9 +191,12 @@ TEST(PitchingPage, AGamesPitchersInItsBoxScore) {
     const std::size_t box = page.find("<details class=\"box\" id=\"game-1\">");
     ASSERT_NE(box, std::string::npos);
     const std::size_t end = page.find("</details>", box);
-    const std::size_t home_lines = page.find("id=\"box-1-home\"", box), pitchers = page.find(lions, box);
+    const std::size_t home_lines = page.find("id=\"box-1-home\"", box),
+                      pitchers = page.find("id=\"box-1-home-pitching\"", box);
     EXPECT_LT(home_lines, pitchers);
     EXPECT_LT(pitchers, end);
+    EXPECT_EQ(page.find("id=\"box-1-home-pitching\"", end), std::string::npos);
+    EXPECT_LT(page.find("\nDAVIS, D (L)               8.0   9   5   3   3   8   2\nGRANT, G", pitchers), end);
 }
 
 }  // namespace

@@ -347,6 +347,31 @@ TEST(ResultsScreen, ThePrintoutIsTheStandingsAndTheResults) {
     EXPECT_EQ(l.message(), centred("Printout Complete. Strike any key."));
 }
 
+TEST(ResultsScreen, PInTheBoxScorePrintsItAsANewspaperDoes) {
+    East l;
+    l.keys("R").key(key::up).key(key::enter).keys("p").play();
+    const std::string expected = crlf(" ") + crlf(" ") + crlf(" ") + crlf(centred("TIGERS 7 at LIONS 5")) +
+                                 crlf(centred("12-10-2026")) + crlf("") + crlf("                          R   H   E") +
+                                 crlf(" TIGERS                   7   2   1") +
+                                 crlf(" LIONS                    5   1   0") + crlf("") +
+                                 crlf(" TIGERS                      AB   R   H RBI  BB  SO  PO   A   E") +
+                                 crlf(" ADAMS, A                     4   1   2   1   1   0   2   0   1") +
+                                 crlf(" Totals                       4   1   2   1   1   0   2   0   1") + crlf("") +
+                                 crlf(" TIGERS                      IP   H   R  ER  BB  SO  HR  BF  NP") +
+                                 crlf(" ADAMS, A (W)               9.0   5   5   4   1   6   0") + crlf("") +
+                                 crlf(" LIONS                       AB   R   H RBI  BB  SO  PO   A   E") +
+                                 crlf(" SMITH, J                     3   2   1   2   0   0   0   0   0") +
+                                 crlf(" Totals                       3   2   1   2   0   0   0   0   0") + crlf("") +
+                                 crlf(" LIONS                       IP   H   R  ER  BB  SO  HR  BF  NP") +
+                                 crlf(" SMITH, J (L)               8.0   7   7   7   2   3   1") + form_feed;
+    EXPECT_EQ(l.h.tp.printer.out, expected);
+    EXPECT_NE(l.row(23).find("Printout Complete. Strike any key."), std::string::npos);
+    // A key and the view is back as it was.
+    East back;
+    back.keys("R").key(key::up).key(key::enter).keys("p ").play();
+    EXPECT_TRUE(matches_expected_screen(back.h.tp.console, "results_box_score"));
+}
+
 TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesTheResult) {
     East l;
     l.keys("GJONES\rK\x1by").key(key::tab).play();

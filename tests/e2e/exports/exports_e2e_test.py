@@ -244,8 +244,8 @@ class Table(html.parser.HTMLParser):
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
-        self.tables, self.elements, self.text = {}, [], []
-        self._table, self._row, self._cell = None, None, None
+        self.tables, self.elements, self.text, self.pres = {}, [], [], {}
+        self._table, self._row, self._cell, self._pre = None, None, None, None
         self._svg_titles = []
 
     def handle_starttag(self, tag, attrs):
@@ -258,6 +258,8 @@ class Table(html.parser.HTMLParser):
             self._table.append(self._row)
         elif tag in ("td", "th") and self._row is not None:
             self._cell = []
+        elif tag == "pre" and "id" in attrs:
+            self._pre = self.pres.setdefault(attrs["id"], [])
 
     def handle_endtag(self, tag):
         if tag in ("td", "th") and self._cell is not None:
@@ -265,9 +267,13 @@ class Table(html.parser.HTMLParser):
             self._cell = None
         elif tag == "table":
             self._table = None
+        elif tag == "pre":
+            self._pre = None
 
     def handle_data(self, data):
         self.text.append(data)
+        if self._pre is not None:
+            self._pre.append(data)
         if self._cell is not None:
             self._cell.append(data)
 
@@ -378,12 +384,24 @@ class WebPageInChromium(LeagueFolder):
         for g in standing:
             lines = games.lines(g["game"])
             for side in ("visitors", "home"):
-                box = dom.tables[f"box-{g['game']}-{side}"]
+                # A newspaper's lines: the head, the players in batting order
+                # (those without a place after, as stored), the totals, the notes.
+                box = "".join(dom.pres[f"box-{g['game']}-{side}"]).split("\n")
                 mine = [r for r in lines if int(r["team"]) == int(g[side])]
-                self.assertEqual(box[0], ["Player"] + list(lg.BOX_COLUMNS))
-                self.assertEqual([row[0] for row in box[1:-1]], [f"{r['last_name']}, {r['initial']}." for r in mine])
-                self.assertEqual(box[-1], ["Totals"] + lg.box_totals(mine))
-                self.assertEqual(box[-1][2], g[side + "_runs"], "the runs of the totals are the score")
+                placed = sorted((r for r in mine if r.get("order", "")), key=lambda r: int(r["order"]))
+                mine = placed + [r for r in mine if not r.get("order", "")]
+                self.assertEqual(box[0].split()[-9:], ["AB", "R", "H", "RBI", "BB", "SO", "PO", "A", "E"])
+                totals = next(i for i, text in enumerate(box) if text.startswith("Totals"))
+                self.assertEqual([text.strip().split(",")[0] for text in box[1:totals]],
+                                 [r["last_name"] for r in mine])
+                want = dict(zip(lg.BOX_COLUMNS, lg.box_totals(mine)))
+                self.assertEqual(box[totals].split()[1:4], [want["AB"], want["R"], want["HIT"]])
+                self.assertEqual(want["R"], g[side + "_runs"], "the runs of the totals are the score")
+                homers = [r["last_name"] for r in mine if int(r["HR"]) > 0]
+                notes = box[totals + 1] if totals + 1 < len(box) else ""
+                self.assertEqual("HR: " in notes, bool(homers))
+                for name in homers:
+                    self.assertIn(name, notes)
         # A link to a box score opens it, when scripts run.
         opened = Table()
         opened.feed(self.chromium("--dump-dom", url + "#game-" + standing[3]["game"]).decode("utf-8"))
