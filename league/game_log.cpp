@@ -245,10 +245,6 @@ std::vector<GameLogRow> parse_game_log(std::string_view text) {
     return parse_rows(text, highest_entry);
 }
 
-std::vector<GameLogRow> read_game_log(Files& files, const std::string& base_name, int step) {
-    return parse_game_log(files.read_text(game_log_name(base_name), max_game_log_bytes, step));
-}
-
 std::string game_log_line(const GameLogRow& row) {
     std::string line = std::to_string(row.entry) + "," + csv_field(row.date) + "," + std::to_string(row.record) + "," +
                        csv_field(row.last_name) + "," + csv_field(row.initial) + "," + csv_field(row.team);

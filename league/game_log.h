@@ -88,9 +88,6 @@ std::string game_log_name(std::string_view base_name);
 // earlier form reads with the columns it lacks empty. Read as league/numbered_file.h reads every numbered file.
 std::vector<GameLogRow> parse_game_log(std::string_view text);
 
-// The rows of the log NAME.gms of the base name; none when there is no log.
-std::vector<GameLogRow> read_game_log(Files& files, const std::string& base_name, int step);
-
 // A row as its line of the file, with the line end. Texts holding a comma or
 // a quote are quoted; figures are whole numbers, or hundredths when a record
 // damaged by another program holds a fraction.

@@ -196,11 +196,6 @@ void read_league_pitching(Ctx& ctx) {
     log.bytes = static_cast<long long>(text.size());
 }
 
-std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log) {
-    rows.resize(stored_count(rows, results, log));
-    return rows.size();
-}
-
 std::vector<PitchingRow> read_pitching(Files& files, const std::string& base_name, int step) {
     int highest = 0;
     return parse_pitching(files.read_text(pitching_name(base_name), max_pitching_bytes, step), highest);

@@ -108,10 +108,6 @@ void read_league_pitching(Ctx& ctx);
 // (for the command-line tools); none when there is no file.
 std::vector<PitchingRow> read_pitching(Files& files, const std::string& base_name, int step);
 
-// Drops the rows the load would cut off the file (see read_league_pitching),
-// for a reader that leaves the file as it is. Returns how many rows stay.
-std::size_t drop_unstored_pitching(std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log);
-
 // Raises what append_pitching would refuse the rows for, writing nothing: a
 // change checks this before the first byte of it is written anywhere.
 void check_pitching_append(Ctx& ctx, std::vector<PitchingRow> rows, int step);
