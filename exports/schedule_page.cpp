@@ -58,8 +58,8 @@ void standings_table(std::ostringstream& out, const League& league, const std::v
         out << "<tr><th scope=\"row\" class=\"name\">" << html_escaped(team_title(league, s.team))
             << (clinched && i == 0 ? " <span class=\"clinched\">(clinched)</span>" : "") << "</th><td>" << s.games
             << "</td><td>" << s.wins << "</td><td>" << s.losses << "</td><td>" << s.ties << "</td><td>"
-            << percentage_text(s) << "</td><td>" << games_behind_text(table.front(), s) << "</td><td>"
-            << remaining[static_cast<std::size_t>(s.team)] << "</td></tr>\n";
+            << percentage_text(s, league.settings.ties) << "</td><td>" << games_behind_text(table.front(), s)
+            << "</td><td>" << remaining[static_cast<std::size_t>(s.team)] << "</td></tr>\n";
     }
     out << "</tbody>\n</table></div>\n";
 }

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "forms/form_run.h"
+#include "games/key_map.h"
 #include "games/schedule_printout.h"
 #include "league/box_scores.h"
 #include "league/game_log.h"
@@ -23,18 +24,9 @@ namespace {
 constexpr std::size_t line_width = 78;
 constexpr int page_row = 16, page_column = 72, view_row = 2, view_column = 70;
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 enum class Action { up, down, page_up, page_down, move_game, cancel, add, turn, print, back, none };
 
-struct KeyAction {
-    Key key;
-    Action action;
-};
-
-const KeyAction key_actions[] = {
+const KeyAction<Action> key_actions[] = {
     {key::up, Action::up},
     {key::down, Action::down},
     {extended_key(key::scan_page_up), Action::page_up},
@@ -54,11 +46,7 @@ const KeyAction key_actions[] = {
     {"m", Action::back},
 };
 
-Action action_of(const Key& k) {
-    for (const KeyAction& a : key_actions)
-        if (a.key == k) return a.action;
-    return Action::none;
-}
+Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action::none); }
 
 struct ScheduleScreen {
     bool playoffs = false;  // the playoffs' standings and games instead of the season's
@@ -82,7 +70,7 @@ std::size_t first_to_play(const ScheduleScreen& s) {
 
 void draw_standings(Ctx& ctx, const ScheduleScreen& s) {
     const std::vector<GameScore> scores = s.playoffs ? playoff_scores(ctx.league) : season_scores(ctx.league);
-    const std::vector<Standing> table = standings(scores, ctx.league.team_count);
+    const std::vector<Standing> table = standings(scores, ctx.league.team_count, ctx.league.settings.ties);
     std::vector<int> remaining = season_games_remaining(s.games, ctx.league.team_count);
     if (s.playoffs) {
         remaining.assign(remaining.size(), 0);
@@ -238,7 +226,8 @@ std::string schedule_standing_line(const Ctx& ctx, const Standing& leader, const
         " " + right_aligned(std::to_string(t.team), 2) + " " + blank_filled(team_name(ctx.league, t.team), 21);
     line += right_aligned(std::to_string(t.games), 5) + right_aligned(std::to_string(t.wins), 4) +
             right_aligned(std::to_string(t.losses), 4) + right_aligned(std::to_string(t.ties), 4);
-    line += right_aligned(percentage_text(t), 7) + right_aligned(games_behind_text(leader, t), 7);
+    line +=
+        right_aligned(percentage_text(t, ctx.league.settings.ties), 7) + right_aligned(games_behind_text(leader, t), 7);
     line += right_aligned(std::to_string(remaining), 5);
     if (clinched) line += "  " + std::string(clinched_mark);
     return blank_filled(line, line_width);

@@ -38,7 +38,7 @@ double winning_percentage(const Standing& s, TiesRule ties = TiesRule::half);
 // The percentage as a point and three decimals, rounded half up on its
 // exact value: ".667"; "1.000" only when it is exactly 1 (a record short of
 // it stops at ".999"); ".000" without a game (without a decision).
-std::string percentage_text(const Standing& s, TiesRule ties = TiesRule::half);
+std::string percentage_text(const Standing& s, TiesRule ties);
 
 // Games behind the leader, ((leader's W - W) + (L - leader's L)) / 2, in
 // halves: "2", "1.5", "0.5", "0"; a team ahead of the leader in that count

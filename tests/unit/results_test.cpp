@@ -118,10 +118,10 @@ TEST(Standings, RecordsRunsAndStreaks) {
               (std::array<int, 6>{3, 2, 0, 1, 13, 10}));
     EXPECT_EQ((std::array<int, 6>{t2.games, t2.wins, t2.losses, t2.ties, t2.runs_scored, t2.runs_allowed}),
               (std::array<int, 6>{3, 0, 3, 0, 8, 17}));
-    EXPECT_EQ(percentage_text(t1), ".833");
-    EXPECT_EQ(percentage_text(t3), ".750");
-    EXPECT_EQ(percentage_text(t2), ".000");
-    EXPECT_EQ(percentage_text(t4), ".000");
+    EXPECT_EQ(percentage_text(t1, TiesRule::half), ".833");
+    EXPECT_EQ(percentage_text(t3, TiesRule::half), ".750");
+    EXPECT_EQ(percentage_text(t2, TiesRule::half), ".000");
+    EXPECT_EQ(percentage_text(t4, TiesRule::half), ".000");
     EXPECT_EQ(streak_text(t1), "T1");
     EXPECT_EQ(streak_text(t2), "L3");
     EXPECT_EQ(streak_text(t4), "-");
@@ -144,7 +144,7 @@ TEST(Standings, PercentagesAndTheirOrder) {
     };
     for (const Case& c : cases) {
         Standing s{.team = 1, .games = c.wins + c.losses + c.ties, .wins = c.wins, .losses = c.losses, .ties = c.ties};
-        EXPECT_EQ(percentage_text(s), c.text) << c.wins << "-" << c.losses << "-" << c.ties;
+        EXPECT_EQ(percentage_text(s, TiesRule::half), c.text) << c.wins << "-" << c.losses << "-" << c.ties;
     }
     // Equal percentages: more wins first, then the lower team number.
     const std::vector<GameScore> games = {{3, 4, 1, 0}, {3, 4, 1, 0}, {4, 3, 1, 0}, {1, 2, 1, 0},
