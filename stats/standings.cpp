@@ -59,11 +59,6 @@ std::vector<Standing> standings(std::span<const GameScore> games, int team_count
     return table;
 }
 
-double winning_percentage(const Standing& s, TiesRule ties) {
-    const Fraction f = percentage_fraction(s, ties);
-    return f.halves > 0 ? static_cast<double>(f.points) / static_cast<double>(f.halves) : 0.0;
-}
-
 std::string percentage_text(const Standing& s, TiesRule ties) {
     const Fraction f = percentage_fraction(s, ties);
     if (f.halves > 0 && f.points == f.halves) return "1.000";

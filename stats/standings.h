@@ -30,14 +30,12 @@ struct Standing {
 // order they were played (a team outside 1 to team_count counts for its
 // opponent only). Ordered by percentage, then wins, both highest first, then
 // by team number. The percentage is the rule's.
-std::vector<Standing> standings(std::span<const GameScore> games, int team_count, TiesRule ties = TiesRule::half);
+std::vector<Standing> standings(std::span<const GameScore> games, int team_count, TiesRule ties);
 
-// (W + T/2) / G, or W / (W + L); 0 without a game (without a decision).
-double winning_percentage(const Standing& s, TiesRule ties = TiesRule::half);
-
-// The percentage as a point and three decimals, rounded half up on its
-// exact value: ".667"; "1.000" only when it is exactly 1 (a record short of
-// it stops at ".999"); ".000" without a game (without a decision).
+// The percentage, (W + T/2) / G or W / (W + L) by the rule, as a point and
+// three decimals, rounded half up on its exact value: ".667"; "1.000" only
+// when it is exactly 1 (a record short of it stops at ".999"); ".000"
+// without a game (without a decision).
 std::string percentage_text(const Standing& s, TiesRule ties);
 
 // Games behind the leader, ((leader's W - W) + (L - leader's L)) / 2, in

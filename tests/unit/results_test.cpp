@@ -107,7 +107,7 @@ TEST(Standings, RecordsRunsAndStreaks) {
     // Team 1 beats 2 twice and ties 3; 3 beats 2; team 4 has played no game
     // and stands level with 2 at .000, both without a win: by team number.
     const std::vector<GameScore> games = {{1, 2, 7, 5}, {2, 1, 3, 4}, {3, 2, 6, 0}, {1, 3, 2, 2}};
-    const std::vector<Standing> table = standings(games, 4);
+    const std::vector<Standing> table = standings(games, 4, TiesRule::half);
     ASSERT_EQ(table.size(), 4u);
     std::vector<int> order;
     for (const Standing& s : table) order.push_back(s.team);
@@ -149,7 +149,7 @@ TEST(Standings, PercentagesAndTheirOrder) {
     // Equal percentages: more wins first, then the lower team number.
     const std::vector<GameScore> games = {{3, 4, 1, 0}, {3, 4, 1, 0}, {4, 3, 1, 0}, {1, 2, 1, 0},
                                           {5, 6, 1, 0}, {5, 6, 1, 0}, {6, 5, 1, 0}};
-    const std::vector<Standing> table = standings(games, 6);
+    const std::vector<Standing> table = standings(games, 6, TiesRule::half);
     std::vector<int> order;
     for (const Standing& s : table) order.push_back(s.team);
     EXPECT_EQ(order, (std::vector<int>{1, 3, 5, 4, 6, 2}));
