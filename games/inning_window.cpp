@@ -9,7 +9,7 @@ namespace dugout {
 namespace {
 
 constexpr ColourPair painted_text{colour::yellow, colour::black};
-constexpr int captions_row = 2;
+constexpr int captions_row = box_game_fields[date_field - 1].row;  // the innings' numbers beside the date
 
 int next_of(int field, bool forward) {
     if (forward) return field == game_field_count ? 1 : field + 1;
