@@ -13,6 +13,7 @@
 #include "forms/form_run_state.h"
 #include "forms/grid_run.h"
 #include "league/game_log.h"
+#include "league/line_score.h"
 #include "league/tables.h"
 #include "stats/player_totals.h"
 
@@ -113,13 +114,15 @@ inline constexpr std::array<FieldDef, box_column_count> box_line_fields = make_b
 // their RUNS, then the line score: each team's runs inning by inning. A
 // team's largest number is the league's team count.
 inline constexpr int date_field = 1, visitors_field = 2, visitors_runs_field = 3, home_field = 4, home_runs_field = 5;
-// The innings a game has unless the league's settings say otherwise, and the
-// most the line score holds.
+// The innings a game has unless the league's settings say otherwise, and
+// the innings the screen shows at once: the line score holds every inning
+// up to most_innings, its fields a window of them (games/inning_window.h).
 inline constexpr int default_regulation_innings = 9;
-inline constexpr int line_score_innings = 12;
+inline constexpr int screen_innings = 12;
 inline constexpr int first_inning_field = 6;  // the visitors' first; the home team's follow theirs
-inline constexpr int game_field_count = first_inning_field - 1 + 2 * line_score_innings;
-constexpr int inning_column(int inning) { return 29 + 3 * (inning - 1); }
+inline constexpr int game_field_count = first_inning_field - 1 + 2 * screen_innings;
+// The screen column of the window's inning field (from 1).
+constexpr int inning_column(int place) { return 29 + 3 * (place - 1); }
 inline constexpr int box_hits_column = 70, box_errors_column = 74;
 
 constexpr std::array<FieldDef, game_field_count> make_box_game_fields() {
@@ -131,8 +134,8 @@ constexpr std::array<FieldDef, game_field_count> make_box_game_fields() {
         {66, 4, 2, 'N', "##", 0, 99, 0, 7, 0},
     }};
     for (int side = 0; side < 2; ++side)
-        for (int i = 1; i <= line_score_innings; ++i)
-            fields[static_cast<std::size_t>(first_inning_field - 1 + side * line_score_innings + i - 1)] = {
+        for (int i = 1; i <= screen_innings; ++i)
+            fields[static_cast<std::size_t>(first_inning_field - 1 + side * screen_innings + i - 1)] = {
                 inning_column(i), 3 + side, 2, 'C', "UU", 0, 0, 0, 7, 0};
     return fields;
 }
@@ -168,7 +171,7 @@ struct BoxScore {
     int visitors_runs = 0, home_runs = 0;
     // The line score as typed, each team's innings: a number, "X" for a home
     // half not played, blanks where nothing was (no line score at all).
-    std::array<std::array<std::string, line_score_innings>, 2> innings{};
+    std::array<std::array<std::string, most_innings>, 2> innings{};
     // Each team's lines by team number, made when the team is first entered
     // and kept while the box score is typed, so a team chosen again finds
     // its lines as they were.

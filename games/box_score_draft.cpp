@@ -20,6 +20,16 @@ namespace {
 constexpr long long max_draft_bytes = 1LL << 20;
 constexpr std::string_view draft_mark = "dugout box score draft";
 constexpr int last_stage = 4;
+// A team's innings row holds every inning up to the last one typed, and at
+// least 12 cells: the row as drafts held it when the box score had 12
+// innings, so that a draft of a game of no more reads the same either way.
+constexpr std::size_t least_inning_cells = 12;
+
+std::size_t inning_cells(const std::array<std::string, most_innings>& innings) {
+    std::size_t cells = innings.size();
+    while (cells > least_inning_cells && trim_right(innings[cells - 1]).empty()) --cells;
+    return cells;
+}
 
 std::optional<int> whole_number(std::string_view text, int low, int high) {
     int n = 0;
@@ -84,8 +94,8 @@ bool read_team_row(Reading& r, const std::vector<std::string>& f) {
     const auto t = static_cast<std::size_t>(*team);
     if (f[0] == "innings") {
         const std::size_t side = *team == r.box.visitors ? 0 : 1;
-        if (f.size() != 2 + static_cast<std::size_t>(line_score_innings)) return false;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(line_score_innings); ++i) {
+        if (f.size() < 2 + least_inning_cells || f.size() > 2 + most_innings) return false;
+        for (std::size_t i = 0; i + 2 < f.size(); ++i) {
             if (f[2 + i].size() > 2) return false;
             r.box.innings[side][i] = trim_right(f[2 + i]).empty() ? "" : right_aligned(trim_right(f[2 + i]), 2);
         }
@@ -136,7 +146,7 @@ std::string draft_text(const BoxScore& box) {
         const int team = teams[side];
         if (team < 1 || team > max_teams) continue;
         std::vector<std::string> innings = {"innings", std::to_string(team)};
-        for (const std::string& inning : box.innings[side]) innings.push_back(inning);
+        for (std::size_t i = 0; i < inning_cells(box.innings[side]); ++i) innings.push_back(box.innings[side][i]);
         lines.push_back(csv_row(innings));
         const auto t = static_cast<std::size_t>(team);
         if (box.lines[t])

@@ -15,6 +15,7 @@
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
 #include "games/box_score_printout.h"
+#include "games/inning_window.h"
 #include "games/key_map.h"
 #include "games/schedule_offer.h"
 #include "league/box_scores.h"
@@ -102,20 +103,15 @@ void show_team_name(Ctx& ctx, int row, int team) {
     write_at(ctx, row, box_team_name_column, colours::bright, blank_filled(team_name(ctx.league, team), 13));
 }
 
-// The game's values as its fields hold them, from 1.
-FieldValues game_values(const BoxScore& box) {
+// The game's values as its fields hold them, from 1, the line score's window of innings.
+FieldValues game_values(const BoxScore& box, int window) {
     FieldValues v{};
     v[date_field] = box.date;
     v[visitors_field] = number_field(box.visitors, true);
     v[visitors_runs_field] = number_field(box.visitors_runs, false);
     v[home_field] = number_field(box.home, true);
     v[home_runs_field] = number_field(box.home_runs, false);
-    for (std::size_t side = 0; side < 2; ++side)
-        for (std::size_t i = 0; i < static_cast<std::size_t>(line_score_innings); ++i) {
-            const std::string& inning = box.innings[side][i];
-            v[static_cast<std::size_t>(first_inning_field) + side * line_score_innings + i] =
-                inning.empty() ? "  " : inning;
-        }
+    window_values(box, window, v);
     return v;
 }
 
@@ -139,7 +135,7 @@ void show_hits_and_errors(Ctx& ctx, const BoxScore& box) {
 }
 
 void show_game(Ctx& ctx, const BoxScore& box) {
-    const FieldValues values = game_values(box);
+    const FieldValues values = game_values(box, 0);
     for (std::size_t k = 0; k < box_game_fields.size(); ++k) {
         const FieldDef& f = box_game_fields[k];
         write_at(ctx, f.row, f.column, ColourPair{f.fg, f.bg}, values[k + 1]);
@@ -149,23 +145,14 @@ void show_game(Ctx& ctx, const BoxScore& box) {
     show_hits_and_errors(ctx, box);
 }
 
-void copy_out_game(const FieldValues& v, BoxScore& box) {
+void copy_out_game(const FieldValues& v, int window, BoxScore& box) {
     box.date = v[date_field];
     box.visitors = static_cast<int>(text_number(v[visitors_field]));
     box.visitors_runs = static_cast<int>(text_number(v[visitors_runs_field]));
     box.home = static_cast<int>(text_number(v[home_field]));
     box.home_runs = static_cast<int>(text_number(v[home_runs_field]));
-    for (std::size_t side = 0; side < 2; ++side)
-        for (std::size_t i = 0; i < static_cast<std::size_t>(line_score_innings); ++i) {
-            const std::string& cell = v[static_cast<std::size_t>(first_inning_field) + side * line_score_innings + i];
-            box.innings[side][i] = trim_right(cell).empty() ? "" : cell;
-        }
+    copy_out_window(v, window, box);
 }
-
-bool is_inning_field(int field) {
-    return field >= first_inning_field && field < first_inning_field + 2 * line_score_innings;
-}
-bool is_home_inning(int field) { return field >= first_inning_field + line_score_innings; }
 
 // What refuses a game field beyond its own limits: the date, the teams, an inning.
 std::optional<std::string> game_problem(Ctx& ctx, const FieldValues& v, int field) {
@@ -179,13 +166,35 @@ std::optional<std::string> game_problem(Ctx& ctx, const FieldValues& v, int fiel
         const float visitors = text_number(v[visitors_field]), home = text_number(v[home_field]);
         if (visitors >= 1 && visitors == home) return std::string(same_teams_message);
     }
-    if (is_inning_field(field)) return inning_problem(v[static_cast<std::size_t>(field)], is_home_inning(field));
+    if (is_inning_field(field)) return inning_problem(v[static_cast<std::size_t>(field)], inning_side(field) == 1);
     return std::nullopt;
 }
 
-std::optional<std::string> any_problem(Ctx& ctx, const FormRun& run, int field) {
-    if (auto problem = field_problem(run.fields[field], run.field_values[field])) return problem;
-    return game_problem(ctx, run.field_values, field);
+std::optional<std::string> any_problem(Ctx& ctx, const FormRun& run, const FieldValues& v, int field) {
+    if (auto problem = field_problem(run.fields[field], v[static_cast<std::size_t>(field)])) return problem;
+    return game_problem(ctx, v, field);
+}
+
+// The first thing refused at Esc: a field in field order, the innings window
+// by window, then the line score against the runs; the window it is in.
+struct GameRefusal {
+    int window, field;
+    std::string message;
+};
+std::optional<GameRefusal> game_refusal(Ctx& ctx, const FormRun& run, const BoxScore& box, int window) {
+    for (int k = 1; k < first_inning_field; ++k)
+        if (auto problem = any_problem(ctx, run, run.field_values, k)) return GameRefusal{window, k, *problem};
+    for (int w = 0; w < inning_windows; ++w) {
+        const FieldValues v = game_values(box, w);
+        for (int k = first_inning_field; k <= game_field_count; ++k)
+            if (field_inning(k, w) != 0)
+                if (auto problem = any_problem(ctx, run, v, k)) return GameRefusal{w, k, *problem};
+    }
+    if (auto refusal = line_score_refusal(ctx.league, box)) {
+        if (refusal->inning == 0) return GameRefusal{window, refusal->field, refusal->message};
+        return GameRefusal{inning_window(refusal->inning), inning_field(1, refusal->inning), refusal->message};
+    }
+    return std::nullopt;
 }
 
 // The refusal with the cursor where the field is taken up: a number's units
@@ -218,10 +227,18 @@ bool edit_game_fields(Ctx& ctx, BoxScore& box) {
     FormRun run{.ctx = ctx, .exit_keys = esc_only, .field_count = game_field_count};
     for (int k = 1; k <= run.field_count; ++k) run.fields[k] = box_game_fields[static_cast<std::size_t>(k - 1)];
     run.fields[visitors_field].maximum = run.fields[home_field].maximum = static_cast<float>(ctx.league.team_count);
-    run.field_values = game_values(box);
+    int window = 0;  // of the line score's innings
+    run.field_values = game_values(box, window);
+    show_window(ctx, box, window);
     ctx.io.console.video_on();
     ctx.io.console.block_cursor();
     run.current_field = date_field;
+    const auto move_window = [&](int to) {
+        if (to == window) return;
+        window = to;
+        window_values(box, window, run.field_values);
+        show_window(ctx, box, window);
+    };
     for (;;) {
         take_up_field(run);
         while (!run.leave_field) {
@@ -229,27 +246,24 @@ bool edit_game_fields(Ctx& ctx, BoxScore& box) {
             edit_key(run, action_of<Key>(game_field_keys, k, k));
         }
         align_inning(run, run.last_field);
-        copy_out_game(run.field_values, box);
+        copy_out_game(run.field_values, window, box);
         show_team_name(ctx, box_game_fields[visitors_field - 1].row, box.visitors);
         show_team_name(ctx, box_game_fields[home_field - 1].row, box.home);
         if (!run.leave_form) {
-            if (const auto problem = game_problem(ctx, run.field_values, run.last_field))
+            if (const auto problem = game_problem(ctx, run.field_values, run.last_field)) {
                 refuse_field(run, run.last_field, *problem, false);
+                continue;
+            }
+            const InningPlace next = inning_move(window, run.last_field, run.current_field);
+            move_window(next.window);
+            run.current_field = next.field;
             continue;
         }
         run.leave_form = false;
-        bool clean = true;
-        for (int k = 1; k <= run.field_count && clean; ++k)
-            if (const auto problem = any_problem(ctx, run, k)) {
-                if (refuse_field(run, k, *problem, true)) return false;
-                clean = false;
-            }
-        if (clean)
-            if (const auto refusal = line_score_refusal(ctx.league, box)) {
-                if (refuse_field(run, refusal->field, refusal->message, true)) return false;
-                clean = false;
-            }
-        if (clean) return true;
+        const auto refusal = game_refusal(ctx, run, box, window);
+        if (!refusal) return true;
+        move_window(refusal->window);
+        if (refuse_field(run, refusal->field, refusal->message, true)) return false;
     }
 }
 
@@ -711,15 +725,6 @@ bool edit_stored_game(Ctx& ctx, const GameResult& game) {
         notify(ctx, message_row,
                "Game " + std::to_string(game.game) +
                    " has pitching lines a box score can't hold. Not edited. Strike a key.");
-        return false;
-    }
-    // The screen holds 12 innings; an edit would cut a longer line score short.
-    const auto most = static_cast<std::size_t>(line_score_innings);
-    if (game.visitors_innings.size() > most || game.home_innings.size() > most) {
-        error_tone(ctx);
-        notify(ctx, message_row,
-               "Game " + std::to_string(game.game) +
-                   " has more innings than a box score holds. Not edited. Strike a key.");
         return false;
     }
     for (;;) {

@@ -98,8 +98,8 @@ bool has_line_score(const BoxScore& box) {
 int innings_played(const BoxScore& box) {
     int last = box.regulation_innings;
     for (const auto& side : box.innings)
-        for (int i = 0; i < line_score_innings; ++i)
-            if (!blank(side[static_cast<std::size_t>(i)])) last = std::max(last, i + 1);
+        for (std::size_t i = 0; i < side.size(); ++i)
+            if (!blank(side[i])) last = std::max(last, static_cast<int>(i) + 1);
     return last;
 }
 
@@ -124,8 +124,7 @@ std::optional<LineScoreRefusal> line_score_refusal(const League& league, const B
     const auto& home = box.innings[1];
     for (int i = 0; i < played - 1; ++i)
         if (trimmed(home[static_cast<std::size_t>(i)]) == "X")
-            return LineScoreRefusal{"Only the home team's last inning can be X. Please re-enter.",
-                                    first_inning_field + line_score_innings + i};
+            return LineScoreRefusal{"Only the home team's last inning can be X. Please re-enter.", 0, i + 1};
     const int teams[] = {box.visitors, box.home}, runs[] = {box.visitors_runs, box.home_runs};
     const int runs_fields[] = {visitors_runs_field, home_runs_field};
     for (int side = 0; side < 2; ++side) {

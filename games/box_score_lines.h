@@ -41,7 +41,8 @@ int innings_played(const BoxScore& box);
 std::optional<std::string> inning_problem(std::string_view value, bool home);
 struct LineScoreRefusal {
     std::string message;
-    int field;
+    int field;       // the game field refused (a team's RUNS), or 0 for an inning
+    int inning = 0;  // the home team's inning refused, from 1
 };
 std::optional<LineScoreRefusal> line_score_refusal(const League& league, const BoxScore& box);
 // A team's runs in the innings (X as 0).

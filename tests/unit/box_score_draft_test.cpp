@@ -154,6 +154,9 @@ TEST(BoxScoreDraft, ADamagedDraftIsNamedAndSetAside) {
         {"a player the league lacks",
          "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1\r\n"
          "line,1,77,NOBODY,  ,     , 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\nend\r\n"},
+        {"an inning past the line score's last",
+         "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1\r\ninnings,1" + std::string(31, ',') +
+             "\r\nend\r\n"},
         {"a cell too wide for its field",
          "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1\r\n"
          "line,1,1,ADAMS A,  ,     ,444, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\nend\r\n"},
@@ -203,6 +206,38 @@ TEST(BoxScoreDraft, TheTextReadsBackAsTheBoxScore) {
     EXPECT_EQ(back->at[0].column, 7);
     ASSERT_TRUE(back->pitching[2].has_value());
     EXPECT_EQ((*back->pitching[2])[0][1], "  1");
+}
+
+// The draft holds every inning of the line score, up to the last one typed;
+// a game of 12 innings or fewer keeps the 12 cells a row had when the box
+// score held 12, so that a draft written then still reads, and one written
+// now reads in a Dugout of then.
+TEST(BoxScoreDraft, EveryInningIsKeptAndADraftOfTwelveInningsStillReads) {
+    const std::string twelve_cells =
+        "dugout box score draft,1\r\n"
+        "game,05-16-1956,1,2,2,1,0,0,0,1,0,1,0,1,0,1\r\n"
+        "innings,1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0\r\n"
+        "innings,2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0,\r\n"
+        "end\r\n";
+    Session old;
+    old.h.tp.folder.write("EAST.box", twelve_cells);
+    old.keys("By");
+    EXPECT_EQ(old.h.at(3, inning_column(1), 35), " 1  0  0  0  0  0  0  0  0  0  1  0");
+    EXPECT_EQ(old.h.at(4, inning_column(1), 35), " 0  0  0  0  1  0  0  0  0  0  0   ");
+    const auto twelve = draft_of(old.h.league, twelve_cells);
+    ASSERT_TRUE(twelve.has_value());
+    EXPECT_EQ(twelve->innings[0][10], " 1");
+    EXPECT_EQ(twelve->innings[1][11], "");
+    EXPECT_EQ(draft_text(*twelve), twelve_cells);  // written back cell for cell
+
+    BoxScore box = *twelve;
+    box.innings[0][13] = " 1";  // the 14th
+    box.innings[1][29] = " X";  // the 30th, the last the line score holds
+    const std::string text = draft_text(box);
+    EXPECT_NE(text.find("innings,1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0,, 1\r\n"), std::string::npos) << text;
+    const auto back = draft_of(old.h.league, text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_EQ(back->innings, box.innings);
 }
 
 }  // namespace

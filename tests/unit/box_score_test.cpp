@@ -492,7 +492,7 @@ TEST(BoxScoreScreens, CaptionsStandOverTheirFields) {
     EXPECT_EQ(captions.substr(13, 2), "BO");
     EXPECT_EQ(captions.substr(16, 3), "POS");
     // Each inning's number over its two fields, R over the runs, H and E beside.
-    for (int i = 1; i <= line_score_innings; ++i) {
+    for (int i = 1; i <= screen_innings; ++i) {
         const std::string n = std::to_string(i);
         const auto last = static_cast<std::size_t>(inning_column(i));  // the field's second place, from 0
         EXPECT_EQ(box[1].substr(last - n.size() + 1, n.size()), n);

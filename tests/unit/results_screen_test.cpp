@@ -261,16 +261,25 @@ TEST(ResultsScreen, AGameWhoseLinesABoxScoreCantHoldIsNotEdited) {
     EXPECT_EQ(l.pitching(), pitching);
 }
 
-// A stored game of more innings than the box score's 12 is not edited: its
-// line score would be cut short.
-TEST(ResultsScreen, AGameOfMoreInningsThanTheBoxScoreHoldsIsNotEdited) {
-    const std::string thirteen = "0 0 0 0 0 0 0 0 0 0 0 0 ";
+// A stored game of more innings than the screen's 12 is edited whole: the
+// second window shows its 13th to 19th, and the edit stored without a change
+// writes its line scores as they were.
+TEST(ResultsScreen, AGameOfNineteenInningsIsEditedWhole) {
+    const std::string visitors = "0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2",
+                      home = "0 0 0 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
     const std::string results = results_head + "1,2026-12-10,1,2,7,5,game,,,\r\n" + "2,2026-12-12,2,1,3,3,game,," +
-                                thirteen + "3," + thirteen + "3\r\n";
-    East l({adams, smith, baker, jones}, season_log, results);
-    l.keys("R").key(key::up).key(key::down).keys("e").play();
-    EXPECT_EQ(l.message(), centred("Game 2 has more innings than a box score holds. Not edited. Strike a key."));
-    EXPECT_EQ(l.results(), results);
+                                visitors + "," + home + "\r\n";
+    const std::string to_second_window(5 + 2 * 12, '\r');  // from the date past the home team's 12th
+    East shown({adams, smith, baker, jones}, season_log, results);
+    shown.keys("R").key(key::up).key(key::down).keys("e" + to_second_window).play();
+    EXPECT_EQ(shown.row(2), "║ DATE 12-12-2026           13 14 15 16 17 18 19 20 21 22 23 24   R   H   E    ║");
+    EXPECT_EQ(shown.row(3), "║ VISITORS  2 LIONS          0  0  0  0  0  0  2                  3   1   0    ║");
+    EXPECT_EQ(shown.row(4), "║ HOME      1 TIGERS         0  0  0  0  0  0  0                  3            ║");
+
+    East edited({adams, smith, baker, jones}, season_log, results);
+    edited.keys("R").key(key::up).key(key::down).keys("e" + to_second_window + "\x1b\x1by\x1b\x1b\x1by").play();
+    ASSERT_FALSE(edited.h.ended.has_value()) << edited.h.ended->notice[0];
+    EXPECT_EQ(edited.results(), results + "3,2026-12-12,2,1,3,3,game,2," + visitors + "," + home + "\r\n");
 }
 
 // The keys of a game's box score shown: Down and Up turn its pages as PgDn
