@@ -15,7 +15,7 @@ namespace {
 // of 13 for a longer one (the name then cut to 9 places).
 struct ListLayout {
     int columns, width;
-    std::size_t cells() const { return static_cast<std::size_t>(box_roster_rows * columns); }
+    std::size_t cells() const { return static_cast<std::size_t>(box_roster_rows) * static_cast<std::size_t>(columns); }
 };
 constexpr ListLayout short_team{box_roster_columns, box_roster_width};
 constexpr ListLayout long_team{6, 13};
