@@ -15,6 +15,7 @@
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
 #include "games/box_score_printout.h"
+#include "games/box_score_roster.h"
 #include "games/inning_window.h"
 #include "games/key_map.h"
 #include "games/schedule_offer.h"
@@ -279,30 +280,6 @@ void show_page_number(Ctx& ctx, std::size_t first_line, std::size_t count) {
     write_at(ctx, box_team_row, page_column, colours::resting, right_aligned(text, page_width));
 }
 
-// The team's players by their number under the grid, those with a line
-// already dimmed; a roster longer than the rows says how many more there are.
-void show_roster(Ctx& ctx, const std::vector<int>& roster, const std::vector<BoxLine>& lines) {
-    const std::size_t shown = static_cast<std::size_t>(box_roster_rows) * static_cast<std::size_t>(box_roster_columns);
-    for (int r = 0; r < box_roster_rows; ++r) clear_row(ctx, box_roster_row + r);
-    for (std::size_t i = 0; i < std::min(shown, roster.size()); ++i) {
-        const PlayerRecord* record = player_numbered(ctx.league, roster[i]);
-        if (!record) continue;
-        const bool used = std::any_of(lines.begin(), lines.end(),
-                                      [&](const BoxLine& l) { return l.record == roster[i] && played(l); });
-        const std::string name =
-            trim_right(typed_last_name(*record)).substr(0, 10) + " " + trim_right(column_text(*record, Col::initial));
-        const int row = box_roster_row + static_cast<int>(i % box_roster_rows);
-        const int column = 2 + box_roster_width * static_cast<int>(i / box_roster_rows);
-        const std::string text = right_aligned(std::to_string(i + 1), 2) + " " + name;
-        if (i + 1 == shown && roster.size() > shown)
-            write_at(ctx, row, column, colours::resting, "+" + std::to_string(roster.size() - shown + 1) + " by name");
-        else
-            write_at(ctx, row, column, used ? colours::resting : colours::bright,
-                     blank_filled(text, box_roster_width - 1));
-    }
-    ctx.io.console.set_colour(colours::resting);
-}
-
 // The page's rows blanked (the grid writes the fields).
 void show_lines_page(Ctx& ctx, const std::vector<BoxLine>& lines, std::size_t first, std::string_view side, int team,
                      std::string_view when_none = "") {
@@ -380,6 +357,7 @@ constexpr std::string_view order_message = "The batting-order place is 1 or more
 GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side, GridPlace& at) {
     std::vector<BoxLine>& lines = lines_of(ctx, box, team);
     const std::vector<int> roster = team_roster(ctx.league, team, box.edited_game);
+    std::size_t list_page = 0;  // the team's list turned to its next cells by its key
     // The line offered last, kept apart from the typed ones until a key reaches it.
     auto offer_next = [&] {
         if (lines.size() >= roster.size() && std::all_of(lines.begin(), lines.end(), played)) return false;
@@ -404,7 +382,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
     GridSteps steps{.show_page =
                         [&](std::size_t first) {
                             show_lines_page(ctx, lines, first, side, team, "No player on this team.");
-                            show_roster(ctx, roster, lines);
+                            show_team_list(ctx, roster, lines, list_page);
                         },
                     .values_changed =
                         [&] {
@@ -412,7 +390,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
                             show_totals(ctx, values);
                         },
                     .refused_at_end = [&] { return discard_offered(ctx); },
-                    .own_key = nullptr,
+                    .own_key = [&](const Key& k) { return turn_team_list(ctx, roster, lines, list_page, k); },
                     .check_field = nullptr,
                     .ends_line = nullptr,
                     .line_done = nullptr,
@@ -425,7 +403,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
             return std::string(order_message);
         if (column != line_player_field) return std::nullopt;
         auto problem = resolve_player(ctx, roster, lines, line, value);
-        show_roster(ctx, roster, lines);
+        show_team_list(ctx, roster, lines, list_page);
         return problem;
     };
     steps.ends_line = [](const Key& k, int) { return k == line_end_key; };
@@ -438,7 +416,7 @@ GridEnd edit_team_lines(Ctx& ctx, BoxScore& box, int team, std::string_view side
         if (line + 1 >= values.size()) {
             next = offer_next() && lines.size() > values.size() ? offered_start(lines.back()) : 0;
             if (next > 0) values.push_back(lines.back().cells);
-            show_roster(ctx, roster, lines);
+            show_team_list(ctx, roster, lines, list_page);
         }
         at = next > 0 ? GridPlace{line + 1, next} : GridPlace{line, column};
         keep_draft(ctx, box);
