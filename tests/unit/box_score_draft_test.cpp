@@ -175,12 +175,17 @@ TEST(BoxScoreDraft, ADamagedDraftIsNamedAndSetAside) {
     }
 }
 
-TEST(BoxScoreDraft, TheTextReadsBackAsTheBoxScore) {
-    Harness h;
+// The league loaded with ADAMS of the TIGERS and SMITH of the LIONS, for a draft to read against.
+void load_two_players(Harness& h) {
     h.tp.folder.write("EAST.ply", player("ADAMS", "A", "01", {}, 1) + player("SMITH", "J", "02", {}, 2));
     h.tp.folder.write("EAST.tms", team_file);
     h.keys("4EAST\r");
     h.run_program();
+}
+
+TEST(BoxScoreDraft, TheTextReadsBackAsTheBoxScore) {
+    Harness h;
+    load_two_players(h);
     BoxScore box{.date = "05-16-1956", .visitors = 1, .home = 2, .visitors_runs = 3, .home_runs = 2};
     box.innings[0] = {" 1", " 0", " 2"};
     box.innings[1][8] = " X";
@@ -209,10 +214,7 @@ TEST(BoxScoreDraft, TheTextReadsBackAsTheBoxScore) {
 
 TEST(BoxScoreDraft, TheFormReadsBothVersionsAndANewGameIsStillWrittenAsTheFirst) {
     Harness h;
-    h.tp.folder.write("EAST.ply", player("ADAMS", "A", "01", {}, 1) + player("SMITH", "J", "02", {}, 2));
-    h.tp.folder.write("EAST.tms", team_file);
-    h.keys("4EAST\r");
-    h.run_program();
+    load_two_players(h);
     const std::string game_row = "game,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1";
     const struct {
         const char* name;
