@@ -195,7 +195,8 @@ std::optional<BoxScore> draft_of(const League& league, const std::string& text) 
         if (!row.problem.empty() || f.empty()) {
             whole = false;
         } else if (first) {
-            const auto version = f.size() == 2 && f[0] == draft_mark ? whole_number(f[1], 1, 2) : std::nullopt;
+            const auto version =
+                f.size() == 2 && f[0] == draft_mark ? whole_number(f[1], first_version, edit_version) : std::nullopt;
             whole = version.has_value();
             r.version = version.value_or(0);
             first = false;
