@@ -188,7 +188,7 @@ struct BoxScore {
     // its lines and its pitching.
     int stage = 0;
     std::array<GridPlace, 2> at{}, pitching_at{};
-    bool drafted = false;        // a new game: kept in the draft as it is typed
+    bool drafted = false;        // kept in the draft as it is typed (a new game or an edit)
     bool draft_on_disk = false;  // its draft written (or read), so there is one to remove
     // The game number it is being stored as, kept in the draft just before
     // the store: a draft whose game the results hold was stored after all.

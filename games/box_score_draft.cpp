@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/csv.h"
+#include "common/date.h"
 #include "common/numbers.h"
 #include "games/box_score_pitching.h"
 #include "league/game_results.h"
@@ -19,6 +20,10 @@ namespace {
 // bytes each. A larger file is no draft Dugout wrote.
 constexpr long long max_draft_bytes = 1LL << 20;
 constexpr std::string_view draft_mark = "dugout box score draft";
+// Version 1, a new game's draft, is the form Dugout always wrote; version 2
+// adds the edited game's number at the end of the game row. A new game's
+// draft is still written as version 1, so an earlier Dugout reads it too.
+constexpr int first_version = 1, edit_version = 2;
 constexpr int last_stage = 4;
 // A team's innings row holds every inning up to the last one typed, and at
 // least 12 cells: the row as drafts held it when the box score had 12
@@ -62,12 +67,18 @@ bool read_cells(const std::vector<std::string>& fields, std::size_t from, const 
 struct Reading {
     const League& league;
     BoxScore box;
+    int version = 0;
     bool ended = false;
 };
 
 bool read_game(Reading& r, const std::vector<std::string>& f) {
-    if (f.size() != 16) return false;
+    if (f.size() != (r.version == edit_version ? 17U : 16U)) return false;
     BoxScore& b = r.box;
+    if (r.version == edit_version) {
+        const auto edited = whole_number(f[16], 1, largest_game_number);
+        if (!edited) return false;
+        b.edited_game = *edited;
+    }
     b.date = f[1];
     const auto visitors = whole_number(f[2], 0, max_teams), home = whole_number(f[3], 0, max_teams);
     const auto vr = whole_number(f[4], 0, 99), hr = whole_number(f[5], 0, 99),
@@ -122,12 +133,23 @@ bool read_team_row(Reading& r, const std::vector<std::string>& f) {
     return false;
 }
 
+// Whether the draft's store reached the results: the number it was being
+// stored as holds that game (an edit's, the corrected game naming the one it
+// replaces). A store that never happened leaves the number free, and an undo
+// or a game stored since may take it.
+bool stored_already(const GameResults& results, const BoxScore& box) {
+    const GameResult* row = box.storing_game > 0 ? result_numbered(results, box.storing_game) : nullptr;
+    return row && row->kind == result_game_kind && row->of == box.edited_game && row->visitors == box.visitors &&
+           row->home == box.home && row->date == iso_date(box.date);
+}
+
 }  // namespace
 
 std::string box_draft_name(const std::string& base_name) { return base_name + std::string(box_draft_extension); }
 
 std::string draft_text(const BoxScore& box) {
-    std::vector<std::string> lines = {csv_row({std::string(draft_mark), "1"})};
+    const int version = box.edited_game > 0 ? edit_version : first_version;
+    std::vector<std::string> lines = {csv_row({std::string(draft_mark), std::to_string(version)})};
     std::vector<std::string> game = {"game",
                                      box.date,
                                      std::to_string(box.visitors),
@@ -140,6 +162,7 @@ std::string draft_text(const BoxScore& box) {
         game.push_back(std::to_string(p.line));
         game.push_back(std::to_string(p.column));
     }
+    if (version == edit_version) game.push_back(std::to_string(box.edited_game));
     lines.push_back(csv_row(game));
     const int teams[] = {box.visitors, box.home};
     for (std::size_t side = 0; side < 2; ++side) {
@@ -182,7 +205,10 @@ std::optional<BoxScore> draft_of(const League& league, const std::string& text) 
         if (!row.problem.empty() || f.empty()) {
             whole = false;
         } else if (first) {
-            whole = f.size() == 2 && f[0] == draft_mark && f[1] == "1";
+            const auto version =
+                f.size() == 2 && f[0] == draft_mark ? whole_number(f[1], first_version, edit_version) : std::nullopt;
+            whole = version.has_value();
+            r.version = version.value_or(0);
             first = false;
         } else if (f[0] == "end" && f.size() == 1) {
             r.ended = true;
@@ -198,7 +224,7 @@ std::optional<BoxScore> draft_of(const League& league, const std::string& text) 
 }
 
 void keep_draft(Ctx& ctx, BoxScore& box) {
-    if (!box.drafted || box.edited_game != 0 || ctx.league.base_name.empty()) return;
+    if (!box.drafted || ctx.league.base_name.empty()) return;
     std::vector<std::string> lines;
     for_each_whole_line(draft_text(box), [&](std::string_view line, int) { lines.emplace_back(line); });
     replace_league_file(ctx.io.files, box_draft_name(ctx.league.base_name), lines, step::write_box_draft);
@@ -226,7 +252,7 @@ std::optional<BoxScore> read_draft(Ctx& ctx, std::string& damaged) {
     if (text.empty()) return std::nullopt;
     if (std::optional<BoxScore> box = draft_of(ctx.league, text)) {
         // Stopped after its store reached the results: the game stands, the draft is done with.
-        if (box->storing_game > 0 && result_numbered(ctx.league.results, box->storing_game)) {
+        if (stored_already(ctx.league.results, *box)) {
             remove_draft(ctx, *box);
             return std::nullopt;
         }

@@ -11,6 +11,7 @@
 #include "forms/grid_run.h"
 #include "games/box_score_changes.h"
 #include "games/box_score_draft.h"
+#include "games/box_score_draft_offer.h"
 #include "games/box_score_lines.h"
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
@@ -609,42 +610,44 @@ bool type_box_score(Ctx& ctx, BoxScore& box) {
 
 namespace {
 
-// "A box score of 05-16-1956, YANKEES at INDIANS, is not stored yet.", the
-// names cut short when it would not fit its row.
-std::string draft_line(Ctx& ctx, const BoxScore& box) {
-    std::string visitors = box.visitors ? team_name(ctx.league, box.visitors) : "no team yet";
-    std::string home = box.home ? team_name(ctx.league, box.home) : "no team yet";
-    auto line = [&] { return "A box score of " + box.date + ", " + visitors + " at " + home + ", is not stored yet."; };
-    while (line().size() > 76 && (visitors.size() > 1 || home.size() > 1)) {
-        std::string& longer = visitors.size() >= home.size() ? visitors : home;
-        longer.pop_back();
-    }
-    return line();
-}
-
-// The box score to type: a draft left by a box score never stored (Y goes
-// on with it where it stood, N leaves it for later and goes back to the
-// menu, D discards it and starts a new one), or a new one. Nothing for N.
+// The box score to type: the draft offered first (games/box_score_draft_offer.h),
+// then a new one. Nothing when the draft is left for later.
 std::optional<BoxScore> box_score_to_type(Ctx& ctx) {
     BoxScore fresh{.date = ctx.io.clock.date_text(), .drafted = true};
     fresh.regulation_innings = ctx.league.settings.innings_per_game;
-    std::string damaged;
-    std::optional<BoxScore> draft = read_draft(ctx, damaged);
-    if (!damaged.empty()) {
-        clear_screen(ctx);
-        error_tone(ctx);
-        notify(ctx, 10, damaged + " Strike any key.");
-    }
-    if (!draft) return fresh;
-    clear_screen(ctx);
-    show_message(ctx, 10, draft_line(ctx, *draft));
-    // Esc leaves it for later, as N does.
-    const char answer = ask_question(ctx, 12, "Go on with it? (Y/N/D)", "YyNnDd\x1b");
-    draft->regulation_innings = ctx.league.settings.innings_per_game;
-    if (answer == 'Y') return draft;
-    if (answer != 'D') return std::nullopt;
-    remove_draft(ctx, *draft);
+    DraftOffer offer = offer_draft(ctx);
+    if (offer.choice == DraftChoice::later) return std::nullopt;
+    if (offer.choice == DraftChoice::go_on) return std::move(offer.box);
     return fresh;
+}
+
+// The change that stores the box score: a new game, or an edit's undo of
+// its game and the corrected game.
+BoxScoreChange change_of(Ctx& ctx, const BoxScore& box) {
+    if (box.edited_game == 0) return new_game_change(ctx.league, box);
+    const GameResult edited = *result_numbered(ctx.league.results, box.edited_game);
+    return edit_game_change(ctx.league, edited, box);
+}
+
+// The box score typed until it is stored, its game number, or discarded, 0.
+// The draft is kept once more with the game's number just before the store:
+// a stop after the store reached the results leaves a draft the next read
+// finds stored and removes, so no game is stored twice.
+int typed_and_stored(Ctx& ctx, BoxScore& box) {
+    for (;;) {
+        if (!type_box_score(ctx, box)) {
+            remove_draft(ctx, box);
+            return 0;
+        }
+        const BoxScoreChange change = change_of(ctx, box);
+        if (refused(ctx, change)) continue;
+        if (box.edited_game == 0) schedule_unscheduled_game(ctx, box);
+        box.storing_game = change.results.front().game;
+        keep_draft(ctx, box);
+        write_box_score_change(ctx, change);
+        remove_draft(ctx, box);
+        return box.storing_game;
+    }
 }
 
 }  // namespace
@@ -661,25 +664,10 @@ void enter_box_scores(Ctx& ctx) {
         BoxScore& box = *typed;
         // A box score begun afresh may start from a game of the schedule; a draft goes on as it was.
         if (box.visitors == 0 && box.home == 0 && offer_scheduled_game(ctx, box) == Offer::leave) return;
-        bool stored = false;
-        while (!stored) {
-            if (!type_box_score(ctx, box)) {
-                remove_draft(ctx, box);
-                return;
-            }
-            const BoxScoreChange change = new_game_change(ctx.league, box);
-            if (refused(ctx, change)) continue;
-            schedule_unscheduled_game(ctx, box);
-            box.storing_game = change.results.front().game;
-            keep_draft(ctx, box);
-            write_box_score_change(ctx, change);
-            remove_draft(ctx, box);
-            stored = true;
-            const int game = change.results.front().game;
-            if (!ask_yes_no(ctx, message_row,
-                            "Game " + std::to_string(game) + " stored. Enter another box score? (Y/N)"))
-                return;
-        }
+        const int game = typed_and_stored(ctx, box);
+        if (game == 0) return;
+        if (!ask_yes_no(ctx, message_row, "Game " + std::to_string(game) + " stored. Enter another box score? (Y/N)"))
+            return;
     }
 }
 
@@ -696,22 +684,20 @@ bool holds_every_pitching_line(Ctx& ctx, const BoxScore& box, int game) {
 
 }  // namespace
 
-bool edit_stored_game(Ctx& ctx, const GameResult& game) {
+int edit_stored_game(Ctx& ctx, const GameResult& game) {
     BoxScore box = stored_box_score(ctx.league, game.game);
+    box.drafted = true;
     if (!holds_every_pitching_line(ctx, box, game.game)) {
         error_tone(ctx);
         notify(ctx, message_row,
                "Game " + std::to_string(game.game) +
                    " has pitching lines a box score can't hold. Not edited. Strike a key.");
-        return false;
+        return 0;
     }
-    for (;;) {
-        if (!type_box_score(ctx, box)) return false;
-        const BoxScoreChange change = edit_game_change(ctx.league, game, box);
-        if (refused(ctx, change)) continue;
-        write_box_score_change(ctx, change);
-        return true;
-    }
+    // Typed work first: starting the edit would write over the league's one draft.
+    DraftOffer offer = offer_draft(ctx);
+    if (offer.choice == DraftChoice::later) return 0;
+    return typed_and_stored(ctx, offer.choice == DraftChoice::go_on ? offer.box : box);
 }
 
 // --- a stored game shown ----------------------------------------------------------------

@@ -9,7 +9,8 @@ namespace dugout {
 
 // Menu key "B": box scores one after another, each stored as one change;
 // with a schedule, each begun from the scheduled games offered
-// (games/schedule_offer.h).
+// (games/schedule_offer.h). A draft the league holds is offered first, a new
+// game's or an edit's, and goes on as what it was.
 void enter_box_scores(Ctx& ctx);
 
 // The box score typed until every check passes and the user answers the
@@ -18,9 +19,12 @@ void enter_box_scores(Ctx& ctx);
 bool type_box_score(Ctx& ctx, BoxScore& box);
 
 // A stored game edited on the box score screen, filled with its game, and
-// stored as its undo and the corrected game in one change; false when the
-// user discarded the edit or it was refused.
-bool edit_stored_game(Ctx& ctx, const GameResult& game);
+// stored as its undo and the corrected game in one change: the corrected
+// game's number, or 0 when the user discarded the edit or it was refused.
+// A draft the league holds is offered first (Y goes on with it instead, N
+// leaves both, D discards it and the edit begins); the edit is kept in the
+// draft as it is typed.
+int edit_stored_game(Ctx& ctx, const GameResult& game);
 
 // A stored game's box score, read only: the visitors' lines, then the home
 // team's, a page at a time (PgUp, PgDn), each team with its totals, until

@@ -155,11 +155,12 @@ void undo_highlighted(Ctx& ctx, ResultsScreen& s) {
 void edit_highlighted(Ctx& ctx, ResultsScreen& s) {
     if (refused_without_game(ctx, s, "edit")) return;
     const GameResult game = *s.games[s.highlight];
-    const int corrected = next_game_number(ctx.league);
-    if (!edit_stored_game(ctx, game)) return;
+    // The game stored: the corrected one, or a draft gone on with instead.
+    const int stored = edit_stored_game(ctx, game);
+    if (stored == 0) return;
     refresh(ctx, s, 0);
     for (std::size_t i = 0; i < s.games.size(); ++i)
-        if (s.games[i]->game == corrected) s.highlight = i;
+        if (s.games[i]->game == stored) s.highlight = i;
 }
 
 }  // namespace

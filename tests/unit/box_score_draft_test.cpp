@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game_log_fixture.h"
 #include "tests/support/harness.h"
 #include "tests/support/report_fixture.h"
@@ -176,12 +178,17 @@ TEST(BoxScoreDraft, ADamagedDraftIsNamedAndSetAside) {
     }
 }
 
-TEST(BoxScoreDraft, TheTextReadsBackAsTheBoxScore) {
-    Harness h;
+// The league loaded with ADAMS of the TIGERS and SMITH of the LIONS, for a draft to read against.
+void load_two_players(Harness& h) {
     h.tp.folder.write("EAST.ply", player("ADAMS", "A", "01", {}, 1) + player("SMITH", "J", "02", {}, 2));
     h.tp.folder.write("EAST.tms", team_file);
     h.keys("4EAST\r");
     h.run_program();
+}
+
+TEST(BoxScoreDraft, TheTextReadsBackAsTheBoxScore) {
+    Harness h;
+    load_two_players(h);
     BoxScore box{.date = "05-16-1956", .visitors = 1, .home = 2, .visitors_runs = 3, .home_runs = 2};
     box.innings[0] = {" 1", " 0", " 2"};
     box.innings[1][8] = " X";
@@ -238,6 +245,174 @@ TEST(BoxScoreDraft, EveryInningIsKeptAndADraftOfTwelveInningsStillReads) {
     const auto back = draft_of(old.h.league, text);
     ASSERT_TRUE(back.has_value()) << text;
     EXPECT_EQ(back->innings, box.innings);
+}
+
+TEST(BoxScoreDraft, TheFormReadsBothVersionsAndANewGameIsStillWrittenAsTheFirst) {
+    Harness h;
+    load_two_players(h);
+    const std::string game_row = "game,12-23-2026,1,2,1,0,1,0,0,1,0,1,0,1,0,1";
+    const struct {
+        const char* name;
+        std::string text;
+        std::optional<int> edited;  // none: no draft
+    } cases[] = {
+        {"version 1, a new game", "dugout box score draft,1\r\n" + game_row + "\r\nend\r\n", 0},
+        {"version 2, an edit of game 7", "dugout box score draft,2\r\n" + game_row + ",7\r\nend\r\n", 7},
+        {"version 2 without the edited game", "dugout box score draft,2\r\n" + game_row + "\r\nend\r\n", {}},
+        {"version 2 editing game 0", "dugout box score draft,2\r\n" + game_row + ",0\r\nend\r\n", {}},
+        {"version 1 with an edited game", "dugout box score draft,1\r\n" + game_row + ",7\r\nend\r\n", {}},
+        {"a version to come", "dugout box score draft,3\r\n" + game_row + ",7\r\nend\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        const auto box = draft_of(h.league, c.text);
+        ASSERT_EQ(box.has_value(), c.edited.has_value()) << c.name;
+        if (!box) continue;
+        EXPECT_EQ(box->edited_game, *c.edited) << c.name;
+        EXPECT_EQ(box->stage, 1) << c.name;
+        // Written back in its own version, the game row as it was.
+        EXPECT_TRUE(draft_text(*box).starts_with(c.text.substr(0, c.text.find("end")))) << c.name;
+    }
+}
+
+// The TIGERS' game stored as game 1, then edited: ADAMS's AB made 5, his
+// line ended (kept in the draft), then the program stops; the rest of the
+// edit: each team and its pitching ended, Y stores it.
+const std::string edit_typed = "Re\x1b\r\r\r5.";
+const std::string edit_rest = "\x1b\x1b\x1b\x1by";
+const std::vector<std::string> stored_files = {"EAST.ply", "EAST.gms", "EAST.res", "EAST.pit", "EAST.box"};
+
+struct EditedLeague {
+    Session stored;
+    std::unique_ptr<Session> cut_run, straight_run;
+    EditedLeague() {
+        stored.keys(game + two_lines + the_rest + "n");
+        cut_run = std::make_unique<Session>(&stored);
+        cut_run->keys(edit_typed);
+        straight_run = std::make_unique<Session>(&stored);
+        straight_run->keys(edit_typed + edit_rest);
+    }
+    const Session& cut() const { return *cut_run; }            // stopped in the middle of the edit
+    const Session& straight() const { return *straight_run; }  // the edit typed at one go
+};
+
+TEST(BoxScoreDraft, AnEditStoppedMidwayIsOfferedByEAndByBAndStoresAsTheEditTypedAtOneGo) {
+    EditedLeague l;
+    const auto draft = l.cut().file("EAST.box");
+    ASSERT_TRUE(draft.has_value());
+    EXPECT_TRUE(draft->starts_with("dugout box score draft,2\r\ngame,12-23-2026,1,2,1,0,1,"));
+    EXPECT_NE(draft->find(",1\r\n"), std::string::npos) << *draft;  // game 1 edited
+    EXPECT_NE(draft->find("line,1,1,ADAMS A    ,  ,     , 5, 1, 2"), std::string::npos) << *draft;
+    // Game 2 replaces game 1.
+    ASSERT_NE(l.straight().file("EAST.res").value_or("").find("\r\n2,2026-12-23,1,2,1,0,game,1,"), std::string::npos)
+        << l.straight().file("EAST.res").value_or("");
+
+    for (const std::string key : {"Re", "B"}) {
+        Session asked(&l.cut());
+        asked.keys(key);
+        EXPECT_EQ(asked.row(10), centred("An edit of game 1 of 12-23-2026, TIGERS at LIONS, is not stored yet."))
+            << key;
+        EXPECT_EQ(asked.row(12), centred("Go on with it? (Y/N/D)")) << key;
+    }
+    Session by_e(&l.cut()), by_b(&l.cut());
+    by_e.keys("Rey" + edit_rest);
+    by_b.keys("By" + edit_rest);
+    EXPECT_EQ(by_b.row(25), centred("Game 2 stored. Enter another box score? (Y/N)"));
+    for (const Session* resumed : {&by_e, &by_b})
+        for (const std::string& name : stored_files) EXPECT_EQ(resumed->file(name), l.straight().file(name)) << name;
+    EXPECT_FALSE(l.straight().file("EAST.box").has_value());
+}
+
+// E with a draft: N or Esc leaves it and goes back to the results, D discards
+// it and the edit asked for starts from the stored game (ADAMS's AB 4, not
+// the draft's 5), itself kept in the draft from then on.
+TEST(BoxScoreDraft, EFirstOffersTheDraftAndDStartsTheEditFromTheStoredGame) {
+    EditedLeague l;
+    const auto draft = l.cut().file("EAST.box");
+    ASSERT_TRUE(draft.has_value());
+    for (const std::string key : {"n", "\x1b"}) {
+        Session later(&l.cut());
+        later.keys("Re" + key);
+        EXPECT_EQ(later.file("EAST.box"), draft) << "kept as it was";
+        EXPECT_NE(later.h.tp.screen().find("Enter box  U undo  E edit"), std::string::npos) << later.h.tp.screen();
+    }
+    Session discarded(&l.cut());
+    discarded.keys("Red\x1b");
+    EXPECT_EQ(discarded.h.at(8, 2, 26), "ADAMS A               4  1");
+    const auto begun = discarded.file("EAST.box");
+    ASSERT_TRUE(begun.has_value());
+    EXPECT_NE(begun->find("line,1,1,ADAMS A    ,  ,     , 4, 1, 2"), std::string::npos) << *begun;
+    EXPECT_NE(begun->find(",1\r\n"), std::string::npos) << *begun;  // an edit of game 1 again
+}
+
+// A new game's draft found by E goes on as a new game: Y stores it beside
+// game 1, as B would have.
+TEST(BoxScoreDraft, ANewGamesDraftFoundByEGoesOnAsANewGame) {
+    Session stored;
+    stored.keys(game + two_lines + the_rest + "n");
+    Session cut(&stored);
+    cut.keys(game + two_lines);
+    Session asked(&cut);
+    asked.keys("Re");
+    EXPECT_EQ(asked.row(10), centred("A box score of 12-23-2026, TIGERS at LIONS, is not stored yet."));
+    Session by_e(&cut), by_b(&cut);
+    by_e.keys("Rey" + the_rest);
+    by_b.keys("By" + the_rest + "n");
+    for (const std::string& name : stored_files) EXPECT_EQ(by_e.file(name), by_b.file(name)) << name;
+    EXPECT_NE(by_e.file("EAST.res").value_or("").find("\r\n2,2026-12-23,1,2,1,0,game,,"), std::string::npos);
+}
+
+// The edited game undone while its edit waited in the draft: the offer says
+// so, and Y goes on with it as a new game (game 3, the undo being row 2).
+TEST(BoxScoreDraft, AnEditOfAGameUndoneSinceGoesOnAsANewGame) {
+    EditedLeague l;
+    Session undone(&l.cut());
+    undone.keys("Ruy");
+    ASSERT_NE(undone.file("EAST.res").value_or("").find("\r\n2,2026-12-23,1,2,1,0,undo,1,"), std::string::npos);
+    ASSERT_TRUE(undone.file("EAST.box").has_value());
+    Session asked(&undone);
+    asked.keys("B");
+    EXPECT_EQ(asked.row(10), centred("An edit of game 1 of 12-23-2026, TIGERS at LIONS, is not stored yet."));
+    EXPECT_EQ(asked.row(11), centred("Game 1 no longer stands: Y goes on with it as a new game."));
+    Session resumed(&undone);
+    resumed.keys("By" + edit_rest);
+    EXPECT_EQ(resumed.row(25), centred("Game 3 stored. Enter another box score? (Y/N)"));
+    const std::vector<const GameResult*> standing = games_that_stand(resumed.h.league.results);
+    ASSERT_EQ(standing.size(), 1u);
+    EXPECT_EQ(standing[0]->game, 3);
+    EXPECT_EQ(standing[0]->of, 0);
+    float adams_at_bats = 0;
+    for (const GameLogRow& row : resumed.h.league.game_log.rows)
+        if (row.game == 3 && row.record == 1) adams_at_bats += row.figures[figure::at_bats];
+    EXPECT_EQ(adams_at_bats, 5);
+    EXPECT_FALSE(resumed.file("EAST.box").has_value());
+}
+
+// A draft left by a stop after its store reached the results names the game
+// it was being stored as: the edit's corrected game, which replaces the one
+// edited, is stored, so the draft goes and neither B nor E offers it. A
+// number an undo took since is no such store, and the draft is offered.
+TEST(BoxScoreDraft, ADraftWhoseEditWasStoredIsRemovedAndOneWhoseNumberAnUndoTookIsOffered) {
+    EditedLeague l;
+    const std::string stopped_after_store =
+        "dugout box score draft,2\r\ngame,12-23-2026,1,2,1,0,4,2,0,1,0,1,0,1,0,1,1\r\nend\r\n";
+    for (const std::string key : {"B", "Re"}) {
+        Session after(&l.straight());
+        after.h.tp.folder.write("EAST.box", stopped_after_store);
+        after.keys(key);
+        EXPECT_FALSE(after.file("EAST.box").has_value()) << key;
+        EXPECT_EQ(after.cursor(), std::make_pair(2, 8)) << key;  // a new box score, or the edit of game 2
+    }
+    Session undone(&l.stored);
+    undone.keys("Ruy");  // the undo of game 1 takes number 2
+    const std::string new_game_stored_as_2 =
+        "dugout box score draft,1\r\ngame,12-23-2026,1,2,1,0,4,2,0,1,0,1,0,1,0,1\r\nend\r\n";
+    for (const std::string& draft : {stopped_after_store, new_game_stored_as_2}) {
+        Session offered(&undone);
+        offered.h.tp.folder.write("EAST.box", draft);
+        offered.keys("B");
+        EXPECT_EQ(offered.row(12), centred("Go on with it? (Y/N/D)")) << draft;
+        EXPECT_EQ(offered.file("EAST.box"), draft);
+    }
 }
 
 }  // namespace

@@ -19,23 +19,6 @@ struct Scenario {
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
-// The program over the files with the power cut after disk call `cut_after`
-// (0: none).
-struct CutRun {
-    Harness h;
-    bool cut = false;
-    CutRun(const FolderState& files, const std::vector<Key>& keys, int cut_after) {
-        for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
-        for (const Key& k : keys) h.key(k);
-        h.tp.disk.start(h.tp.folder.path(), cut_after);
-        try {
-            h.run_program();
-        } catch (const PowerCut&) {
-            cut = true;
-        }
-    }
-};
-
 // A change whose log rows were appended when the power went: no result, no
 // records. The load cuts them off, the log rewritten and renamed into place.
 FolderState season_with_a_change_cut_short() {

@@ -42,6 +42,23 @@ struct Session {
     }
 };
 
+// The program over the files with the power cut after disk call `cut_after`
+// (0: none).
+struct CutRun {
+    Harness h;
+    bool cut = false;
+    CutRun(const FolderState& files, const std::vector<Key>& keys, int cut_after) {
+        for (const auto& [name, bytes] : files) h.tp.folder.write(name, bytes);
+        for (const Key& k : keys) h.key(k);
+        h.tp.disk.start(h.tp.folder.path(), cut_after);
+        try {
+            h.run_program();
+        } catch (const PowerCut&) {
+            cut = true;
+        }
+    }
+};
+
 inline std::vector<std::string> result_lines(const std::string& text) {
     int highest = 0;
     std::vector<std::string> lines;
