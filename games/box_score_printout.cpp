@@ -21,22 +21,29 @@ constexpr int heading_lines = 3;
 
 void print_heading(Ctx& ctx, const GameResult& game) {
     print_blank_lines(ctx, 3, step::box_top_blanks);
-    print_centred(ctx, team_name(ctx.league, game.visitors) + " " + std::to_string(game.visitors_runs) + " at " +
-                           team_name(ctx.league, game.home) + " " + std::to_string(game.home_runs));
+    print_centred(ctx, box_score_heading(ctx.league, game));
     print_centred(ctx, clock_date(game.date));
     print_line(ctx, "", step::box_heading);
 }
 
 }  // namespace
 
-void print_box_score(Ctx& ctx, const GameResult& game) {
-    const std::vector<std::size_t> lines = game_lines(ctx.league.game_log, game.game),
-                                   pitchers = game_pitching_rows(ctx.league.pitching.rows, game.game);
+BoxScoreText stored_box_score_text(const League& league, const GameResult& game) {
+    const std::vector<std::size_t> lines = game_lines(league.game_log, game.game),
+                                   pitchers = game_pitching_rows(league.pitching.rows, game.game);
     // The team names are the league file's; the box score text is UTF-8 as the log keeps names.
-    const BoxScoreText box = box_score_text(
-        game,
-        box_score_side(ctx.league, lines, pitchers, game.visitors, cp437_to_utf8(team_name(ctx.league, game.visitors))),
-        box_score_side(ctx.league, lines, pitchers, game.home, cp437_to_utf8(team_name(ctx.league, game.home))));
+    return box_score_text(
+        game, box_score_side(league, lines, pitchers, game.visitors, cp437_to_utf8(team_name(league, game.visitors))),
+        box_score_side(league, lines, pitchers, game.home, cp437_to_utf8(team_name(league, game.home))));
+}
+
+std::string box_score_heading(const League& league, const GameResult& game) {
+    return team_name(league, game.visitors) + " " + std::to_string(game.visitors_runs) + " at " +
+           team_name(league, game.home) + " " + std::to_string(game.home_runs);
+}
+
+void print_box_score(Ctx& ctx, const GameResult& game) {
+    const BoxScoreText box = stored_box_score_text(ctx.league, game);
     begin_printout(ctx, "box score");
     print_heading(ctx, game);
     int on_page = heading_lines;
