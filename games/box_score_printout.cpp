@@ -1,5 +1,6 @@
 #include "games/box_score_printout.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,44 @@
 namespace dugout {
 namespace {
 
-// The heading's two lines and a blank after them.
-constexpr int heading_lines = 3;
+// The heading's two lines and a blank after them; the blank lines between
+// two games on one page.
+constexpr int heading_lines = 3, games_gap = 2;
 
-void print_heading(Ctx& ctx, const GameResult& game) {
-    print_blank_lines(ctx, 3, step::box_top_blanks);
+// The heading, at the top of a page under its margin of 3 blank lines, or
+// under the game before.
+void print_heading(Ctx& ctx, const GameResult& game, bool top_of_page = true) {
+    if (top_of_page) print_blank_lines(ctx, 3, step::box_top_blanks);
     print_centred(ctx, box_score_heading(ctx.league, game));
     print_centred(ctx, clock_date(game.date));
     print_line(ctx, "", step::box_heading);
+}
+
+// One game's box score from where the page stands: under the game before
+// when the whole of it fits in what is left of the page, else on a page of
+// its own (on_page 0: none begun yet), each further page under the heading
+// again.
+void print_game(Ctx& ctx, const GameResult& game, int& on_page) {
+    const std::vector<std::string> lines = box_score_lines(stored_box_score_text(ctx.league, game));
+    const int needed = games_gap + heading_lines + static_cast<int>(lines.size());
+    if (on_page > 0 && on_page + needed <= printed_page_lines) {
+        print_blank_lines(ctx, games_gap, step::box_games_gap);
+        print_heading(ctx, game, false);
+        on_page += games_gap + heading_lines;
+    } else {
+        if (on_page > 0) print_form_feed(ctx, step::box_page_end);
+        print_heading(ctx, game);
+        on_page = heading_lines;
+    }
+    for (const std::string& text : lines) {
+        if (on_page == printed_page_lines) {
+            print_form_feed(ctx, step::box_page_end);
+            print_heading(ctx, game);
+            on_page = heading_lines;
+        }
+        print_line(ctx, text.empty() ? "" : " " + utf8_to_cp437(text), step::box_line);
+        ++on_page;
+    }
 }
 
 }  // namespace
@@ -43,20 +74,15 @@ std::string box_score_heading(const League& league, const GameResult& game) {
 }
 
 void print_box_score(Ctx& ctx, const GameResult& game) {
-    const BoxScoreText box = stored_box_score_text(ctx.league, game);
+    const GameResult* one = &game;
+    print_box_scores(ctx, std::span(&one, 1));
+}
+
+void print_box_scores(Ctx& ctx, std::span<const GameResult* const> games) {
     begin_printout(ctx, "box score");
-    print_heading(ctx, game);
-    int on_page = heading_lines;
-    for (const std::string& text : box_score_lines(box)) {
-        if (on_page == printed_page_lines) {
-            print_form_feed(ctx, step::box_page_end);
-            print_heading(ctx, game);
-            on_page = heading_lines;
-        }
-        print_line(ctx, text.empty() ? "" : " " + utf8_to_cp437(text), step::box_line);
-        ++on_page;
-    }
-    print_form_feed(ctx, step::box_end);
+    int on_page = 0;
+    for (const GameResult* game : games) print_game(ctx, *game, on_page);
+    if (on_page > 0) print_form_feed(ctx, step::box_end);
     end_printout(ctx, step::box_printout_end);
 }
 
