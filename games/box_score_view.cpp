@@ -41,13 +41,14 @@ const KeyAction<Action> view_keys[] = {
 // A team's part holds a head and its totals whether or not it has a line.
 bool without_lines(const BoxScoreText::Team& team) { return team.batting.size() <= 2 && team.pitching.empty(); }
 
-// One line as rows no wider than the width.
+// One line as rows no wider than the width (more than the lead of two).
 void add_fitted(std::vector<std::string>& out, std::string line, std::size_t width) {
     std::string_view lead;
     while (lead.size() + line.size() > width) {
-        const std::size_t room = width - lead.size();
+        const std::size_t room = std::max<std::size_t>(width - std::min(width, lead.size()), 1);
         std::size_t cut = line.rfind(' ', room);
-        if (cut == std::string::npos || cut == 0) cut = room;
+        // No blank after a word: the word is cut where the row ends.
+        if (cut == std::string::npos || line.find_first_not_of(' ') >= cut) cut = room;
         std::string row = std::string(lead) + line.substr(0, cut);
         row.erase(row.find_last_not_of(' ') + 1);
         out.push_back(std::move(row));
