@@ -35,7 +35,7 @@ void print_reports(Ctx& ctx) {
     print_fielding_summary(ctx, totals);
     print_results(ctx);
     // Each game that stands as a newspaper prints it, in the order played.
-    for (const GameResult* game : games_that_stand(ctx.league.results)) print_box_score(ctx, *game);
+    print_box_scores(ctx, games_that_stand(ctx.league.results));
     if (!league_pitchers(ctx.league).empty()) print_pitching_list(ctx);
     print_season_tables(ctx);
     print_season_leaders(ctx);

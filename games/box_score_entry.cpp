@@ -15,7 +15,6 @@
 #include "games/box_score_lines.h"
 #include "games/box_score_pitching.h"
 #include "games/box_score_pitching_entry.h"
-#include "games/box_score_printout.h"
 #include "games/box_score_roster.h"
 #include "games/inning_window.h"
 #include "games/key_map.h"
@@ -38,20 +37,6 @@ const KeyAction<OfferKey> offer_keys[] = {{"D", OfferKey::discard}, {"d", OfferK
 // In the game's fields Tab and Shift-Tab stand for Enter and Up; every other
 // key is the field editor's.
 const KeyAction<Key> game_field_keys[] = {{key::tab, key::enter}, {key::shift_tab, key::up}};
-
-constexpr std::string_view view_help = "PgUp PgDn page   P print   Esc M back";
-enum class ViewKey { back, next_page, previous_page, print, none };
-const KeyAction<ViewKey> view_keys[] = {
-    {key::esc, ViewKey::back},
-    {"m", ViewKey::back},
-    {"M", ViewKey::back},
-    {extended_key(key::scan_page_down), ViewKey::next_page},
-    {key::down, ViewKey::next_page},
-    {extended_key(key::scan_page_up), ViewKey::previous_page},
-    {key::up, ViewKey::previous_page},
-    {"p", ViewKey::print},
-    {"P", ViewKey::print},
-};
 
 constexpr std::string_view discard_offer =
     "    Strike a key to go back to the box score      D  discard this box score";
@@ -698,63 +683,6 @@ int edit_stored_game(Ctx& ctx, const GameResult& game) {
     DraftOffer offer = offer_draft(ctx);
     if (offer.choice == DraftChoice::later) return 0;
     return typed_and_stored(ctx, offer.choice == DraftChoice::go_on ? offer.box : box);
-}
-
-// --- a stored game shown ----------------------------------------------------------------
-
-namespace {
-
-struct ViewPage {
-    int team;
-    std::string_view side;
-    std::size_t first;      // of the team's lines
-    bool pitching = false;  // the team's pitching lines instead
-};
-
-}  // namespace
-
-void show_box_score(Ctx& ctx, const GameResult& game) {
-    BoxScore box = stored_box_score(ctx.league, game.game);
-    std::vector<std::vector<BoxLine>> played(2);
-    std::vector<ViewPage> pages;
-    const std::pair<int, std::string_view> sides[] = {{box.visitors, "VISITORS"}, {box.home, "HOME"}};
-    for (std::size_t s = 0; s < 2; ++s) {
-        for (const BoxLine* line : played_lines(box, sides[s].first)) played[s].push_back(*line);
-        for (std::size_t first = 0; first == 0 || first < played[s].size(); first += box_lines_per_page)
-            pages.push_back({sides[s].first, sides[s].second, first});
-        pages.push_back({sides[s].first, sides[s].second, 0, true});
-    }
-    std::size_t page = 0;
-    paint_box_score(ctx, box);
-    show_message(ctx, box_help_row, view_help);
-    for (;;) {
-        const ViewPage& p = pages[page];
-        const std::vector<BoxLine>& lines = played[p.team == box.visitors ? 0 : 1];
-        if (p.pitching) {
-            show_team_pitching(ctx, box, p.team, p.side);
-        } else {
-            show_lines_page(ctx, lines, p.first, p.side, p.team, "No line of this team in the log.");
-            std::vector<FieldValues> values;
-            values.reserve(lines.size());
-            for (const BoxLine& line : lines) values.push_back(line.cells);
-            for (std::size_t i = p.first; i < std::min(lines.size(), p.first + box_lines_per_page); ++i)
-                for (int k = 1; k <= box_column_count; ++k)
-                    write_at(ctx, box_first_line_row + static_cast<int>(i - p.first), box_field_column(k),
-                             colours::resting, lines[i].cells[static_cast<std::size_t>(k)]);
-            show_totals(ctx, values);
-        }
-        switch (action_of<ViewKey>(view_keys, ctx.io.keyboard.wait(), ViewKey::none)) {
-            case ViewKey::back: return;
-            case ViewKey::next_page: page = std::min(page + 1, pages.size() - 1); break;
-            case ViewKey::previous_page: page = page > 0 ? page - 1 : 0; break;
-            case ViewKey::print:
-                print_box_score(ctx, game);
-                notify(ctx, box_help_row, "Printout Complete. Strike any key.");
-                show_message(ctx, box_help_row, view_help);
-                break;
-            case ViewKey::none: ctx.io.speaker.bell(); break;
-        }
-    }
 }
 
 }  // namespace dugout

@@ -1,6 +1,6 @@
 #pragma once
 // The box score screen "BOX SCORE": a game entered as its two teams' lines,
-// checked and stored as one change; also a stored game shown, and edited.
+// checked and stored as one change; also a stored game edited.
 #include "common/context.h"
 #include "games/box_score.h"
 #include "league/game_results.h"
@@ -25,11 +25,6 @@ bool type_box_score(Ctx& ctx, BoxScore& box);
 // leaves both, D discards it and the edit begins); the edit is kept in the
 // draft as it is typed.
 int edit_stored_game(Ctx& ctx, const GameResult& game);
-
-// A stored game's box score, read only: the visitors' lines, then the home
-// team's, a page at a time (PgUp, PgDn), each team with its totals, until
-// Esc or "M".
-void show_box_score(Ctx& ctx, const GameResult& game);
 
 // The messages of the game's fields.
 inline constexpr std::string_view unreal_date_message = "The DATE must be a real date, as MM-DD-YYYY. Please re-enter.";

@@ -110,8 +110,7 @@ void show_pitching_totals(Ctx& ctx, const std::vector<FieldValues>& values) {
     ctx.io.console.set_colour(colours::resting);
 }
 
-void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_view side,
-                        std::optional<std::size_t> roster_page) {
+void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_view side, std::size_t roster_page) {
     clear_row(ctx, box_team_row);
     write_at(ctx, box_team_row, 3, colours::bright, std::string(side) + "  " + team_name(ctx.league, team));
     write_at(ctx, box_team_row, page_column, colours::resting, right_aligned("pitching", page_width));
@@ -119,7 +118,7 @@ void show_pitching_page(Ctx& ctx, const BoxScore& box, int team, std::string_vie
     // The batting lines' rows and the players by number under them, the
     // totals' row apart from its caption.
     for (int row = pitching_first_row; row < box_help_row; ++row) clear_row(ctx, row, row == box_totals_row ? 8 : 2);
-    if (roster_page) show_roster(ctx, batting_of(box, team), *roster_page);
+    show_roster(ctx, batting_of(box, team), roster_page);
     ctx.io.console.set_colour(colours::resting);
 }
 
@@ -199,26 +198,6 @@ std::optional<GridPlace> pitching_refused(Ctx& ctx, const BoxScore& box, int tea
     attention_tone(ctx);
     show_message(ctx, message_row, refusal->message);
     return GridPlace{refusal->line, refusal->column};
-}
-
-void show_team_pitching(Ctx& ctx, const BoxScore& box, int team, std::string_view side) {
-    show_pitching_page(ctx, box, team, side, std::nullopt);
-    const std::vector<FieldValues>& values = pitching_of(box, team);
-    bool any = false;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!pitching_typed(values[i])) continue;
-        any = true;
-        for (int k = 1; k <= pitching_field_count; ++k) {
-            const FieldDef& f = pitching_fields[static_cast<std::size_t>(k - 1)];
-            write_at(ctx, f.row + static_cast<int>(i), f.column, colours::resting,
-                     values[i][static_cast<std::size_t>(k)]);
-        }
-    }
-    if (any)
-        show_names(ctx, batting_of(box, team), values);
-    else
-        write_at(ctx, pitching_first_row, 2, colours::resting, "No pitching line of this team.");
-    show_pitching_totals(ctx, values);
 }
 
 }  // namespace dugout

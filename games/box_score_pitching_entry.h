@@ -25,10 +25,6 @@ GridEnd edit_team_pitching(Ctx& ctx, BoxScore& box, int team, std::string_view s
 // and the place where editing resumes; nothing when the lines may stand.
 std::optional<GridPlace> pitching_refused(Ctx& ctx, const BoxScore& box, int team);
 
-// The team's pitching lines of a stored game, read only, in place of its
-// batting lines (rows 5 to 22).
-void show_team_pitching(Ctx& ctx, const BoxScore& box, int team, std::string_view side);
-
 // The batting lines' captions on row 6 as the screen paints them.
 void show_batting_captions(Ctx& ctx);
 

@@ -1,5 +1,6 @@
 #include "games/box_score_printout.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,31 +17,36 @@
 namespace dugout {
 namespace {
 
-// The heading's two lines and a blank after them.
-constexpr int heading_lines = 3;
+// The heading's two lines and a blank after them; the blank lines between
+// two games on one page.
+constexpr int heading_lines = 3, games_gap = 2;
 
-void print_heading(Ctx& ctx, const GameResult& game) {
-    print_blank_lines(ctx, 3, step::box_top_blanks);
-    print_centred(ctx, team_name(ctx.league, game.visitors) + " " + std::to_string(game.visitors_runs) + " at " +
-                           team_name(ctx.league, game.home) + " " + std::to_string(game.home_runs));
+// The heading, at the top of a page under its margin of 3 blank lines, or
+// under the game before.
+void print_heading(Ctx& ctx, const GameResult& game, bool top_of_page = true) {
+    if (top_of_page) print_blank_lines(ctx, 3, step::box_top_blanks);
+    print_centred(ctx, box_score_heading(ctx.league, game));
     print_centred(ctx, clock_date(game.date));
     print_line(ctx, "", step::box_heading);
 }
 
-}  // namespace
-
-void print_box_score(Ctx& ctx, const GameResult& game) {
-    const std::vector<std::size_t> lines = game_lines(ctx.league.game_log, game.game),
-                                   pitchers = game_pitching_rows(ctx.league.pitching.rows, game.game);
-    // The team names are the league file's; the box score text is UTF-8 as the log keeps names.
-    const BoxScoreText box = box_score_text(
-        game,
-        box_score_side(ctx.league, lines, pitchers, game.visitors, cp437_to_utf8(team_name(ctx.league, game.visitors))),
-        box_score_side(ctx.league, lines, pitchers, game.home, cp437_to_utf8(team_name(ctx.league, game.home))));
-    begin_printout(ctx, "box score");
-    print_heading(ctx, game);
-    int on_page = heading_lines;
-    for (const std::string& text : box_score_lines(box)) {
+// One game's box score from where the page stands: under the game before
+// when the whole of it fits in what is left of the page, else on a page of
+// its own (on_page 0: none begun yet), each further page under the heading
+// again.
+void print_game(Ctx& ctx, const GameResult& game, int& on_page) {
+    const std::vector<std::string> lines = box_score_lines(stored_box_score_text(ctx.league, game));
+    const int needed = games_gap + heading_lines + static_cast<int>(lines.size());
+    if (on_page > 0 && on_page + needed <= printed_page_lines) {
+        print_blank_lines(ctx, games_gap, step::box_games_gap);
+        print_heading(ctx, game, false);
+        on_page += games_gap + heading_lines;
+    } else {
+        if (on_page > 0) print_form_feed(ctx, step::box_page_end);
+        print_heading(ctx, game);
+        on_page = heading_lines;
+    }
+    for (const std::string& text : lines) {
         if (on_page == printed_page_lines) {
             print_form_feed(ctx, step::box_page_end);
             print_heading(ctx, game);
@@ -49,7 +55,34 @@ void print_box_score(Ctx& ctx, const GameResult& game) {
         print_line(ctx, text.empty() ? "" : " " + utf8_to_cp437(text), step::box_line);
         ++on_page;
     }
-    print_form_feed(ctx, step::box_end);
+}
+
+}  // namespace
+
+BoxScoreText stored_box_score_text(const League& league, const GameResult& game) {
+    const std::vector<std::size_t> lines = game_lines(league.game_log, game.game),
+                                   pitchers = game_pitching_rows(league.pitching.rows, game.game);
+    // The team names are the league file's; the box score text is UTF-8 as the log keeps names.
+    return box_score_text(
+        game, box_score_side(league, lines, pitchers, game.visitors, cp437_to_utf8(team_name(league, game.visitors))),
+        box_score_side(league, lines, pitchers, game.home, cp437_to_utf8(team_name(league, game.home))));
+}
+
+std::string box_score_heading(const League& league, const GameResult& game) {
+    return team_name(league, game.visitors) + " " + std::to_string(game.visitors_runs) + " at " +
+           team_name(league, game.home) + " " + std::to_string(game.home_runs);
+}
+
+void print_box_score(Ctx& ctx, const GameResult& game) {
+    const GameResult* one = &game;
+    print_box_scores(ctx, std::span(&one, 1));
+}
+
+void print_box_scores(Ctx& ctx, std::span<const GameResult* const> games) {
+    begin_printout(ctx, "box score");
+    int on_page = 0;
+    for (const GameResult* game : games) print_game(ctx, *game, on_page);
+    if (on_page > 0) print_form_feed(ctx, step::box_end);
     end_printout(ctx, step::box_printout_end);
 }
 

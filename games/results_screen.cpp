@@ -8,6 +8,7 @@
 #include "forms/form_run.h"
 #include "games/box_score_changes.h"
 #include "games/box_score_entry.h"
+#include "games/box_score_view.h"
 #include "games/key_map.h"
 #include "games/schedule_screen.h"
 #include "league/box_score_change.h"

@@ -19,4 +19,5 @@ inline constexpr int box_line = 915;
 inline constexpr int box_page_end = 916;
 inline constexpr int box_end = 917;
 inline constexpr int box_printout_end = 918;
+inline constexpr int box_games_gap = 919;
 }  // namespace dugout::step

@@ -65,9 +65,9 @@ void paint(Console& console, const std::vector<std::string>& rows) {
 }
 
 // As the program has always spelled them in its commands.
-constexpr std::array<std::string_view, 16> screen_names = {
-    "kvtitle2", "bbmenu", "PLAYERD",  "teamo",   "teamd",    "TEAMFL", "NPLAYER",  "PLAYER2",
-    "PSEARCH",  "PGAMES", "BOXSCORE", "RESULTS", "PITCHING", "SEASON", "SETTINGS", "SCHEDULE"};
+constexpr std::array<std::string_view, 17> screen_names = {
+    "kvtitle2", "bbmenu",   "PLAYERD", "teamo",   "teamd",    "TEAMFL", "NPLAYER",  "PLAYER2", "PSEARCH",
+    "PGAMES",   "BOXSCORE", "BOXVIEW", "RESULTS", "PITCHING", "SEASON", "SETTINGS", "SCHEDULE"};
 
 }  // namespace
 

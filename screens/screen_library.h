@@ -25,6 +25,7 @@ enum class Screen {
     psearch,
     pgames,
     boxscore,
+    boxview,
     results,
     pitching,
     season,

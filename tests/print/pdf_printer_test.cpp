@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "cli/pdf_file.h"
+#include "common/date.h"
+#include "common/text.h"
 #include "exports/pdf_export.h"
 #include "games/box_score_printout.h"
 #include "league/game_results.h"
@@ -18,6 +20,7 @@
 #include "printed_reports.h"
 #include "printing/pdf_helper.h"
 #include "printing/printout_pages.h"
+#include "reports/player_list.h"
 #include "season/season_leaders.h"
 #include "season/season_screen.h"
 #include "tests/support/file_size_limit.h"
@@ -334,6 +337,34 @@ TEST(PdfHelper, BesideTheProgramThenInItsLibexecFolderThenWhereItWasInstalled) {
 namespace dugout::testing {
 namespace {
 
+// Each game's box score, in the order played, on one page of the pages as
+// its heading (teams and runs, the day), a blank and its lines, in order.
+void expect_box_scores_whole(const League& league, const std::vector<std::vector<std::string>>& pages) {
+    std::size_t page = 0, from = 0;  // where the game before ended
+    auto text = [](std::string_view line) { return std::string(dugout::trimmed(line)); };
+    for (const GameResult* game : games_that_stand(league.results)) {
+        std::vector<std::string> block = {text(cp437_to_utf8(box_score_heading(league, *game))), clock_date(game->date),
+                                          ""};
+        for (const std::string& line : box_score_lines(stored_box_score_text(league, *game)))
+            block.push_back(text(line));
+        ASSERT_LT(block.size(), static_cast<std::size_t>(printed_page_lines)) << "game " << game->game;
+        bool found = false;
+        while (!found && page < pages.size()) {
+            const std::vector<std::string>& lines = pages[page];
+            for (std::size_t i = from; !found && i + block.size() <= lines.size(); ++i) {
+                found = std::equal(block.begin(), block.end(), lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                   [&](const std::string& want, const std::string& got) { return want == text(got); });
+                if (found) from = i + block.size();
+            }
+            if (!found) {
+                ++page;
+                from = 0;
+            }
+        }
+        ASSERT_TRUE(found) << "game " << game->game << " is not whole on one page";
+    }
+}
+
 // The export's PDF: the player list, all rosters, both summaries and the
 // standings and results, the pitching list, the season tables and their
 // leaders, each as the printer gets it, in one file whose pages read as the
@@ -350,7 +381,7 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
         // Each game's box score follows the standings and results.
         Harness games;
         load_print_league(games.league);
-        for (const GameResult* game : games_that_stand(games.league.results)) print_box_score(games.ctx, *game);
+        print_box_scores(games.ctx, games_that_stand(games.league.results));
         stream += games.tp.printer.out;
     }
     {
@@ -368,12 +399,14 @@ TEST(PdfExport, OneFileOfThePrintoutsWhosePagesReadAsThePrintedPages) {
     write_pdf_export(h.league, h.tp.clock, folder.path(), test_pdf_helper);
     ASSERT_EQ(files_in(folder.path()), std::vector<std::string>{"CITY.pdf"});
     const auto expected = printed_pages(stream);
-    // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results, a sheet for each of the 50
-    // games' box scores, 2 of pitchers; the season's
-    // pitching in two parts of 2 sheets (the league has no game log: no batting), 2 of leaders (every pitcher
-    // has 2 strikeouts: all tie with the fifth).
-    EXPECT_EQ(expected.size(), 67u);
-    EXPECT_EQ(pdf_pages(folder.file("CITY.pdf")), expected);
+    // 2 sheets of players, 3 rosters, 2 summaries, 2 of standings and results, the 50 games' box scores
+    // packed 3 to a sheet (17), 2 of pitchers; the season's pitching in two parts of 2 sheets (the league has
+    // no game log: no batting), 2 of leaders (every pitcher has 2 strikeouts: all tie with the fifth).
+    EXPECT_EQ(expected.size(), 34u);
+    const auto pages = pdf_pages(folder.file("CITY.pdf"));
+    EXPECT_EQ(pages, expected);
+    // No game's box score, each shorter than a page, is split between two.
+    expect_box_scores_whole(h.league, pages);
 
     // Written again over the first: replaced whole, no scratch folder left.
     write_pdf_export(h.league, h.tp.clock, folder.path(), test_pdf_helper);

@@ -10,9 +10,7 @@
 #include "league/league.h"
 #include "stats/pitching.h"
 #include "tests/support/box_1956_data.h"
-#include "tests/support/box_1956_keys.h"
-#include "tests/support/harness.h"
-#include "tests/support/report_fixture.h"
+#include "tests/support/box_1956_game.h"
 
 namespace dugout::testing {
 namespace {
@@ -22,16 +20,7 @@ float number(const std::string& text) { return text.empty() ? 0 : std::stof(text
 struct Game1956 {
     Harness h;
     Game1956() {
-        std::string ply;
-        int n = 0;
-        for (const RosterPlayer& p : box_1956_players)
-            ply += player(std::string(p.last), std::string(p.initial), "0" + std::to_string(p.team), {}, ++n);
-        h.tp.folder.write("AL56.ply", ply);
-        h.tp.folder.write("AL56.tms",
-                          "AMERICAN\r\n 2 \r\n" + team_name("YANKEES") + "\r\n" + team_name("INDIANS") + "\r\n");
-        h.keys("4AL56\r");
-        for (std::string_view step : box_1956_keys) h.keys(std::string(step));
-        h.keys("n");  // no other box score
+        type_box_1956(h);
         h.run_program();
     }
 };

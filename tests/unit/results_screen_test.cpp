@@ -128,28 +128,41 @@ TEST(ResultsScreen, ALeagueWithoutAGameOffersNone) {
     }
 }
 
-TEST(ResultsScreen, EnterShowsTheGamesBoxScoreATeamAPage) {
+TEST(ResultsScreen, EnterShowsTheGamesBoxScoreAsANewspaperPrintsIt) {
     East l;
     l.keys("R").key(key::up).key(key::enter).play();
-    EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "results_box_score"));
-    // The visitors' pitchers follow their lines, the home team's theirs.
-    const Key page_down = extended_key(key::scan_page_down);
-    East pitchers;
-    pitchers.keys("R").key(key::up).key(key::enter).key(page_down).play();
-    EXPECT_TRUE(matches_expected_screen(pitchers.h.tp.console, "results_box_score_pitching"));
-    East home;
-    home.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).play();
-    EXPECT_EQ(home.row(6), "║ HOME  LIONS                                                                  ║");
-    EXPECT_EQ(home.row(8), "║SMITH J               3  2  1   2  0  0  0  0      0              0  0  0     ║");
-    EXPECT_EQ(home.row(19), "║TOTALS                3  2  1   2  0  0  0  0      0              0  0  0     ║");
-    East home_pitchers;
-    home_pitchers.keys("R").key(key::up).key(key::enter).key(page_down).key(page_down).key(page_down).play();
-    EXPECT_EQ(home_pitchers.row(6), "║ HOME  LIONS                                                          pitching║");
-    EXPECT_EQ(home_pitchers.row(8), "║  1 SMITH         J   8.0   7   7   7   2   3   1           L                 ║");
-    EXPECT_EQ(home_pitchers.row(9), "║                                                                              ║");
+    EXPECT_TRUE(matches_expected_screen(l.h.tp.console, "results_box_score", ScreenLayers::text_and_colours));
+    // The whole box score fits: no place among its lines, and no key moves them.
+    EXPECT_EQ(l.h.at(3, 60, 19), std::string(19, ' '));
+    East moved;
+    moved.keys("R").key(key::up).key(key::enter);
+    for (const Key& k : {extended_key(key::scan_page_down), key::down, key::end}) moved.key(k);
+    moved.play();
+    EXPECT_TRUE(matches_expected_screen(moved.h.tp.console, "results_box_score"));
+    EXPECT_EQ(moved.h.tp.bell_count(), 0);
     East back;
     back.keys("R").key(key::enter).keys("\x1b").play();
     EXPECT_EQ(back.row(1), "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗");
+}
+
+// A game stored with its score alone (no line of it in the log or the
+// pitching lines) shows its line score and says it has no line; P prints it.
+TEST(ResultsScreen, AGameWithoutALineShowsItsLineScoreAndSaysSo) {
+    const std::string results = season_results + "3,2026-12-14,1,2,2,1,game,,0 1 1,1 0 0\r\n";
+    East l({adams, smith, baker, jones}, season_log, results);
+    l.keys("R").key(key::enter).play();
+    ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
+    EXPECT_EQ(l.row(2), "║                            TIGERS 2 at LIONS 1                               ║");
+    EXPECT_EQ(l.row(5), "║                       1  2  3     R   H   E                                  ║");
+    EXPECT_EQ(l.row(6), "║ TIGERS                0  1  1     2   0   0                                  ║");
+    EXPECT_EQ(l.row(7), "║ LIONS                 1  0  0     1   0   0                                  ║");
+    EXPECT_EQ(l.row(8), "║                                                                              ║");
+    EXPECT_EQ(l.row(9), "║ No line of this game in the log: only its score.                             ║");
+    for (int r = 10; r <= 21; ++r) EXPECT_EQ(l.row(r), "║" + std::string(78, ' ') + "║") << "row " << r;
+    East printed({adams, smith, baker, jones}, season_log, results);
+    printed.keys("R").key(key::enter).keys("p").play();
+    EXPECT_NE(printed.h.tp.printer.out.find("TIGERS 2 at LIONS 1"), std::string::npos);
+    EXPECT_NE(printed.row(23).find("Printout Complete. Strike any key."), std::string::npos);
 }
 
 TEST(ResultsScreen, UndoTakesTheWholeGameBackAsOneChange) {
@@ -232,12 +245,11 @@ TEST(ResultsScreen, EditIsTheUndoAndTheCorrectedGameAsOneChange) {
 // his line, and an edit that changes nothing writes it back as it was.
 TEST(ResultsScreen, APitcherOnAnotherTeamNowKeepsHisLineInTheGame) {
     const PlayerRecord moved = player("BAKER", "B", "02", {}, 3);
-    const Key page_down = extended_key(key::scan_page_down);
     East shown({adams, smith, moved, jones});
-    shown.keys("R").key(key::enter).key(page_down).key(page_down).key(page_down).play();
-    EXPECT_EQ(shown.row(6), "║ HOME  TIGERS                                                         pitching║");
-    // His NO is his line's among the team's lines: the only one.
-    EXPECT_EQ(shown.row(8), "║  1 BAKER         B   9.0   3   3   2   1   4   0                             ║");
+    shown.keys("R").key(key::enter).play();
+    // The home team's pitchers, the last part of the box score.
+    EXPECT_EQ(shown.row(19), "║ TIGERS                      IP   H   R  ER  BB  SO  HR  BF  NP               ║");
+    EXPECT_EQ(shown.row(20), "║ BAKER, B                   9.0   3   3   2   1   4   0                       ║");
 
     East edited({adams, smith, moved, jones});
     edited.keys("Re\x1b\x1by\x1b\x1b\x1by").play();
@@ -280,47 +292,6 @@ TEST(ResultsScreen, AGameOfNineteenInningsIsEditedWhole) {
     edited.keys("R").key(key::up).key(key::down).keys("e" + to_second_window + "\x1b\x1by\x1b\x1b\x1by").play();
     ASSERT_FALSE(edited.h.ended.has_value()) << edited.h.ended->notice[0];
     EXPECT_EQ(edited.results(), results + "3,2026-12-12,2,1,3,3,game,2," + visitors + "," + home + "\r\n");
-}
-
-// The keys of a game's box score shown: Down and Up turn its pages as PgDn
-// and PgUp do, M goes back as Esc does, any other key rings.
-TEST(ResultsScreen, TheBoxScoreShownTakesItsKeysFromOneTable) {
-    const Key page_down = extended_key(key::scan_page_down), page_up = extended_key(key::scan_page_up);
-    const std::string pitching = "║ VISITORS  TIGERS                                                     pitching║";
-    struct Case {
-        const char* name;
-        std::vector<Key> keys;  // after Enter on game 1
-        std::string row6;
-        int bells;
-    };
-    const std::vector<Case> cases = {
-        {"PgDn", {page_down}, pitching, 0},
-        {"Down", {key::down}, pitching, 0},
-        {"Down then Up",
-         {key::down, key::up},
-         "║ VISITORS  TIGERS                                                             ║",
-         0},
-        {"PgUp on the first page",
-         {page_up},
-         "║ VISITORS  TIGERS                                                             ║",
-         0},
-        {"a key of no use",
-         {Key("x")},
-         "║ VISITORS  TIGERS                                                             ║",
-         1},
-        {"M", {Key("m")}, "║                                                                              ║", 0},
-    };
-    for (const Case& c : cases) {
-        East l;
-        l.keys("R").key(key::up).key(key::enter);
-        for (const Key& k : c.keys) l.key(k);
-        l.play();
-        EXPECT_EQ(l.row(6), c.row6) << c.name;
-        EXPECT_EQ(l.h.tp.bell_count(), c.bells) << c.name;
-        const bool back = std::string(c.name) == "M";
-        EXPECT_EQ(l.row(1) == "╔═════════════════════════════════╡ RESULTS ╞══════════════════════════════════╗", back)
-            << c.name;
-    }
 }
 
 TEST(ResultsScreen, KShowsThePitchingListAndEscComesBack) {
@@ -396,10 +367,14 @@ TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesT
                                                      "2026-12-23", 2, "-1,0,0"));
     // The game stands, its score too; JONES is no line of it any more.
     East results({adams, smith, baker, player("JONES", "K", "02", {}, 4)}, undone.log());
-    results.keys("R\r").key(extended_key(key::scan_page_down)).key(extended_key(key::scan_page_down)).play();
-    EXPECT_EQ(results.row(8), "║No line of this team in the log.                                              ║");
-    EXPECT_EQ(results.row(2).substr(0, 19), "║ DATE 12-12-2026");
-    EXPECT_EQ(results.row(3), "║ VISITORS  2 LIONS                                               3            ║");
+    results.keys("R\r").play();
+    EXPECT_EQ(results.row(2), "║                            LIONS 3 at TIGERS 3                               ║");
+    EXPECT_EQ(results.row(3), "║                                 12-12-2026                                   ║");
+    EXPECT_EQ(results.row(6), "║ LIONS                    3   0   0                                           ║");
+    // The LIONS' batting without a line, their pitcher's line standing.
+    EXPECT_EQ(results.row(9), "║ LIONS                       AB   R   H RBI  BB  SO  PO   A   E               ║");
+    EXPECT_EQ(results.row(10), "║ Totals                                                                       ║");
+    EXPECT_EQ(results.row(13), "║ JONES, K                   9.0   3   3   3   0   2   0                       ║");
 }
 
 }  // namespace

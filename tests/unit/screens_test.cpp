@@ -77,6 +77,7 @@ const std::vector<std::pair<std::string, std::string>> show_commands = {
     {"~X:S=PLAYER2/", "PLAYER2"},   {"~X:S=PSEARCH/", "PSEARCH"},   {"~x:s=PGAMES/", "PGAMES"},
     {"~x:s=BOXSCORE/", "BOXSCORE"}, {"~x:s=RESULTS/", "RESULTS"},   {"~x:s=PITCHING/", "PITCHING"},
     {"~x:s=SEASON/", "SEASON"},     {"~x:s=SETTINGS/", "SETTINGS"}, {"~x:s=SCHEDULE/", "SCHEDULE"},
+    {"~x:s=BOXVIEW/", "BOXVIEW"},
 };
 
 TEST(ScreenFiles, AreTwentyFiveLinesOfEightyCp437Characters) {
@@ -257,6 +258,11 @@ const Region written_regions[] = {
     {"BOXSCORE", 19, 19, 21, 79, "totals"},
     {"BOXSCORE", 20, 22, 2, 79, "the team's players by number"},
     {"BOXSCORE", 25, 25, 1, 79, "message row"},
+    // a stored box score shown: the heading, the place in the lines, the lines
+    {"BOXVIEW", 2, 3, 2, 79, "teams and runs, the date"},
+    {"BOXVIEW", 3, 3, 60, 79, "lines 18-34 of 43"},
+    {"BOXVIEW", 5, 21, 2, 79, "17 lines of the box score"},
+    {"BOXVIEW", 25, 25, 1, 79, "message row"},
     // the results: standings, games, their page
     {"RESULTS", 3, 14, 2, 79, "12 standings lines"},
     {"RESULTS", 16, 16, 72, 79, "page of the games"},
