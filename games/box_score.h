@@ -180,6 +180,9 @@ struct BoxScore {
     // way (games/box_score_pitching.h).
     std::array<std::optional<std::vector<FieldValues>>, max_teams + 1> pitching{};
     int edited_game = 0;  // the game an edit replaces; 0 for a new game
+    // The date and teams taken from the schedule: typing starts at the
+    // visitors' runs, the first field nobody has given yet.
+    bool game_given = false;
     // The league's innings a game (its settings): the line score's fields to start with.
     int regulation_innings = default_regulation_innings;
     // Where typing stands, kept in the draft so that it goes on there: the

@@ -219,7 +219,8 @@ bool edit_game_fields(Ctx& ctx, BoxScore& box) {
     show_window(ctx, box, window);
     ctx.io.console.video_on();
     ctx.io.console.block_cursor();
-    run.current_field = date_field;
+    run.current_field = box.game_given ? visitors_runs_field : date_field;
+    box.game_given = false;
     const auto move_window = [&](int to) {
         if (to == window) return;
         window = to;

@@ -52,6 +52,7 @@ Offer offer_scheduled_game(Ctx& ctx, BoxScore& box) {
     box.date = clock_date(row.date);
     box.visitors = row.visitors;
     box.home = row.home;
+    box.game_given = true;
     return Offer::chosen;
 }
 

@@ -129,10 +129,11 @@ TEST(BoxScoreSchedule, TheGamesToPlayAreOfferedAndOneKeyFillsInItsDateAndTeams) 
     EXPECT_EQ(chosen.at(box_game_fields[visitors_field - 1].row, box_game_fields[visitors_field - 1].column, 2), " 1");
     EXPECT_EQ(chosen.at(box_game_fields[home_field - 1].row, box_game_fields[home_field - 1].column, 2), " 2");
 
-    // Stored (its runs typed over), it plays game 1 of the schedule, which is left as it was.
+    // Typing starts at the visitors' runs: 7, Enter past HOME, 5. Stored, it
+    // plays game 1 of the schedule, which is left as it was.
     East played;
     played.h.tp.folder.write("EAST.sch", east_schedule);
-    played.keys("B2" + stored_game.substr(1)).play();
+    played.keys("B27\r\r5\x1b" + stored_game.substr(tigers_at_lions.size())).play();
     EXPECT_EQ(played.results(), results_head + "1,2026-12-20,1,2,7,5,game,,,\r\n");
     EXPECT_EQ(played.h.tp.folder.read("EAST.sch"), east_schedule);
     const auto games = scheduled_games(played.h.ctx.league.schedule, played.h.ctx.league.results);
