@@ -175,9 +175,11 @@ std::vector<std::string> line_score_of(const GameResult& result, const BoxScoreS
             const std::optional<int> inning = i < score.size() ? score[i] : std::optional<int>();
             line += right_cell(inning ? std::to_string(*inning) : "X", 3);
         }
-        return line + "  " + right_cell(std::to_string(runs)) +
-               right_cell(figure_text(sum_of(side.lines, figure::hits))) +
-               right_cell(figure_text(sum_of(side.lines, figure::errors)));
+        // A team without a line in the log has no known hits or errors: blank, not 0.
+        const auto sum_cell = [&](std::size_t figure) {
+            return right_cell(side.lines.empty() ? "" : figure_text(sum_of(side.lines, figure)));
+        };
+        return line + "  " + right_cell(std::to_string(runs)) + sum_cell(figure::hits) + sum_cell(figure::errors);
     };
     std::string head(name_width, ' ');
     for (std::size_t i = 0; i < innings; ++i) head += right_cell(std::to_string(i + 1), 3);

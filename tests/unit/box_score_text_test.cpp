@@ -67,7 +67,8 @@ TEST(BoxScoreText, ASubstituteIsIndentedUnderHisPlaceWithHisPositionAndTheTotals
     EXPECT_EQ(batting[4], "Totals                       8   1   2       0   0   2   0   1");
     EXPECT_EQ(box.line_score[0], "                      1  2  3     R   H   E");
     EXPECT_EQ(box.line_score[1], "HAWKS                 0  1  0     1   2   1");
-    EXPECT_EQ(box.line_score[2], "OWLS                  0  0  X     0   0   0");
+    // The OWLS have no line: their hits and errors are not known.
+    EXPECT_EQ(box.line_score[2], "OWLS                  0  0  X     0        ");
     EXPECT_TRUE(box.visitors.pitching.empty());
     EXPECT_EQ(box.visitors.notes, "");
 }

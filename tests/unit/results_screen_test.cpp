@@ -154,8 +154,9 @@ TEST(ResultsScreen, AGameWithoutALineShowsItsLineScoreAndSaysSo) {
     ASSERT_FALSE(l.h.ended.has_value()) << l.h.ended->notice[0];
     EXPECT_EQ(l.row(2), "║                            TIGERS 2 at LIONS 1                               ║");
     EXPECT_EQ(l.row(5), "║                       1  2  3     R   H   E                                  ║");
-    EXPECT_EQ(l.row(6), "║ TIGERS                0  1  1     2   0   0                                  ║");
-    EXPECT_EQ(l.row(7), "║ LIONS                 1  0  0     1   0   0                                  ║");
+    // No line: the hits and errors are not known, so they are not shown as 0.
+    EXPECT_EQ(l.row(6), "║ TIGERS                0  1  1     2                                          ║");
+    EXPECT_EQ(l.row(7), "║ LIONS                 1  0  0     1                                          ║");
     EXPECT_EQ(l.row(8), "║                                                                              ║");
     EXPECT_EQ(l.row(9), "║ No line of this game in the log: only its score.                             ║");
     for (int r = 10; r <= 21; ++r) EXPECT_EQ(l.row(r), "║" + std::string(78, ' ') + "║") << "row " << r;
@@ -370,7 +371,7 @@ TEST(GamesScreen, TabShowsABoxScoresGameOpponentAndRunsAndAnUndoOfOneLineLeavesT
     results.keys("R\r").play();
     EXPECT_EQ(results.row(2), "║                            LIONS 3 at TIGERS 3                               ║");
     EXPECT_EQ(results.row(3), "║                                 12-12-2026                                   ║");
-    EXPECT_EQ(results.row(6), "║ LIONS                    3   0   0                                           ║");
+    EXPECT_EQ(results.row(6), "║ LIONS                    3                                                   ║");
     // The LIONS' batting without a line, their pitcher's line standing.
     EXPECT_EQ(results.row(9), "║ LIONS                       AB   R   H RBI  BB  SO  PO   A   E               ║");
     EXPECT_EQ(results.row(10), "║ Totals                                                                       ║");
