@@ -219,6 +219,7 @@ BoxScore stored_box_score(const League& league, int game) {
             }
     }
     box.edited_game = game;
+    box.edited_rows = standing_rows_mark(league, game);
     for (int team : {box.visitors, box.home})
         if (team >= 1 && team <= max_teams) {
             const auto t = static_cast<std::size_t>(team);
@@ -226,6 +227,14 @@ BoxScore stored_box_score(const League& league, int game) {
             box.pitching[t] = stored_pitching(league, game, team, *box.lines[t]);
         }
     return box;
+}
+
+std::string standing_rows_mark(const League& league, int game) {
+    std::string mark;
+    const auto add = [&](char kind, int entry) { mark += (mark.empty() ? "" : " ") + (kind + std::to_string(entry)); };
+    for (std::size_t i : game_lines(league.game_log, game)) add('L', league.game_log.rows[i].entry);
+    for (std::size_t i : game_pitching_rows(league.pitching.rows, game)) add('P', league.pitching.rows[i].entry);
+    return mark;
 }
 
 }  // namespace dugout

@@ -180,6 +180,10 @@ struct BoxScore {
     // way (games/box_score_pitching.h).
     std::array<std::optional<std::vector<FieldValues>>, max_teams + 1> pitching{};
     int edited_game = 0;  // the game an edit replaces; 0 for a new game
+    // The edited game's rows that stood when the edit began
+    // (standing_rows_mark): another mark now means the game was changed
+    // since, on the games screen say, and going on would replace that change.
+    std::string edited_rows{};
     // The date and teams taken from the schedule: typing starts at the
     // visitors' runs, the first field nobody has given yet.
     bool game_given = false;
@@ -223,5 +227,9 @@ std::string player_name(const PlayerRecord& record);
 // A box score filled with a stored game: its date, teams, runs, lines and
 // pitching lines.
 BoxScore stored_box_score(const League& league, int game);
+
+// The entries of a stored game's log rows and pitching rows that stand, as
+// "L12 L13 P4": any change to the game's lines since makes another mark.
+std::string standing_rows_mark(const League& league, int game);
 
 }  // namespace dugout

@@ -72,12 +72,13 @@ struct Reading {
 };
 
 bool read_game(Reading& r, const std::vector<std::string>& f) {
-    if (f.size() != (r.version == edit_version ? 17U : 16U)) return false;
+    if (f.size() != (r.version == edit_version ? 18U : 16U)) return false;
     BoxScore& b = r.box;
     if (r.version == edit_version) {
         const auto edited = whole_number(f[16], 1, largest_game_number);
         if (!edited) return false;
         b.edited_game = *edited;
+        b.edited_rows = f[17];
     }
     b.date = f[1];
     const auto visitors = whole_number(f[2], 0, max_teams), home = whole_number(f[3], 0, max_teams);
@@ -162,7 +163,10 @@ std::string draft_text(const BoxScore& box) {
         game.push_back(std::to_string(p.line));
         game.push_back(std::to_string(p.column));
     }
-    if (version == edit_version) game.push_back(std::to_string(box.edited_game));
+    if (version == edit_version) {
+        game.push_back(std::to_string(box.edited_game));
+        game.push_back(box.edited_rows);
+    }
     lines.push_back(csv_row(game));
     const int teams[] = {box.visitors, box.home};
     for (std::size_t side = 0; side < 2; ++side) {

@@ -53,6 +53,9 @@ DraftOffer offer_draft(Ctx& ctx) {
     if (gone)
         show_message(ctx, notice_row,
                      "Game " + std::to_string(edited) + " no longer stands: Y goes on with it as a new game.");
+    else if (edited > 0 && standing_rows_mark(ctx.league, edited) != draft->edited_rows)
+        show_message(ctx, notice_row,
+                     "Game " + std::to_string(edited) + " was changed since: Y replaces that change with this edit.");
     // Esc leaves it for later, as N does.
     const char answer = ask_question(ctx, question_row, "Go on with it? (Y/N/D)", "YyNnDd\x1b");
     if (answer == 'Y') {

@@ -257,9 +257,10 @@ TEST(BoxScoreDraft, TheFormReadsBothVersionsAndANewGameIsStillWrittenAsTheFirst)
         std::optional<int> edited;  // none: no draft
     } cases[] = {
         {"version 1, a new game", "dugout box score draft,1\r\n" + game_row + "\r\nend\r\n", 0},
-        {"version 2, an edit of game 7", "dugout box score draft,2\r\n" + game_row + ",7\r\nend\r\n", 7},
+        {"version 2, an edit of game 7", "dugout box score draft,2\r\n" + game_row + ",7,L3 L4 P2\r\nend\r\n", 7},
         {"version 2 without the edited game", "dugout box score draft,2\r\n" + game_row + "\r\nend\r\n", {}},
-        {"version 2 editing game 0", "dugout box score draft,2\r\n" + game_row + ",0\r\nend\r\n", {}},
+        {"version 2 without the game's rows", "dugout box score draft,2\r\n" + game_row + ",7\r\nend\r\n", {}},
+        {"version 2 editing game 0", "dugout box score draft,2\r\n" + game_row + ",0,L3\r\nend\r\n", {}},
         {"version 1 with an edited game", "dugout box score draft,1\r\n" + game_row + ",7\r\nend\r\n", {}},
         {"a version to come", "dugout box score draft,3\r\n" + game_row + ",7\r\nend\r\n", {}},
     };
@@ -300,7 +301,7 @@ TEST(BoxScoreDraft, AnEditStoppedMidwayIsOfferedByEAndByBAndStoresAsTheEditTyped
     const auto draft = l.cut().file("EAST.box");
     ASSERT_TRUE(draft.has_value());
     EXPECT_TRUE(draft->starts_with("dugout box score draft,2\r\ngame,12-23-2026,1,2,1,0,1,"));
-    EXPECT_NE(draft->find(",1\r\n"), std::string::npos) << *draft;  // game 1 edited
+    EXPECT_NE(draft->find(",1,L1 L2 L3 P1 P2\r\n"), std::string::npos) << *draft;  // game 1 edited, its rows
     EXPECT_NE(draft->find("line,1,1,ADAMS A    ,  ,     , 5, 1, 2"), std::string::npos) << *draft;
     // Game 2 replaces game 1.
     ASSERT_NE(l.straight().file("EAST.res").value_or("").find("\r\n2,2026-12-23,1,2,1,0,game,1,"), std::string::npos)
@@ -341,7 +342,7 @@ TEST(BoxScoreDraft, EFirstOffersTheDraftAndDStartsTheEditFromTheStoredGame) {
     const auto begun = discarded.file("EAST.box");
     ASSERT_TRUE(begun.has_value());
     EXPECT_NE(begun->find("line,1,1,ADAMS A    ,  ,     , 4, 1, 2"), std::string::npos) << *begun;
-    EXPECT_NE(begun->find(",1\r\n"), std::string::npos) << *begun;  // an edit of game 1 again
+    EXPECT_NE(begun->find(",1,L1 L2 L3 P1 P2\r\n"), std::string::npos) << *begun;  // an edit of game 1 again
 }
 
 // A new game's draft found by E goes on as a new game: Y stores it beside
@@ -394,7 +395,7 @@ TEST(BoxScoreDraft, AnEditOfAGameUndoneSinceGoesOnAsANewGame) {
 TEST(BoxScoreDraft, ADraftWhoseEditWasStoredIsRemovedAndOneWhoseNumberAnUndoTookIsOffered) {
     EditedLeague l;
     const std::string stopped_after_store =
-        "dugout box score draft,2\r\ngame,12-23-2026,1,2,1,0,4,2,0,1,0,1,0,1,0,1,1\r\nend\r\n";
+        "dugout box score draft,2\r\ngame,12-23-2026,1,2,1,0,4,2,0,1,0,1,0,1,0,1,1,L1 L2 L3 P1 P2\r\nend\r\n";
     for (const std::string key : {"B", "Re"}) {
         Session after(&l.straight());
         after.h.tp.folder.write("EAST.box", stopped_after_store);
@@ -413,6 +414,27 @@ TEST(BoxScoreDraft, ADraftWhoseEditWasStoredIsRemovedAndOneWhoseNumberAnUndoTook
         EXPECT_EQ(offered.row(12), centred("Go on with it? (Y/N/D)")) << draft;
         EXPECT_EQ(offered.file("EAST.box"), draft);
     }
+}
+
+// An edit left in the draft while the game was changed another way (BAKER's
+// line of game 1 undone on the games screen): the offer says so before Y
+// would replace that change, and the draft is kept as it was.
+TEST(BoxScoreDraft, AnEditOfAGameChangedSinceSaysSoBeforeItIsTakenUp) {
+    EditedLeague l;
+    Session changed(&l.cut());
+    changed.keys("GBAKER\rB\x1byuy");
+    ASSERT_NE(changed.file("EAST.gms"), l.cut().file("EAST.gms")) << "BAKER's line undone";
+    for (const std::string key : {"B", "Re"}) {
+        Session asked(&changed);
+        asked.keys(key);
+        EXPECT_EQ(asked.row(10), centred("An edit of game 1 of 12-23-2026, TIGERS at LIONS, is not stored yet."))
+            << key;
+        EXPECT_EQ(asked.row(11), centred("Game 1 was changed since: Y replaces that change with this edit.")) << key;
+        EXPECT_EQ(asked.file("EAST.box"), l.cut().file("EAST.box")) << key;
+    }
+    Session unchanged(&l.cut());
+    unchanged.keys("B");
+    EXPECT_EQ(unchanged.row(11), "") << "nothing changed, nothing said";
 }
 
 }  // namespace
