@@ -32,7 +32,7 @@ constexpr int box_team_name_column = 15;  // beside the team numbers
 constexpr std::size_t page_width = 12;
 // The box score's own keys, each screen's one table.
 enum class OfferKey { discard, dismiss };
-const KeyAction<OfferKey> offer_keys[] = {{"D", OfferKey::discard}, {"d", OfferKey::discard}};
+const KeyAction<OfferKey> offer_keys[] = {{"D", OfferKey::discard}};
 
 // In the game's fields Tab and Shift-Tab stand for Enter and Up; every other
 // key is the field editor's.

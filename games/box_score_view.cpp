@@ -31,10 +31,8 @@ const KeyAction<Action> view_keys[] = {
     {extended_key(key::scan_page_down), Action::page_down},
     {key::home, Action::first},
     {key::end, Action::last},
-    {"p", Action::print},
     {"P", Action::print},
     {key::esc, Action::back},
-    {"m", Action::back},
     {"M", Action::back},
 };
 

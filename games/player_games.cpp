@@ -28,16 +28,11 @@ const KeyAction<Action> key_actions[] = {
     {"N", Action::page_down},
     {key::tab, Action::columns},
     {key::shift_tab, Action::columns},
-    {"n", Action::page_down},
     {"U", Action::undo},
-    {"u", Action::undo},
     {"E", Action::edit},
-    {"e", Action::edit},
     {"P", Action::print},
-    {"p", Action::print},
     {key::esc, Action::back},
     {"M", Action::back},
-    {"m", Action::back},
 };
 
 Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action::none); }

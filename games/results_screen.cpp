@@ -36,20 +36,13 @@ const KeyAction<Action> key_actions[] = {
     {extended_key(key::scan_page_down), Action::page_down},
     {key::enter, Action::show},
     {"U", Action::undo},
-    {"u", Action::undo},
     {"E", Action::edit},
-    {"e", Action::edit},
     {"K", Action::pitching},
-    {"k", Action::pitching},
     {"S", Action::schedule},
-    {"s", Action::schedule},
     {"F", Action::turn},
-    {"f", Action::turn},
     {"P", Action::print},
-    {"p", Action::print},
     {key::esc, Action::back},
     {"M", Action::back},
-    {"m", Action::back},
 };
 
 Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action::none); }

@@ -32,18 +32,12 @@ const KeyAction<Action> key_actions[] = {
     {extended_key(key::scan_page_up), Action::page_up},
     {extended_key(key::scan_page_down), Action::page_down},
     {"V", Action::move_game},
-    {"v", Action::move_game},
     {"C", Action::cancel},
-    {"c", Action::cancel},
     {"A", Action::add},
-    {"a", Action::add},
     {"F", Action::turn},
-    {"f", Action::turn},
     {"P", Action::print},
-    {"p", Action::print},
     {key::esc, Action::back},
     {"M", Action::back},
-    {"m", Action::back},
 };
 
 Action action_of(const Key& k) { return action_of<Action>(key_actions, k, Action::none); }
