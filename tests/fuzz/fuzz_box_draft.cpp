@@ -1,0 +1,61 @@
+// The fuzz bytes as the box score draft of a league of two teams with one
+// game stored, then B and E on the results, each going on with what the
+// draft held and leaving it again. Whatever the file held: a draft that
+// reads writes back a text that reads as the same draft, and the program
+// either offers it, sets it aside or says it is too large, never more.
+#include <cstdlib>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "games/box_score_draft.h"
+#include "league/player_record.h"
+#include "platform/failure.h"
+#include "setup/select_league.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// Each goes on with the draft, moves about in it, and leaves it unstored.
+const std::array<std::string_view, 4> draft_tours = {
+    ""sv,
+    "By\r\r\r\x1b\x1b\x1b\x1bn\x1b"sv,
+    "Rey\x1b.\x1b\x1b\x1b\x1bn\x1b"sv,
+    "Bd\x1b"sv,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace dugout;
+    static const std::string players =
+        new_player_record("SMITH", "J", "01", 1) + new_player_record("JONES", "K", "02", 2);
+    const std::string text = fuzzing::file_of(data, size);
+    TestPlatform tp;
+    tp.folder.write("FUZZ.ply", players);
+    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
+    tp.folder.write("FUZZ.res",
+                    "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n1,2026-06-01,1,2,5,3,game,\r\n");
+    tp.folder.write("FUZZ.box", text);
+    tp.keyboard.type_text("FUZZ\r");
+    AppState st;
+    Ctx ctx{st.league, tp.io};
+    try {
+        select_league_file(ctx);
+    } catch (const ScriptEnd&) {
+    } catch (const Failure&) {
+        return 0;  // a file the program cannot read ends it: correct here
+    }
+    if (const std::optional<BoxScore> box = draft_of(st.league, text)) {
+        const std::string written = draft_text(*box);
+        const std::optional<BoxScore> again = draft_of(st.league, written);
+        if (!again || draft_text(*again) != written) std::abort();
+    }
+    fuzzing::type_bytes(tp.keyboard, size ? draft_tours[data[0] % draft_tours.size()] : ""sv);
+    try {
+        run_main_loop(ctx, st);
+    } catch (const ScriptEnd&) {
+    } catch (const ProgramEnd&) {
+    }
+    return 0;
+}
