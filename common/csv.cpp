@@ -121,7 +121,7 @@ bool read_field(Cursor& c, CsvRow& row, std::string_view& field, bool& quoted) {
         c.at = end;
         return true;
     }
-    std::string& out = row.unquoted[std::min(row.count, CsvRow::most_fields - 1)];
+    std::string& out = row.unquoted[std::min(row.count, CsvRow::most_fields)];
     const std::size_t after = read_quoted(c, start + 1, out);
     if (after == std::string_view::npos) {
         field = out = std::string(c.text.substr(start + 1));

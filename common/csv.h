@@ -41,7 +41,10 @@ std::vector<std::string> spreadsheet_lines(const CsvTable& table);
 struct CsvRow {
     static constexpr std::size_t most_fields = 32;  // a row holding more is marked too_many
     std::array<std::string_view, most_fields> fields{};
-    std::array<std::string, most_fields> unquoted{};
+    // A quoted field's text, for the field kept at its index; the last one
+    // takes the quoted fields past most_fields, which are read and dropped,
+    // so that reading them never moves a kept field's text.
+    std::array<std::string, most_fields + 1> unquoted{};
     std::size_t count = 0;
     bool too_many = false;
     // What breaks the form, empty when nothing does: a quote inside a field

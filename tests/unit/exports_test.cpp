@@ -108,6 +108,20 @@ TEST(CsvText, ALineReadsAsItsFieldsOrNamesItsProblem) {
         EXPECT_EQ(read_csv_line(csv_row({awkward, "z"})).fields, (std::vector<std::string>{awkward, "z"})) << awkward;
 }
 
+// A line of more fields than a row keeps: the quoted fields past the last
+// kept one are read and dropped without moving the kept fields' text (each
+// long enough to live outside the string itself).
+TEST(CsvText, QuotedFieldsPastTheLastKeptOneLeaveTheKeptFieldsAsTheyWere) {
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < CsvRow::most_fields + 4; ++i)
+        fields.push_back("a field long enough, number " + std::to_string(i));
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "\"" : ",\"") + field + "\"";
+    const CsvFields row = read_csv_line(line);
+    EXPECT_EQ(row.problem, "too many fields");
+    EXPECT_EQ(row.fields, std::vector<std::string>(fields.begin(), fields.begin() + CsvRow::most_fields));
+}
+
 TEST(ExportFigures, FiguresAreDecimalsWithThreePlacesRoundedAsTheReportsRound) {
     const std::pair<double, const char*> figures[] = {
         {0, "0.000"},      {0.25, "0.250"},  {1, "1.000"},          {1.0 / 3, "0.333"}, {2.0 / 3, "0.667"},
