@@ -11,7 +11,7 @@ PORTABLE_BUILD ?= build-portable
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZ_TARGETS = league_file team_file forms game_log pitching schedule box_draft results
+FUZZ_TARGETS = league_file team_file forms game_log pitching schedule box_draft results import_games
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # What `make run` builds: the program, the sample league's writer, and the PDF
