@@ -32,30 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         new_player_record("SMITH", "J", "01", 1) + new_player_record("JONES", "K", "02", 2);
     const std::string text = fuzzing::file_of(data, size);
     TestPlatform tp;
-    tp.folder.write("FUZZ.ply", players);
-    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
-    tp.folder.write("FUZZ.res",
-                    "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n1,2026-06-01,1,2,5,3,game,\r\n");
-    tp.folder.write("FUZZ.box", text);
-    tp.keyboard.type_text("FUZZ\r");
     AppState st;
-    Ctx ctx{st.league, tp.io};
-    try {
-        select_league_file(ctx);
-    } catch (const ScriptEnd&) {
-    } catch (const Failure&) {
-        return 0;  // a file the program cannot read ends it: correct here
-    }
+    if (!fuzzing::load_two_teams(
+            tp, st, players,
+            {{"FUZZ.res", "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n1,2026-06-01,1,2,5,3,game,\r\n"},
+             {"FUZZ.box", text}}))
+        return 0;
     if (const std::optional<BoxScore> box = draft_of(st.league, text)) {
         const std::string written = draft_text(*box);
         const std::optional<BoxScore> again = draft_of(st.league, written);
         if (!again || draft_text(*again) != written) std::abort();
     }
-    fuzzing::type_bytes(tp.keyboard, size ? draft_tours[data[0] % draft_tours.size()] : ""sv);
-    try {
-        run_main_loop(ctx, st);
-    } catch (const ScriptEnd&) {
-    } catch (const ProgramEnd&) {
-    }
+    fuzzing::play_keys(tp, st, size ? draft_tours[data[0] % draft_tours.size()] : ""sv);
     return 0;
 }

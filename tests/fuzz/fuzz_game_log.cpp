@@ -92,24 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        with_totals("JONES", "K", "02", 2, {3, 1, 0, 1}) +
                                        new_player_record("BROWN", "L", "02", 3);
     TestPlatform tp;
-    tp.folder.write("FUZZ.ply", players);
-    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
-    tp.folder.write("FUZZ.gms", fuzzing::file_of(data, size));
-    tp.keyboard.type_text("FUZZ\r");
     AppState st;
-    Ctx ctx{st.league, tp.io};
-    try {
-        select_league_file(ctx);
-    } catch (const ScriptEnd&) {
-    } catch (const Failure&) {
-        return 0;  // a log the program cannot read or write ends it: correct here
-    }
+    if (!fuzzing::load_two_teams(tp, st, players, {{"FUZZ.gms", fuzzing::file_of(data, size)}})) return 0;
     if (!rows_add_up(st.league)) std::abort();
-    fuzzing::type_bytes(tp.keyboard, size ? game_tours[data[0] % game_tours.size()] : ""sv);
-    try {
-        run_main_loop(ctx, st);
-    } catch (const ScriptEnd&) {
-    } catch (const ProgramEnd&) {
-    }
+    fuzzing::play_keys(tp, st, size ? game_tours[data[0] % game_tours.size()] : ""sv);
     return 0;
 }

@@ -38,18 +38,6 @@ dugout::ImportFile import_file(dugout::TestPlatform& tp, const std::string& name
     return {name, tp.io.files.read_lines(name, fuzz_step)};
 }
 
-bool load(dugout::TestPlatform& tp, dugout::AppState& st) {
-    tp.keyboard.type_text("FUZZ\r");
-    dugout::Ctx ctx{st.league, tp.io};
-    try {
-        dugout::select_league_file(ctx);
-    } catch (const dugout::ScriptEnd&) {
-    } catch (const dugout::Failure&) {
-        return false;
-    }
-    return st.league.base_name == "FUZZ";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,10 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string players =
         new_player_record("SMITH", "J", "01", 1) + new_player_record("JONES", "K", "02", 2);
     TestPlatform tp;
-    tp.folder.write("FUZZ.ply", players);
-    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
     AppState st;
-    if (!load(tp, st)) std::abort();
+    if (!fuzzing::load_two_teams(tp, st, players, {})) std::abort();
     const std::vector<std::string> parts = parts_of(fuzzing::file_of(data, size));
     std::optional<ImportFile> pitching;
     if (parts.size() > 2) pitching = import_file(tp, "P.csv", parts[2]);
@@ -84,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string ply = tp.folder.read("FUZZ.ply").value_or(""), gms = tp.folder.read("FUZZ.gms").value_or("");
     if (!testing::log_mismatches(ply, gms).empty()) std::abort();
     AppState again;
-    if (!load(tp, again) || again.league.results.rows.size() != st.league.results.rows.size()) std::abort();
+    if (!fuzzing::load_fuzz_league(tp, again) || again.league.results.rows.size() != st.league.results.rows.size())
+        std::abort();
     return 0;
 }

@@ -47,21 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        new_player_record("JONES", "K", "02", 2) +
                                        new_player_record("BROWN", "L", "02", 3);
     TestPlatform tp;
-    tp.folder.write("FUZZ.ply", players);
-    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
-    tp.folder.write("FUZZ.res",
-                    "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n"
-                    "1,2026-06-01,1,2,5,3,game,\r\n2,2026-06-02,2,1,4,4,game,\r\n");
-    tp.folder.write("FUZZ.pit", fuzzing::file_of(data, size));
-    tp.keyboard.type_text("FUZZ\r");
     AppState st;
-    Ctx ctx{st.league, tp.io};
-    try {
-        select_league_file(ctx);
-    } catch (const ScriptEnd&) {
-    } catch (const Failure&) {
-        return 0;  // a file the program cannot read or write ends it: correct here
-    }
+    if (!fuzzing::load_two_teams(tp, st, players,
+                                 {{"FUZZ.res",
+                                   "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n"
+                                   "1,2026-06-01,1,2,5,3,game,\r\n2,2026-06-02,2,1,4,4,game,\r\n"},
+                                  {"FUZZ.pit", fuzzing::file_of(data, size)}}))
+        return 0;
     const std::vector<PitchingRow>& rows = st.league.pitching.rows;
     if (!rows.empty() && !result_numbered(st.league.results, rows.back().game)) std::abort();
     const std::vector<PitchingSeason> seasons = pitching_seasons(rows);
@@ -72,11 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)spreadsheet_lines(pitching_csv(st.league));
     (void)pitching_sections(st.league);
     (void)box_score_pitching(st.league, 1, 1);
-    fuzzing::type_bytes(tp.keyboard, size ? pitching_tours[data[0] % pitching_tours.size()] : ""sv);
-    try {
-        run_main_loop(ctx, st);
-    } catch (const ScriptEnd&) {
-    } catch (const ProgramEnd&) {
-    }
+    fuzzing::play_keys(tp, st, size ? pitching_tours[data[0] % pitching_tours.size()] : ""sv);
     return 0;
 }

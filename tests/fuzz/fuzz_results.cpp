@@ -40,28 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string players =
         new_player_record("SMITH", "J", "01", 1) + new_player_record("JONES", "K", "02", 2);
     TestPlatform tp;
-    tp.folder.write("FUZZ.ply", players);
-    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
-    tp.folder.write("FUZZ.res", fuzzing::file_of(data, size));
-    tp.keyboard.type_text("FUZZ\r");
     AppState st;
-    Ctx ctx{st.league, tp.io};
-    try {
-        select_league_file(ctx);
-    } catch (const ScriptEnd&) {
-    } catch (const Failure&) {
-        return 0;  // a file the program cannot read ends it: correct here
-    }
+    if (!fuzzing::load_two_teams(tp, st, players, {{"FUZZ.res", fuzzing::file_of(data, size)}})) return 0;
     check_box_scores(st.league);
     (void)spreadsheet_lines(results_csv(st.league));
     (void)spreadsheet_lines(standings_csv(st.league));
     (void)spreadsheet_lines(box_lines_csv(st.league));
     (void)league_page(st.league, "2026-06-03");
-    fuzzing::type_bytes(tp.keyboard, size ? results_tours[data[0] % results_tours.size()] : ""sv);
-    try {
-        run_main_loop(ctx, st);
-    } catch (const ScriptEnd&) {
-    } catch (const ProgramEnd&) {
-    }
+    fuzzing::play_keys(tp, st, size ? results_tours[data[0] % results_tours.size()] : ""sv);
     return 0;
 }

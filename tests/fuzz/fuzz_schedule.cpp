@@ -35,21 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string players =
         new_player_record("SMITH", "J", "01", 1) + new_player_record("JONES", "K", "02", 2);
     TestPlatform tp;
-    tp.folder.write("FUZZ.ply", players);
-    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
-    tp.folder.write("FUZZ.res",
-                    "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n"
-                    "1,2026-06-01,1,2,5,3,game,\r\n2,2026-06-02,2,1,4,4,game,\r\n");
-    tp.folder.write("FUZZ.sch", fuzzing::file_of(data, size));
-    tp.keyboard.type_text("FUZZ\r");
     AppState st;
-    Ctx ctx{st.league, tp.io};
-    try {
-        select_league_file(ctx);
-    } catch (const ScriptEnd&) {
-    } catch (const Failure&) {
-        return 0;  // a file the program cannot read ends it: correct here
-    }
+    if (!fuzzing::load_two_teams(tp, st, players,
+                                 {{"FUZZ.res",
+                                   "game,date,visitors,home,visitors_runs,home_runs,kind,of\r\n"
+                                   "1,2026-06-01,1,2,5,3,game,\r\n2,2026-06-02,2,1,4,4,game,\r\n"},
+                                  {"FUZZ.sch", fuzzing::file_of(data, size)}}))
+        return 0;
     std::set<int> replaced, results;
     for (const ScheduleRow& row : st.league.schedule.rows)
         if (row.of > 0) replaced.insert(row.of);
@@ -62,11 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (line.size() > 75 || line.find_first_of("\r\n") != std::string::npos) std::abort();
     (void)schedule_csv(st.league);
     (void)schedule_section(st.league);
-    fuzzing::type_bytes(tp.keyboard, size ? schedule_tours[data[0] % schedule_tours.size()] : ""sv);
-    try {
-        run_main_loop(ctx, st);
-    } catch (const ScriptEnd&) {
-    } catch (const ProgramEnd&) {
-    }
+    fuzzing::play_keys(tp, st, size ? schedule_tours[data[0] % schedule_tours.size()] : ""sv);
     return 0;
 }

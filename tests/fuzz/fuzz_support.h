@@ -3,11 +3,15 @@
 // through the program with a queue of keys until the keys run out.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/main_loop.h"
+#include "platform/failure.h"
 #include "platform/program_end.h"
+#include "setup/select_league.h"
 #include "tests/support/test_platform.h"
 
 namespace dugout::fuzzing {
@@ -35,6 +39,42 @@ inline void play_league(const std::string& league_file, const std::string& team_
     Ctx ctx{st.league, tp.io};
     try {
         run_program(ctx, st);
+    } catch (const ScriptEnd&) {
+    } catch (const ProgramEnd&) {
+    }
+}
+
+// League FUZZ of the folder loaded through SELECT DISK FILE: false when the
+// program cannot read or write its files and ends, a correct outcome for a
+// file fuzzed.
+inline bool load_fuzz_league(TestPlatform& tp, AppState& st) {
+    tp.keyboard.type_text("FUZZ\r");
+    Ctx ctx{st.league, tp.io};
+    try {
+        select_league_file(ctx);
+    } catch (const ScriptEnd&) {
+    } catch (const Failure&) {
+        return false;
+    }
+    return st.league.base_name == "FUZZ";
+}
+
+// League FUZZ of the records and two teams, TIGERS and LIONS, with its
+// other files as given (name and bytes), loaded.
+inline bool load_two_teams(TestPlatform& tp, AppState& st, const std::string& players,
+                           std::initializer_list<std::pair<const char*, std::string>> files) {
+    tp.folder.write("FUZZ.ply", players);
+    tp.folder.write("FUZZ.tms", "FUZZ\r\n 2 \r\nTIGERS\r\nLIONS\r\n");
+    for (const auto& [name, bytes] : files) tp.folder.write(name, bytes);
+    return load_fuzz_league(tp, st);
+}
+
+// The keys typed into the loaded league's main menu until they run out.
+inline void play_keys(TestPlatform& tp, AppState& st, std::string_view keys) {
+    type_bytes(tp.keyboard, keys);
+    Ctx ctx{st.league, tp.io};
+    try {
+        run_main_loop(ctx, st);
     } catch (const ScriptEnd&) {
     } catch (const ProgramEnd&) {
     }
