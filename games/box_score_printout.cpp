@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/date.h"
@@ -34,8 +35,8 @@ void print_heading(Ctx& ctx, const GameResult& game, bool top_of_page = true) {
 // when the whole of it fits in what is left of the page, else on a page of
 // its own (on_page 0: none begun yet), each further page under the heading
 // again.
-void print_game(Ctx& ctx, const GameResult& game, int& on_page) {
-    const std::vector<std::string> lines = box_score_lines(stored_box_score_text(ctx.league, game));
+void print_game(Ctx& ctx, const GameResult& game, const BoxScoreText& box, int& on_page) {
+    const std::vector<std::string> lines = box_score_lines(box);
     const int needed = games_gap + heading_lines + static_cast<int>(lines.size());
     if (on_page > 0 && on_page + needed <= printed_page_lines) {
         print_blank_lines(ctx, games_gap, step::box_games_gap);
@@ -57,15 +58,26 @@ void print_game(Ctx& ctx, const GameResult& game, int& on_page) {
     }
 }
 
-}  // namespace
-
-BoxScoreText stored_box_score_text(const League& league, const GameResult& game) {
-    const std::vector<std::size_t> lines = game_lines(league.game_log, game.game),
-                                   pitchers = game_pitching_rows(league.pitching.rows, game.game);
+// The game's text from its rows that stand, the log's and the pitching lines'.
+BoxScoreText text_of(const League& league, const GameResult& game, const std::vector<std::size_t>& lines,
+                     const std::vector<std::size_t>& pitchers) {
     // The team names are the league file's; the box score text is UTF-8 as the log keeps names.
     return box_score_text(
         game, box_score_side(league, lines, pitchers, game.visitors, cp437_to_utf8(team_name(league, game.visitors))),
         box_score_side(league, lines, pitchers, game.home, cp437_to_utf8(team_name(league, game.home))));
+}
+
+const std::vector<std::size_t>& rows_of(const std::unordered_map<int, std::vector<std::size_t>>& by_game, int game) {
+    static const std::vector<std::size_t> none;
+    const auto found = by_game.find(game);
+    return found == by_game.end() ? none : found->second;
+}
+
+}  // namespace
+
+BoxScoreText stored_box_score_text(const League& league, const GameResult& game) {
+    return text_of(league, game, game_lines(league.game_log, game.game),
+                   game_pitching_rows(league.pitching.rows, game.game));
 }
 
 std::string box_score_heading(const League& league, const GameResult& game) {
@@ -79,9 +91,14 @@ void print_box_score(Ctx& ctx, const GameResult& game) {
 }
 
 void print_box_scores(Ctx& ctx, std::span<const GameResult* const> games) {
+    // Each game's rows found in one pass over each file, not one a game.
+    const auto lines = lines_by_game(ctx.league.game_log);
+    const auto pitching = pitching_by_game(ctx.league.pitching.rows);
     begin_printout(ctx, "box score");
     int on_page = 0;
-    for (const GameResult* game : games) print_game(ctx, *game, on_page);
+    for (const GameResult* game : games)
+        print_game(ctx, *game, text_of(ctx.league, *game, rows_of(lines, game->game), rows_of(pitching, game->game)),
+                   on_page);
     if (on_page > 0) print_form_feed(ctx, step::box_end);
     end_printout(ctx, step::box_printout_end);
 }
