@@ -215,6 +215,20 @@ void offer_of_long_schedule(benchmark::State& state) {
     if (offered != offered_games) state.SkipWithError("not the nine games offered");
 }
 
+// The first fifteen players of the team's list, each a line of no at-bat and
+// a run.
+std::vector<BoxLine> scoring_lines(const League& league, int team) {
+    std::vector<BoxLine> lines;
+    const std::vector<int> roster = team_roster(league, team, 0);
+    for (std::size_t i = 0; i < 15 && i < roster.size(); ++i) {
+        BoxLine line = blank_line(roster[i], &league);
+        line.cells[static_cast<std::size_t>(column_of_caption("AB"))] = " 0";
+        line.cells[static_cast<std::size_t>(column_of_caption("R"))] = " 1";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // Each pass stores another box score of the first two teams, fifteen lines
 // each, on the season's league: the rows, the result and thirty records. The
 // lines hold no at-bat (a run each), so that no total outgrows its column
@@ -223,12 +237,7 @@ void store_box_score(benchmark::State& state) {
     SeasonBench b;
     BoxScore box{.date = "12-23-2026", .visitors = 1, .home = 2, .visitors_runs = 5, .home_runs = 3};
     for (int team : {1, 2}) {
-        std::vector<BoxLine> lines = team_lines(b.league, team, 0);
-        for (std::size_t i = 0; i < 15 && i < lines.size(); ++i) {
-            lines[i].cells[1] = " 0";  // AB
-            lines[i].cells[2] = " 1";  // R
-        }
-        box.lines[static_cast<std::size_t>(team)] = lines;
+        box.lines[static_cast<std::size_t>(team)] = scoring_lines(b.league, team);
     }
     const std::size_t rows_before = b.league.game_log.rows.size(), results_before = b.league.results.rows.size();
     for (auto _ : state) write_box_score_change(b.ctx, new_game_change(b.league, box));
@@ -244,12 +253,7 @@ void store_box_score_with_pitchers(benchmark::State& state) {
     SeasonBench b;
     BoxScore box{.date = "12-23-2026", .visitors = 1, .home = 2, .visitors_runs = 5, .home_runs = 3};
     for (int team : {1, 2}) {
-        std::vector<BoxLine> lines = team_lines(b.league, team, 0);
-        for (std::size_t i = 0; i < 15 && i < lines.size(); ++i) {
-            lines[i].cells[1] = " 0";  // AB
-            lines[i].cells[2] = " 1";  // R
-        }
-        box.lines[static_cast<std::size_t>(team)] = lines;
+        box.lines[static_cast<std::size_t>(team)] = scoring_lines(b.league, team);
         std::vector<FieldValues> pitching = blank_pitching();
         for (std::size_t i = 0; i < pitching.size(); ++i) {
             FieldValues& p = pitching[i];

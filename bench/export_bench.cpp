@@ -27,7 +27,9 @@ namespace dugout::bench {
 namespace {
 
 constexpr int runs = 11;
-constexpr const char* export_goal = "< 300 ms";
+// NAME.pdf carries a box score a game: some 2,000 pages here, which cairo
+// takes most of the time to draw.
+constexpr const char* export_goal = "< 600 ms";
 
 struct Run {
     double wall_ms = 0;
