@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/csv.h"
 #include "common/date.h"
@@ -104,18 +105,25 @@ std::vector<PitchingRow> parse_rows(std::string_view text, int& highest_entry, s
 // written. Cut off with every line after the first of them, the file
 // rewritten whole and atomically, as a write that never finished leaves no
 // line behind.
-// The rows that stay: all but the rows at the end of the last change's
-// number when neither the results nor the log hold that number. A change
+// The rows that stay: all but the rows at the end of games that neither the
+// results nor the log hold, game after game back from the last. A change
 // cut short before its result row: the log's rows of it are cut off at the
 // load as well (or it had none); a results file lost or replaced leaves
-// the log's rows, and these stay with them.
+// the log's rows, and these stay with them. A file edited by hand may end
+// in rows of several such games: none of them stands either.
 std::size_t stored_count(const std::vector<PitchingRow>& rows, const GameResults& results, const GameLog& log) {
     std::size_t first = rows.size();
-    const int number = first > 0 ? rows.back().game : 0;
-    if (number == 0 || result_numbered(results, number)) return first;
-    if (std::any_of(log.rows.begin(), log.rows.end(), [&](const GameLogRow& r) { return r.game == number; }))
-        return first;
-    while (first > 0 && rows[first - 1].game == number) --first;
+    std::optional<std::unordered_set<int>> logged;  // the log's game numbers, read once when needed
+    while (first > 0) {
+        const int number = rows[first - 1].game;
+        if (number == 0 || result_numbered(results, number)) break;
+        if (!logged) {
+            logged.emplace();
+            for (const GameLogRow& r : log.rows) logged->insert(r.game);
+        }
+        if (logged->count(number)) break;
+        while (first > 0 && rows[first - 1].game == number) --first;
+    }
     return first;
 }
 

@@ -384,6 +384,18 @@ TEST(PitchingFile, RowsAtTheEndOfAGameNotStoredAreCutOffAtTheLoad) {
     EXPECT_EQ(again.file(), east.file());
 }
 
+// A file that ends in rows of two games the results don't hold (a hand
+// edit): neither stands, so both are cut, not only the last one's.
+TEST(PitchingFile, RowsOfSeveralGamesNotStoredAtTheEndAreAllCutOff) {
+    const std::string kept =
+        head + pit_row(1, 1, jones, "18,5,2,2,1,4,0", "W,1,game,") + pit_row(2, 2, ruiz, "27,8,1,1,2,7,1", "L,1,game,");
+    const std::string unstored =
+        pit_row(3, 8, jones, "9,1,0,0,0,3,0", "W,1,game,") + pit_row(4, 7, kim, "9,1,0,0,0,3,0", "L,1,game,");
+    EastPitching east(kept + unstored);
+    EXPECT_EQ(east.file(), kept);
+    EXPECT_EQ(east.h.league.pitching.rows.size(), 2u);
+}
+
 // NAME.res lost, or replaced by an older copy: the log keeps the game's rows
 // its records hold, and the pitching keeps the game's rows with them.
 TEST(PitchingFile, AResultsFileLostLeavesThemWithTheLog) {
