@@ -344,11 +344,8 @@ void write_box_scores(std::ostringstream& out, const League& league, const std::
         out << "<details class=\"box\" id=\"" << game_anchor(r.game) << "\"><summary>" << time_element(r.date) << " "
             << html_escaped(visitors) << " " << r.visitors_runs << " at " << html_escaped(home) << " " << r.home_runs
             << "</summary>\n<div class=\"box-teams\">\n";
-        const auto found = lines.find(r.game);
-        const std::vector<std::size_t> no_lines, &game_lines = found == lines.end() ? no_lines : found->second;
-        const auto pitched = pitching.find(r.game);
-        const std::vector<std::size_t> no_pitchers,
-            &pitchers = pitched == pitching.end() ? no_pitchers : pitched->second;
+        const std::vector<std::size_t>&game_lines = rows_of_game(lines, r.game),
+              &pitchers = rows_of_game(pitching, r.game);
         GameResult result;
         result.visitors_runs = r.visitors_runs;
         result.home_runs = r.home_runs;

@@ -21,7 +21,8 @@ namespace {
 constexpr long long max_draft_bytes = 1LL << 20;
 constexpr std::string_view draft_mark = "dugout box score draft";
 // Version 1, a new game's draft, is the form Dugout always wrote; version 2
-// adds the edited game's number at the end of the game row. A new game's
+// adds the edited game's number and its rows that stood when the edit began
+// at the end of the game row. A new game's
 // draft is still written as version 1, so an earlier Dugout reads it too.
 constexpr int first_version = 1, edit_version = 2;
 constexpr int last_stage = 4;

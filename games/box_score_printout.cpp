@@ -67,12 +67,6 @@ BoxScoreText text_of(const League& league, const GameResult& game, const std::ve
         box_score_side(league, lines, pitchers, game.home, cp437_to_utf8(team_name(league, game.home))));
 }
 
-const std::vector<std::size_t>& rows_of(const std::unordered_map<int, std::vector<std::size_t>>& by_game, int game) {
-    static const std::vector<std::size_t> none;
-    const auto found = by_game.find(game);
-    return found == by_game.end() ? none : found->second;
-}
-
 }  // namespace
 
 BoxScoreText stored_box_score_text(const League& league, const GameResult& game) {
@@ -97,7 +91,8 @@ void print_box_scores(Ctx& ctx, std::span<const GameResult* const> games) {
     begin_printout(ctx, "box score");
     int on_page = 0;
     for (const GameResult* game : games)
-        print_game(ctx, *game, text_of(ctx.league, *game, rows_of(lines, game->game), rows_of(pitching, game->game)),
+        print_game(ctx, *game,
+                   text_of(ctx.league, *game, rows_of_game(lines, game->game), rows_of_game(pitching, game->game)),
                    on_page);
     if (on_page > 0) print_form_feed(ctx, step::box_end);
     end_printout(ctx, step::box_printout_end);

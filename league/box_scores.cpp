@@ -75,6 +75,13 @@ std::vector<std::size_t> game_lines(const GameLog& log, int game) {
     return found == lines.end() ? std::vector<std::size_t>{} : std::move(found->second);
 }
 
+const std::vector<std::size_t>& rows_of_game(const std::unordered_map<int, std::vector<std::size_t>>& by_game,
+                                             int game) {
+    static const std::vector<std::size_t> none;
+    const auto found = by_game.find(game);
+    return found == by_game.end() ? none : found->second;
+}
+
 std::vector<PlayerSeason> seasons_by_record(const GameLog& log) {
     const std::vector<bool> undone = undone_rows(log);
     std::vector<PlayerSeason> seasons(static_cast<std::size_t>(max_players) + 1);

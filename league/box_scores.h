@@ -44,6 +44,10 @@ void drop_results_of_other_teams(GameResults& results, const GameLog& log);
 std::unordered_map<int, std::vector<std::size_t>> lines_by_game(const GameLog& log);
 // The same for one game.
 std::vector<std::size_t> game_lines(const GameLog& log, int game);
+// One game's rows in a map of every game's (lines_by_game, pitching_by_game):
+// none when it has none.
+const std::vector<std::size_t>& rows_of_game(const std::unordered_map<int, std::vector<std::size_t>>& by_game,
+                                             int game);
 
 // A player's season as the log tells it: G, the `game` rows that stand
 // (carried totals are no games), and the sums of R, RBI and SB of all the

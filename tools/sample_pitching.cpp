@@ -105,9 +105,7 @@ std::vector<PitchingRow> season_pitching(const League& league) {
     const auto lines = lines_by_game(league.game_log);
     std::unordered_map<int, int> turns;  // each team's games so far
     for (const GameResult* game : games_that_stand(league.results)) {
-        const auto found = lines.find(game->game);
-        const std::vector<std::size_t> none;
-        const std::vector<std::size_t>& of_game = found == lines.end() ? none : found->second;
+        const std::vector<std::size_t>& of_game = rows_of_game(lines, game->game);
         const Side visitors = side_of(league, of_game, game->visitors), home = side_of(league, of_game, game->home);
         pitch(league, *game, visitors, home, game->visitors_runs, game->home_runs, turns[game->visitors], rows);
         pitch(league, *game, home, visitors, game->home_runs, game->visitors_runs, turns[game->home], rows);
